@@ -1,0 +1,27 @@
+// native.cpp - argument access for native routines and the placeholder routine.
+#include "builtins/native.h"
+
+#include "core/error.h"
+#include "core/object.h"
+
+namespace zelmar {
+
+Value* PopArgument() {
+  List* arguments = Current->arguments;
+  if (!arguments->first) return nullptr;
+  auto* v = static_cast<Value*>(arguments->first->data);
+  RemoveFirst(arguments, nullptr);
+  return v;
+}
+
+Value* PeekArgument() {
+  List* arguments = Current->arguments;
+  return arguments->first ? static_cast<Value*>(arguments->first->data) : nullptr;
+}
+
+Value* NotYetAvailable() {
+  RaiseError("Not yet available: \"" + ObjectPathText(RunningFunction) + "\"");
+  return nullptr;
+}
+
+}  // namespace zelmar

@@ -1,0 +1,25 @@
+// preprocessor_symbols.cpp - the table of the group pre: constants and macros.
+#include "builtins/native.h"
+
+namespace zelmar {
+
+void DescribePreprocessor(TableBuilder& t) {
+  t.Bool("true", 1)
+      .Bool("false", 0)
+      .Float("pi", 3.1415927410125732f)
+      .Float("e", 2.7182817459106445f)
+      // Colours are 0x00BBGGRR words.
+      .Integer("black", 0)
+      .Integer("white", 16777215)
+      .Integer("red", 255)
+      .Integer("green", 65280)
+      .Integer("blue", 16711680)
+      .Integer("yellow", 65535)
+      .Integer("cyan", 16776960)
+      .Integer("magenta", 16711935)
+      .Integer("grey", 8421504)
+      .Function("hl", NotYetAvailable)
+      .Function("opo", NotYetAvailable);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,90 @@
+// call.cpp - Call, CallSpecial, CallByName and the void value.
+#include "core/call.h"
+
+#include <string>
+
+#include "core/context.h"
+#include "core/error.h"
+#include "core/object.h"
+#include "core/special.h"
+#include "core/value.h"
+
+namespace zelmar {
+
+Object* RunningFunction = nullptr;
+
+namespace {
+
+ScriptCaller scriptCaller = nullptr;
+
+Value* CallNative(Object* function, List* arguments, Value* thisValue, bool wantResult) {
+  PushContext(nullptr, arguments, nullptr, thisValue, true, true);
+  Object* caller = RunningFunction;
+  RunningFunction = function;
+  Value* result = function->function()->entry();
+  RunningFunction = caller;
+  PopContext();
+  if (wantResult && !result) result = VoidValue();
+  return result;
+}
+
+}  // namespace
+
+void SetScriptCaller(ScriptCaller caller) { scriptCaller = caller; }
+
+Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult) {
+  Value* result;
+  if (function->function()->functionKind == FunctionKind::Native) {
+    result = CallNative(function, arguments, thisValue, wantResult);
+  } else if (scriptCaller) {
+    result = scriptCaller(function, arguments, thisValue, wantResult);
+  } else {
+    if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
+    RaiseError("Scripted functions are not yet available");
+    result = nullptr;
+  }
+  if (ErrorPending) {
+    RaiseError("In function: \"" + ObjectPathText(function) + "\"");
+    return nullptr;
+  }
+  return result;
+}
+
+Value* CallSpecial(Object* cls, int slot, List* arguments, Value* thisValue, bool wantResult,
+                   bool mustExist) {
+  Object* method = cls->group()->slots[slot];
+  if (method && method->isFunction()) return Call(method, arguments, thisValue, wantResult);
+  if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
+  if (mustExist) {
+    RaiseError("The class don't contains a method: \"" + ClassShortName(cls) + "\\" +
+               std::string(SpecialName(slot)) + "\"");
+    return nullptr;
+  }
+  // A caller that wants no result gets none: no void temporary is made.
+  return wantResult ? VoidValue() : nullptr;
+}
+
+Value* CallByName(Object* group, std::string_view name, List* arguments, Value* thisValue,
+                  bool wantResult, bool raise) {
+  if (Object* found = FindObject(group, name); found && found->isFunction())
+    return Call(found, arguments, thisValue, wantResult);
+  if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
+  if (raise) {
+    RaiseError("Function not found: \"" + ObjectPathText(group) + "\\" + std::string(name) + "\"");
+    return nullptr;
+  }
+  return wantResult ? VoidValue() : nullptr;
+}
+
+Value* VoidValue() { return PushBareValue(Classes.variant); }
+
+std::string ClassShortName(const Object* cls) {
+  static constexpr const char* kShort[] = {"int", "float", "quad", "double", "bool", "str",
+                                           "queue", "block", "ptr", "obj", "var", "ref"};
+  Object* const* builtins = &Classes.integer;
+  for (int i = 0; i < 12; ++i)
+    if (builtins[i] == cls) return kShort[i];
+  return ObjectPathText(cls);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,38 @@
+// call.h - calling functions and special methods from the object model.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace zelmar {
+
+struct List;
+struct Object;
+struct Value;
+
+// The native function running now, for routines that need their own name.
+extern Object* RunningFunction;
+
+// The evaluator's runner of scripted functions, set when it starts; without
+// one, calling a scripted function is an error.
+using ScriptCaller = Value* (*)(Object* function, List* arguments, Value* thisValue, bool wantResult);
+void SetScriptCaller(ScriptCaller caller);
+
+// Runs a native or scripted function with an argument queue (a list, null to
+// share the caller's, or NewArgumentsRequest()) and `this`. With a result
+// wanted it never gives null except with an error pending.
+Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult);
+// Calls slot `slot` of a class group; a missing method is an error only when
+// mustExist is set, otherwise the void value comes back.
+Value* CallSpecial(Object* cls, int slot, List* arguments, Value* thisValue, bool wantResult,
+                   bool mustExist);
+// Calls the child `name` of group; a missing one raises "Function not found"
+// when raise is set, otherwise gives the void value.
+Value* CallByName(Object* group, std::string_view name, List* arguments, Value* thisValue,
+                  bool wantResult, bool raise);
+
+// The void value: a temporary variant without data.
+Value* VoidValue();
+// "int", "str", ... for the builtin classes, the object path for any other.
+std::string ClassShortName(const Object* cls);
+
+}  // namespace zelmar

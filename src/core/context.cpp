@@ -1,0 +1,81 @@
+// context.cpp - pushing and popping execution contexts; releasing temporaries.
+#include "core/context.h"
+
+#include "core/value.h"
+#include "platform/heap.h"
+
+namespace zelmar {
+
+Context RootContext;
+Context* Current = &RootContext;
+
+namespace {
+// Marks a shared chain whose outer part was empty: no entry is ever at this address.
+TempEntry sentinel;
+// The address handed out as "make a new empty argument list".
+List newArgumentsMarker;
+}  // namespace
+
+List* NewArgumentsRequest() { return &newArgumentsMarker; }
+
+Context* PushContext(List* block, List* arguments, Object* group, Value* thisValue,
+                     bool shareTemporaries, bool newFrame) {
+  Context* outer = Current;
+  Context* c = NewRecord<Context>();
+  c->outer = outer;
+  c->depth = outer->depth + 1;
+  if (block) {
+    c->block = block;
+    c->position = block->first;
+  } else {
+    c->block = outer->block;
+    c->position = outer->position;
+  }
+  if (arguments == &newArgumentsMarker) c->arguments = NewList(sizeof(Value));
+  else c->arguments = arguments ? arguments : outer->arguments;
+  c->group = group ? group : outer->group;
+  c->thisValue = thisValue ? thisValue : outer->thisValue;
+  if (shareTemporaries) {
+    c->temporaries = outer->temporaries;
+    c->temporariesMark = outer->temporaries ? outer->temporaries : &sentinel;
+  }
+  c->frame = newFrame ? c : outer->frame;
+  Current = c;
+  return c;
+}
+
+Context* PopContext() {
+  Context* inner = Current;
+  Context* outer = inner->outer;
+  if (inner->block == outer->block) outer->position = inner->position;
+  if (inner->arguments != outer->arguments) FreeList(inner->arguments, nullptr);
+  if (inner->temporariesMark) outer->temporaries = inner->temporaries;
+  else ReleaseTemporaries();
+  Current = outer;
+  FreeRecord(inner);
+  return outer;
+}
+
+void ReleaseTemporaries() {
+  Context* c = Current;
+  while (c->temporaries && c->temporaries != c->temporariesMark) {
+    TempEntry* entry = c->temporaries;
+    // Advance first: a _del running inside FreeValue may make temporaries of its own.
+    c->temporaries = entry->next;
+    FreeValue(entry->value);
+    FreeRecord(entry);
+  }
+}
+
+void UnwindContexts() {
+  while (Current != &RootContext) PopContext();
+}
+
+void AddTemporary(Value* v) {
+  TempEntry* entry = NewRecord<TempEntry>();
+  entry->value = v;
+  entry->next = Current->temporaries;
+  Current->temporaries = entry;
+}
+
+}  // namespace zelmar

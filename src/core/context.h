@@ -1,0 +1,46 @@
+// context.h - execution contexts and their temporaries.
+#pragma once
+#include <cstdint>
+
+#include "core/list.h"
+
+namespace zelmar {
+
+struct Object;
+struct Value;
+
+struct TempEntry {
+  TempEntry* next;
+  Value* value;
+};
+
+struct Context {
+  Context* outer;       // the enclosing context; null only for the root
+  List* block;          // the token list being run
+  Item* position;       // the next token of block to run
+  List* arguments;      // the argument queue (values not owned)
+  Object* group;        // where definitions go and lookups start
+  Value* thisValue;     // the value a method runs on, or null
+  TempEntry* temporaries;      // newest first
+  TempEntry* temporariesMark;  // where a shared chain's own part ends, or null
+  Context* frame;       // the context that opened the innermost call
+  int32_t depth;        // contexts between this one and the root, for the guard
+};
+
+extern Context RootContext;
+extern Context* Current;
+
+// The argument forms of PushContext: a list, the outer one, or a fresh one.
+inline List* const kShareArguments = nullptr;
+List* NewArgumentsRequest();  // the marker meaning "a new empty list"
+
+Context* PushContext(List* block, List* arguments, Object* group, Value* thisValue,
+                     bool shareTemporaries, bool newFrame);
+Context* PopContext();
+void ReleaseTemporaries();
+void UnwindContexts();
+
+// Puts a value on the current context's temporaries chain.
+void AddTemporary(Value* v);
+
+}  // namespace zelmar

@@ -1,0 +1,185 @@
+// list.cpp - items and lists.
+#include "core/list.h"
+
+#include <cstring>
+
+#include "core/value.h"
+#include "platform/heap.h"
+#include "platform/random.h"
+
+namespace zelmar {
+
+int ReleasePlain(void*) { return 1; }
+int CopyBytes(const void*, void*) { return 1; }
+
+List* NewList(int32_t elementSize) {
+  List* list = NewRecord<List>();
+  list->elementSize = elementSize;
+  return list;
+}
+
+static void* NewElement(const List* list) { return HeapAlloc(static_cast<std::size_t>(list->elementSize)); }
+
+// Releases one item's data by the mode; returns what a release routine said.
+static int ReleaseData(const List* list, void* data, ReleaseRoutine mode) {
+  if (!mode || !data) return 1;
+  if (mode == ReleasePlain) {
+    HeapFree(data, static_cast<std::size_t>(list->elementSize));
+    return 1;
+  }
+  return mode(data);
+}
+
+Item* AppendItem(List* list, void* data) {
+  Item* item = NewRecord<Item>();
+  item->data = data ? data : NewElement(list);
+  item->prev = list->last;
+  if (list->last) list->last->next = item; else list->first = item;
+  list->last = item;
+  list->count++;
+  return item;
+}
+
+Item* PrependItem(List* list, void* data) {
+  Item* item = NewRecord<Item>();
+  item->data = data ? data : NewElement(list);
+  item->next = list->first;
+  if (list->first) list->first->prev = item; else list->last = item;
+  list->first = item;
+  list->count++;
+  return item;
+}
+
+List* ListOf1(Value* a) {
+  List* list = NewList(sizeof(Value));
+  AppendItem(list, a);
+  return list;
+}
+
+List* ListOf2(Value* a, Value* b) {
+  List* list = ListOf1(a);
+  AppendItem(list, b);
+  return list;
+}
+
+// Walks to the index-th item from the nearer end.
+static Item* WalkTo(const List* list, int32_t index) {
+  if (index < 0 || index >= list->count) return nullptr;
+  Item* item;
+  if (index < list->count / 2) {
+    item = list->first;
+    while (index-- > 0 && item) item = item->next;
+  } else {
+    item = list->last;
+    for (int32_t steps = list->count - index - 1; steps > 0 && item; --steps) item = item->prev;
+  }
+  return item;
+}
+
+Item* ItemAt(const List* list, int32_t index) { return WalkTo(list, index); }
+
+Item* RandomItem(const List* list) {
+  if (list->count <= 0) return nullptr;
+  return WalkTo(list, static_cast<int32_t>(RandomBelow(static_cast<uint32_t>(list->count))));
+}
+
+static void Unlink(List* list, Item* item) {
+  if (item->prev) item->prev->next = item->next; else list->first = item->next;
+  if (item->next) item->next->prev = item->prev; else list->last = item->prev;
+  list->count--;
+}
+
+void RemoveItem(List* list, Item* item, ReleaseRoutine mode) {
+  Unlink(list, item);
+  ReleaseData(list, item->data, mode);
+  FreeRecord(item);
+}
+
+Item* RemoveFirst(List* list, ReleaseRoutine mode) {
+  if (!list->first) return nullptr;
+  RemoveItem(list, list->first, mode);
+  return list->first;
+}
+
+Item* RemoveLast(List* list, ReleaseRoutine mode) {
+  if (!list->last) return nullptr;
+  RemoveItem(list, list->last, mode);
+  return list->last;
+}
+
+int ClearList(List* list, ReleaseRoutine mode) {
+  list->count = 0;
+  while (Item* item = list->first) {
+    list->first = item->next;
+    if (list->first) list->first->prev = nullptr;
+    if (!ReleaseData(list, item->data, mode)) {
+      // The stopped item is dropped from the chain; the rest stays linked.
+      FreeRecord(item);
+      if (!list->first) list->last = nullptr;
+      return 0;
+    }
+    FreeRecord(item);
+  }
+  list->last = nullptr;
+  return 1;
+}
+
+void FreeList(List* list, ReleaseRoutine mode) {
+  if (!list) return;
+  ClearList(list, mode);
+  // A stopped clear leaves items linked: they go without their data.
+  while (Item* item = list->first) {
+    list->first = item->next;
+    FreeRecord(item);
+  }
+  FreeRecord(list);
+}
+
+List* CopyList(const List* source, List* destination, Item* after, CopyRoutine mode) {
+  for (Item* from = source->first; from; from = from->next) {
+    Item* item = NewRecord<Item>();
+    if (!after) {
+      item->next = destination->first;
+      if (destination->first) destination->first->prev = item; else destination->last = item;
+      destination->first = item;
+    } else {
+      item->prev = after;
+      item->next = after->next;
+      if (after->next) after->next->prev = item; else destination->last = item;
+      after->next = item;
+    }
+    after = item;
+    destination->count++;
+    if (!mode) {
+      item->data = from->data;
+    } else if (mode == CopyBytes) {
+      item->data = NewElement(destination);
+      std::size_t n = static_cast<std::size_t>(source->elementSize < destination->elementSize
+                                                   ? source->elementSize : destination->elementSize);
+      std::memcpy(item->data, from->data, n);
+    } else {
+      item->data = NewElement(destination);
+      if (!mode(from->data, item->data)) return nullptr;
+    }
+  }
+  return destination;
+}
+
+// Stack use keeps the list doubly linked too; only the end is touched.
+void PushItem(List* list, void* data) { AppendItem(list, data); }
+
+void* PopItem(List* list) {
+  Item* item = list->last;
+  if (!item) return nullptr;
+  void* data = item->data;
+  Unlink(list, item);
+  FreeRecord(item);
+  return data;
+}
+
+int ReleaseValue(void* data) {
+  FreeValue(static_cast<Value*>(data));
+  return 1;
+}
+
+}  // namespace zelmar

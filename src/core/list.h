@@ -1,0 +1,58 @@
+// list.h - the one doubly linked list: group children, queues, token lists,
+// argument queues and work stacks.
+#pragma once
+#include <cstdint>
+
+namespace zelmar {
+
+struct Object;
+struct Value;
+
+struct Item {
+  Item* next;
+  Item* prev;
+  void* data;  // the element record (an object, a value, a token, ...)
+};
+
+struct List {
+  int32_t elementSize;  // size of the records the list allocates itself
+  int32_t count;
+  Item* first;
+  Item* last;
+};
+
+// What happens to item data when items are dropped: nullptr leaves it alone,
+// ReleasePlain frees it as a plain block of the list's element size, any other
+// routine is called with the data and returns non-zero to go on.
+using ReleaseRoutine = int (*)(void* data);
+int ReleasePlain(void* data);  // marker; never called directly
+
+// How item data is copied: nullptr shares the pointer, CopyBytes allocates a
+// record of the destination's element size and copies the source's bytes, any
+// other routine is called with (source data, new zero-filled record).
+using CopyRoutine = int (*)(const void* source, void* record);
+int CopyBytes(const void* source, void* record);  // marker; never called directly
+
+List* NewList(int32_t elementSize);
+Item* AppendItem(List* list, void* data);
+Item* PrependItem(List* list, void* data);
+List* ListOf1(Value* a);
+List* ListOf2(Value* a, Value* b);
+Item* ItemAt(const List* list, int32_t index);
+Item* RandomItem(const List* list);
+Item* RemoveFirst(List* list, ReleaseRoutine mode);
+Item* RemoveLast(List* list, ReleaseRoutine mode);
+void RemoveItem(List* list, Item* item, ReleaseRoutine mode);
+int ClearList(List* list, ReleaseRoutine mode);
+void FreeList(List* list, ReleaseRoutine mode);
+List* CopyList(const List* source, List* destination, Item* after, CopyRoutine mode);
+void PushItem(List* list, void* data);
+void* PopItem(List* list);
+
+// Release routine for lists of values: FreeValue on each element.
+int ReleaseValue(void* data);
+// Copy routine for queues copied deeply: a new value of the source's class
+// made with its _new and filled by its _set.
+int CopyValueInto(const void* source, void* record);
+
+}  // namespace zelmar

@@ -1,0 +1,57 @@
+// name.cpp - the intern table of names.
+#include "core/name.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <unordered_map>
+
+namespace zelmar {
+
+namespace {
+
+// Keys view the text inside the record they map to, so they live exactly as long
+// as the entry.
+using Table = std::unordered_map<std::string_view, Name*>;
+
+Table& Names() {
+  static Table* table = new Table(1024);  // never destroyed: names outlive static teardown
+  return *table;
+}
+
+}  // namespace
+
+Name* LookupName(std::string_view text) {
+  Table& table = Names();
+  auto found = table.find(text);
+  return found == table.end() ? nullptr : found->second;
+}
+
+Name* InternName(std::string_view text) {
+  Table& table = Names();
+  auto found = table.find(text);
+  if (found != table.end()) return RetainName(found->second);
+  auto* name = static_cast<Name*>(std::malloc(sizeof(Name) + text.size()));
+  if (!name) throw std::bad_alloc();
+  name->refs = 1;
+  name->length = static_cast<uint32_t>(text.size());
+  name->hash = std::hash<std::string_view>{}(text);
+  if (!text.empty()) std::memcpy(name->text, text.data(), text.size());
+  name->text[text.size()] = 0;
+  table.emplace(name->view(), name);
+  return name;
+}
+
+Name* RetainName(Name* name) {
+  name->refs++;
+  return name;
+}
+
+void ReleaseName(Name* name) {
+  if (!name || --name->refs) return;
+  Names().erase(name->view());
+  std::free(name);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,279 @@
+// object.cpp - creating, finding, renaming and freeing objects.
+#include "core/object.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "core/special.h"
+#include "core/token.h"
+#include "core/value.h"
+#include "platform/heap.h"
+
+namespace zelmar {
+
+Roots Root;
+
+// A group's name index. Small groups are scanned; from kIndexThreshold children
+// on, each name maps to its first child and the number of children bearing it,
+// so FindObject stays constant-time and removal rescans only when a duplicate
+// of the removed first child remains.
+struct GroupIndex {
+  struct Entry {
+    Object* first;
+    uint32_t count;
+  };
+  std::unordered_map<const Name*, Entry> entries;
+};
+
+namespace {
+
+constexpr int32_t kIndexThreshold = 16;
+
+void IndexAdd(GroupIndex* index, Object* child) {
+  auto [it, fresh] = index->entries.try_emplace(child->name, GroupIndex::Entry{child, 0});
+  it->second.count++;
+  (void)fresh;
+}
+
+void BuildIndex(GroupPayload* group) {
+  group->index = new GroupIndex;
+  group->index->entries.reserve(static_cast<std::size_t>(group->children->count) * 2);
+  for (Item* item = group->children->first; item; item = item->next)
+    IndexAdd(group->index, static_cast<Object*>(item->data));
+}
+
+// Forgets `child` before it leaves the children list.
+void IndexRemove(GroupIndex* index, Object* child) {
+  auto it = index->entries.find(child->name);
+  if (it == index->entries.end()) return;
+  if (--it->second.count == 0) {
+    index->entries.erase(it);
+    return;
+  }
+  if (it->second.first != child) return;
+  for (Item* item = child->childNode->next; item; item = item->next) {
+    auto* next = static_cast<Object*>(item->data);
+    if (next->name == child->name) {
+      it->second.first = next;
+      return;
+    }
+  }
+}
+
+void Register(Object* object, Object* parent) {
+  GroupPayload* group = parent->group();
+  object->childNode = AppendItem(group->children, object);
+  object->parent = parent;
+  if (group->index) IndexAdd(group->index, object);
+  else if (group->children->count >= kIndexThreshold) BuildIndex(group);
+  int slot = SpecialIndexOf(object->name);
+  if (slot >= 0) group->slots[slot] = object;
+}
+
+void Detach(Object* object) {
+  Object* parent = object->parent;
+  if (!parent) return;
+  GroupPayload* group = parent->group();
+  int slot = SpecialIndexOf(object->name);
+  if (slot >= 0) group->slots[slot] = nullptr;
+  if (group->index) IndexRemove(group->index, object);
+  RemoveItem(group->children, object->childNode, nullptr);
+  object->parent = nullptr;
+  object->childNode = nullptr;
+}
+
+GroupPayload* NewGroupPayload(std::size_t extraBytes) {
+  auto* group = static_cast<GroupPayload*>(HeapAlloc(sizeof(GroupPayload) + extraBytes));
+  group->children = NewList(sizeof(Object));
+  group->extraSize = extraBytes;
+  return group;
+}
+
+void FreeGroupPayload(Object* object) {
+  GroupPayload* group = object->group();
+  // The index is dropped first so that freeing a large group is linear.
+  delete group->index;
+  group->index = nullptr;
+  while (Item* item = group->children->first) FreeObject(static_cast<Object*>(item->data));
+  FreeList(group->children, nullptr);
+  HeapFree(group, sizeof(GroupPayload) + group->extraSize);
+}
+
+}  // namespace
+
+Object* CreateObject(ObjectKind kind, std::string_view name, Object* parent) {
+  Object* object = NewRecord<Object>();
+  object->kind = kind;
+  object->name = InternName(name);
+  if (parent) Register(object, parent);
+  return object;
+}
+
+Object* CreateGroup(std::string_view name, Object* parent) {
+  // The payload exists before registration so that a group named like a special
+  // method is complete when it enters its parent's slot.
+  Object* group = NewRecord<Object>();
+  group->kind = ObjectKind::Group;
+  group->name = InternName(name);
+  group->payload = NewGroupPayload(0);
+  if (parent) Register(group, parent);
+  return group;
+}
+
+Object* CreateVirtualTable(int32_t extraBytes) {
+  Object* group = NewRecord<Object>();
+  group->kind = ObjectKind::Group;
+  group->name = InternName("value");
+  group->payload = NewGroupPayload(extraBytes > 0 ? static_cast<std::size_t>(extraBytes) : 0);
+  return group;
+}
+
+static Object* NewFunction(std::string_view name, Object* parent, FunctionPayload* payload) {
+  Object* function = NewRecord<Object>();
+  function->kind = ObjectKind::Function;
+  function->name = InternName(name);
+  function->payload = payload;
+  if (parent) Register(function, parent);
+  return function;
+}
+
+Object* CreateFunction(std::string_view name, NativeRoutine entry, Object* parent) {
+  auto* payload = NewRecord<FunctionPayload>();
+  payload->functionKind = FunctionKind::Native;
+  payload->entry = entry;
+  return NewFunction(name, parent, payload);
+}
+
+Object* CreateScriptFunction(std::string_view name, Object* resultClass, Object* parent) {
+  auto* payload = NewRecord<FunctionPayload>();
+  payload->functionKind = FunctionKind::Scripted;
+  payload->resultClass = resultClass;
+  return NewFunction(name, parent, payload);
+}
+
+Object* CreateVariable(std::string_view name, Value* value, Object* parent) {
+  Object* variable = NewRecord<Object>();
+  variable->kind = ObjectKind::Variable;
+  variable->name = InternName(name);
+  auto* payload = NewRecord<VariablePayload>();
+  payload->value = value;
+  variable->payload = payload;
+  if (value && !(value->scope & ScopeReference)) value->owner = variable;
+  if (parent) Register(variable, parent);
+  return variable;
+}
+
+Object* CreateVariantVariable(std::string_view name, Value* initial, Object* parent) {
+  Value* value = CreateClassValue(Classes.variant, initial);
+  Object* variable = CreateVariable(name, value, parent);
+  value->owner = variable;
+  return variable;
+}
+
+Object* CreateVVariable(std::string_view name, Object* parent) {
+  Value* value = NewValueRecord(Classes.variant);
+  value->scope = ScopeReference;
+  return CreateVariable(name, value, parent);
+}
+
+Object* CreateAlias(std::string_view name, Object* target, Object* parent) {
+  Object* primary = target->primary();
+  Object* alias = NewRecord<Object>();
+  alias->kind = primary->kind;
+  alias->name = InternName(name);
+  alias->payload = primary->payload;
+  alias->link = primary;
+  if (parent) Register(alias, parent);
+  return alias;
+}
+
+Object* FindObjectByName(Object* group, const Name* name) {
+  GroupPayload* payload = group->group();
+  if (payload->index) {
+    auto it = payload->index->entries.find(name);
+    return it == payload->index->entries.end() ? nullptr : it->second.first;
+  }
+  for (Item* item = payload->children->first; item; item = item->next) {
+    auto* child = static_cast<Object*>(item->data);
+    if (child->name == name) return child;
+  }
+  return nullptr;
+}
+
+Object* FindObject(Object* group, std::string_view name) {
+  // A text that was never interned names no object.
+  const Name* interned = LookupName(name);
+  return interned ? FindObjectByName(group, interned) : nullptr;
+}
+
+static void FreePayload(Object* object) {
+  switch (object->kind) {
+    case ObjectKind::Group: FreeGroupPayload(object); break;
+    case ObjectKind::Function: {
+      FunctionPayload* function = object->function();
+      if (function->functionKind == FunctionKind::Scripted && function->body)
+        FreeTokenList(function->body);
+      FreeRecord(function);
+      break;
+    }
+    case ObjectKind::Variable: {
+      VariablePayload* variable = object->variable();
+      // Detached from the variable first, so that a _del that looks the
+      // variable up finds no half-freed value.
+      Value* value = variable->value;
+      variable->value = nullptr;
+      FreeValue(value);
+      FreeRecord(variable);
+      break;
+    }
+  }
+}
+
+void FreeObject(Object* object) {
+  if (!object->link) FreePayload(object);
+  Detach(object);
+  ReleaseName(object->name);
+  FreeRecord(object);
+}
+
+void RenameObject(Object* object, std::string_view name) {
+  // Slots stay as they are; only the index follows the new name.
+  Object* parent = object->parent;
+  GroupIndex* index = parent ? parent->group()->index : nullptr;
+  if (index) IndexRemove(index, object);
+  Name* renamed = InternName(name);
+  ReleaseName(object->name);
+  object->name = renamed;
+  if (index) {
+    // The first child of that name is the earliest in children order.
+    auto it = index->entries.find(renamed);
+    if (it == index->entries.end()) {
+      index->entries.emplace(renamed, GroupIndex::Entry{object, 1});
+    } else {
+      it->second.count++;
+      for (Item* item = parent->group()->children->first; item; item = item->next) {
+        auto* child = static_cast<Object*>(item->data);
+        if (child->name == renamed) {
+          it->second.first = child;
+          break;
+        }
+      }
+    }
+  }
+}
+
+std::string ObjectPathText(const Object* object) {
+  if (object == Root.main) return "main";
+  std::vector<const Object*> chain{object};
+  for (const Object* p = object->parent; p && p != Root.main && p != Root.std && p != Root.stdClass;
+       p = p->parent)
+    chain.push_back(p);
+  std::string path;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (it != chain.rbegin()) path += '\\';
+    path += (*it)->nameText();
+  }
+  return path;
+}
+
+}  // namespace zelmar

@@ -1,0 +1,93 @@
+// object.h - objects of the tree: groups, functions and variables, and aliases.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/list.h"
+#include "core/name.h"
+
+namespace zelmar {
+
+struct Value;
+struct GroupIndex;
+
+enum class ObjectKind : int32_t { Group = 1, Function = 2, Variable = 3 };
+
+constexpr int kSlotCount = 36;
+
+// A native routine takes no parameters: it reads `this` and its arguments from
+// the current execution context and gives a value (as a rule a temporary) or null.
+using NativeRoutine = Value* (*)();
+
+struct GroupPayload {
+  List* children;            // child objects in creation order
+  GroupIndex* index;         // name -> first child, built once the group grows
+  std::size_t extraSize;     // bytes in `extra` (CreateVirtualTable)
+  Object* slots[kSlotCount];  // the virtual table: the child bearing each special name
+  // A group made by CreateVirtualTable carries the host's extra bytes here.
+  unsigned char extra[];
+};
+
+enum class FunctionKind : int32_t { Native = 0, Scripted = 1 };
+
+struct FunctionPayload {
+  FunctionKind functionKind;
+  NativeRoutine entry;   // native
+  List* body;            // scripted: the token list filled by the definition
+  Object* resultClass;   // scripted: the declared result class, or null
+};
+
+struct VariablePayload {
+  Value* value;
+};
+
+struct Object {
+  ObjectKind kind;
+  Name* name;           // counted reference into the intern table
+  void* payload;        // shared with every alias of the object
+  Object* parent;       // null for detached objects
+  Item* childNode;      // the parent's item holding this object
+  Object* link;         // the primary object of an alias, null otherwise
+
+  bool isGroup() const { return kind == ObjectKind::Group; }
+  bool isFunction() const { return kind == ObjectKind::Function; }
+  bool isVariable() const { return kind == ObjectKind::Variable; }
+  GroupPayload* group() const { return static_cast<GroupPayload*>(payload); }
+  FunctionPayload* function() const { return static_cast<FunctionPayload*>(payload); }
+  VariablePayload* variable() const { return static_cast<VariablePayload*>(payload); }
+  Object* primary() { return link ? link : this; }
+  std::string_view nameText() const { return name->view(); }
+};
+
+// The standing roots made at start-up.
+struct Roots {
+  Object* main;      // user objects; the root context's group
+  Object* std;       // the standard library
+  Object* stdClass;  // the twelve class groups (detached)
+  Object* pre;       // the preprocessor's symbols
+};
+extern Roots Root;
+
+Object* CreateObject(ObjectKind kind, std::string_view name, Object* parent);
+Object* CreateGroup(std::string_view name, Object* parent);
+Object* CreateFunction(std::string_view name, NativeRoutine entry, Object* parent);
+Object* CreateScriptFunction(std::string_view name, Object* resultClass, Object* parent);
+Object* CreateVariable(std::string_view name, Value* value, Object* parent);
+Object* CreateVariantVariable(std::string_view name, Value* initial, Object* parent);
+Object* CreateVVariable(std::string_view name, Object* parent);
+Object* CreateAlias(std::string_view name, Object* target, Object* parent);
+Object* CreateVirtualTable(int32_t extraBytes);
+
+// The first child of `group` named exactly `name`, or null.
+Object* FindObject(Object* group, std::string_view name);
+Object* FindObjectByName(Object* group, const Name* name);
+void FreeObject(Object* object);
+void RenameObject(Object* object, std::string_view name);
+
+// The backslash path of an object inside the standing roots: "x" for x in
+// main, "g\y", "math\sin"; "main" for main itself.
+std::string ObjectPathText(const Object* object);
+
+}  // namespace zelmar

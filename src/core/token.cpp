@@ -1,0 +1,58 @@
+// token.cpp - releasing and copying tokens and token lists.
+#include "core/token.h"
+
+#include "core/value.h"
+#include "platform/heap.h"
+
+namespace zelmar {
+
+List* NewTokenList() { return NewList(sizeof(Token)); }
+
+int FreeToken(void* data) {
+  auto* token = static_cast<Token*>(data);
+  switch (token->kind) {
+    case TokenKind::Name: ReleaseName(token->name); break;
+    case TokenKind::Literal: FreeValue(token->literal); break;
+    case TokenKind::Bracket:
+      if (token->bracket) {
+        if (token->bracket->list) FreeTokenList(token->bracket->list);
+        FreeRecord(token->bracket);
+      }
+      break;
+    default: break;
+  }
+  FreeRecord(token);
+  return 1;
+}
+
+void FreeTokenList(List* list) { FreeList(list, FreeToken); }
+
+int CopyToken(const void* source, void* record) {
+  const auto* from = static_cast<const Token*>(source);
+  auto* to = static_cast<Token*>(record);
+  to->kind = from->kind;
+  to->code = from->code;
+  switch (from->kind) {
+    case TokenKind::Name: to->name = RetainName(from->name); break;
+    case TokenKind::Literal:
+      to->literal = DuplicateValue(from->literal);
+      if (!to->literal) return 0;
+      to->literal->scope |= ScopeLiteral;
+      break;
+    case TokenKind::Bracket:
+      to->bracket = NewRecord<BracketPayload>();
+      to->bracket->bracket = from->bracket->bracket;
+      if (from->bracket->list) to->bracket->list = CopyTokenList(from->bracket->list);
+      break;
+    default: break;
+  }
+  return 1;
+}
+
+List* CopyTokenList(const List* list) {
+  List* copy = NewTokenList();
+  CopyList(list, copy, nullptr, CopyToken);
+  return copy;
+}
+
+}  // namespace zelmar

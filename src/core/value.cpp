@@ -1,0 +1,185 @@
+// value.cpp - value records: constructors, copying, assignment and release.
+#include "core/value.h"
+
+#include <cstring>
+
+#include "core/call.h"
+#include "core/context.h"
+#include "core/error.h"
+#include "core/object.h"
+#include "core/special.h"
+#include "platform/heap.h"
+
+namespace zelmar {
+
+BuiltinClasses Classes;
+
+Value* NewValueRecord(Object* cls) {
+  Value* v = NewRecord<Value>();
+  v->cls = cls;
+  return v;
+}
+
+void FreeValueRecord(Value* v) { FreeRecord(v); }
+
+namespace {
+
+template <class T> Value* Scalar(Object* cls, T x) {
+  Value* v = NewValueRecord(cls);
+  v->data = HeapAlloc(sizeof(T));
+  std::memcpy(v->data, &x, sizeof(T));
+  v->scope = ScopeBuiltin;
+  return v;
+}
+
+Value* Text(std::string_view s) {
+  Value* v = NewValueRecord(Classes.string);
+  auto* cell = NewRecord<StringData>();
+  cell->text = CopyText(s.data(), s.size());
+  v->data = cell;
+  v->scope = ScopeBuiltin;
+  return v;
+}
+
+Value* Pointer(Object* object) {
+  Value* v = NewValueRecord(Classes.pointer);
+  v->data = object;
+  v->scope = ScopeBuiltin | ScopeObject;
+  return v;
+}
+
+Value* Queue(List* list, uint32_t extraFlags) {
+  Value* v = NewValueRecord(Classes.queue);
+  v->data = list ? list : NewList(sizeof(Value));
+  v->scope = ScopeBuiltin | extraFlags;
+  return v;
+}
+
+Value* Reference(Value* source) {
+  Value* v = NewValueRecord(source->cls);
+  v->data = source->data;
+  v->scope = source->scope | ScopeReference;
+  return v;
+}
+
+Value* Temporary(Value* v) {
+  AddTemporary(v);
+  return v;
+}
+
+Object* Primary(Object* cls) { return cls->link ? cls->link : cls; }
+
+}  // namespace
+
+Value* CreateIValue(int32_t i) { return Scalar(Classes.integer, i); }
+Value* CreateQValue(int64_t q) { return Scalar(Classes.quad, q); }
+Value* CreateFValue(float f) { return Scalar(Classes.floating, f); }
+Value* CreateDValue(double d) { return Scalar(Classes.doubleClass, d); }
+Value* CreateBValue(int32_t b) { return Scalar(Classes.boolean, b); }
+Value* CreateSValue(std::string_view s) { return Text(s); }
+Value* CreatePValue(Object* object) { return Pointer(object); }
+Value* CreateQueueValue(List* list, uint32_t extraFlags) { return Queue(list, extraFlags); }
+Value* CreateReferenceValue(Value* v) { return Reference(v); }
+
+Value* PushIValue(int32_t i) { return Temporary(CreateIValue(i)); }
+Value* PushQValue(int64_t q) { return Temporary(CreateQValue(q)); }
+Value* PushFValue(float f) { return Temporary(CreateFValue(f)); }
+Value* PushDValue(double d) { return Temporary(CreateDValue(d)); }
+Value* PushBValue(int32_t b) { return Temporary(CreateBValue(b)); }
+Value* PushSValue(std::string_view s) { return Temporary(CreateSValue(s)); }
+Value* PushQueueValue(List* list, uint32_t extraFlags) { return Temporary(Queue(list, extraFlags)); }
+Value* PushReferenceValue(Value* v) { return Temporary(Reference(v)); }
+
+Value* PushPValue(Object* object) {
+  Value* v = Temporary(Pointer(object));
+  v->scope |= ScopeReference;
+  return v;
+}
+
+Value* PushBlockValue(List* tokens, uint32_t extraFlags) {
+  Value* v = Temporary(NewValueRecord(Classes.block));
+  v->data = tokens ? tokens : NewList(sizeof(void*) * 2);
+  v->scope = ScopeBuiltin | extraFlags;
+  return v;
+}
+
+Value* PushObjectValue(Object* object, uint32_t extraFlags) {
+  Value* v = Temporary(NewValueRecord(Classes.object));
+  v->data = object;
+  v->scope = ScopeBuiltin | ScopeObject | extraFlags;
+  return v;
+}
+
+Value* PushVariantValue() {
+  Value* v = Temporary(NewValueRecord(Classes.variant));
+  v->scope = ScopeBuiltin;
+  return v;
+}
+
+Value* PushBareValue(Object* cls) { return Temporary(NewValueRecord(cls)); }
+
+Value* CreateClassValue(Object* cls, Value* initial) {
+  cls = Primary(cls);
+  Value* v = NewValueRecord(cls);
+  CallSpecial(cls, SlotNew, NewArgumentsRequest(), v, false, false);
+  if (initial && !ErrorPending) CallSpecial(cls, SlotDef, ListOf1(initial), v, false, true);
+  return v;
+}
+
+Value* PushClassValue(Object* cls, Value* initial) {
+  cls = Primary(cls);
+  Value* v = PushBareValue(cls);
+  CallByName(cls, "_new", NewArgumentsRequest(), v, false, true);
+  if (initial && !ErrorPending) CallByName(cls, "_def", ListOf1(initial), v, false, true);
+  return v;
+}
+
+Value* SetValue(Value* target, Value* source) {
+  CallSpecial(target->cls, SlotSet, ListOf1(source), target, false, true);
+  return target;
+}
+
+Value* DuplicateValue(Value* v) {
+  Value* copy = CreateClassValue(v->cls, nullptr);
+  if (ErrorPending) {
+    FreeValue(copy);
+    return nullptr;
+  }
+  SetValue(copy, v);
+  if (ErrorPending) {
+    FreeValue(copy);
+    return nullptr;
+  }
+  return copy;
+}
+
+Value* PushDuplicatedValue(Value* v) {
+  Value* copy = PushClassValue(v->cls, nullptr);
+  if (ErrorPending) return nullptr;
+  SetValue(copy, v);
+  return ErrorPending ? nullptr : copy;
+}
+
+void FreeValue(Value* v) {
+  if (!v) return;
+  int pending = ErrorPending;
+  ErrorPending = 0;
+  if (!(v->scope & ScopeReference)) {
+    CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
+    if ((v->scope & ScopeObject) && !(v->scope & ScopeBuiltin) && v->data)
+      FreeObject(static_cast<Object*>(v->data));
+  }
+  FreeValueRecord(v);
+  ErrorPending = pending;
+}
+
+int CopyValueInto(const void* source, void* record) {
+  auto* from = static_cast<Value*>(const_cast<void*>(source));
+  auto* to = static_cast<Value*>(record);
+  to->cls = from->cls;
+  CallSpecial(to->cls, SlotNew, NewArgumentsRequest(), to, false, true);
+  if (!ErrorPending) CallSpecial(to->cls, SlotSet, ListOf1(from), to, false, true);
+  return ErrorPending ? 0 : 1;
+}
+
+}  // namespace zelmar

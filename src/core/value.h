@@ -1,0 +1,89 @@
+// value.h - typed values, their scope flags and their constructors.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "core/list.h"
+
+namespace zelmar {
+
+struct Object;
+
+enum ValueScope : uint32_t {
+  ScopeReference = 1,  // shares another value's data: freeing it frees no data
+  ScopeBuiltin = 2,    // the class's own methods manage data
+  ScopeObject = 4,     // data is an object (a group)
+  ScopeLiteral = 8,    // belongs to a literal token: copy before handing out
+};
+
+struct Value {
+  Object* cls;     // the class group, never an alias
+  void* data;      // class-specific data; null for an unassigned variant
+  uint32_t scope;  // ValueScope bits
+  Object* owner;   // the variable holding this value, or null
+};
+
+// The twelve builtin classes, recognised by identity.
+struct BuiltinClasses {
+  Object* integer; Object* floating; Object* quad; Object* doubleClass;
+  Object* boolean; Object* string; Object* queue; Object* block;
+  Object* pointer; Object* object; Object* variant; Object* reference;
+};
+extern BuiltinClasses Classes;
+
+// The data block of a string value: one owned NUL-terminated text.
+struct StringData { char* text; };
+
+// Persistent constructors: the caller (a variable, a token, a queue, the host)
+// owns the record.
+Value* CreateIValue(int32_t i);
+Value* CreateQValue(int64_t q);
+Value* CreateFValue(float f);
+Value* CreateDValue(double d);
+Value* CreateBValue(int32_t b);
+Value* CreateSValue(std::string_view s);
+Value* CreatePValue(Object* object);
+Value* CreateQueueValue(List* list, uint32_t extraFlags);
+Value* CreateReferenceValue(Value* v);
+Value* CreateClassValue(Object* cls, Value* initial);
+Value* DuplicateValue(Value* v);
+
+// Temporary constructors: the record goes on the current context's chain.
+Value* PushIValue(int32_t i);
+Value* PushQValue(int64_t q);
+Value* PushFValue(float f);
+Value* PushDValue(double d);
+Value* PushBValue(int32_t b);
+Value* PushSValue(std::string_view s);
+Value* PushPValue(Object* object);
+Value* PushQueueValue(List* list, uint32_t extraFlags);
+Value* PushBlockValue(List* tokens, uint32_t extraFlags);
+Value* PushObjectValue(Object* object, uint32_t extraFlags);
+Value* PushReferenceValue(Value* v);
+Value* PushVariantValue();
+Value* PushClassValue(Object* cls, Value* initial);
+Value* PushDuplicatedValue(Value* v);
+// A zero-filled record on the current chain, for callers that fill it themselves.
+Value* PushBareValue(Object* cls);
+
+// target's class _set with the single argument source; returns target.
+Value* SetValue(Value* target, Value* source);
+// Releases a value: _del unless it is a reference, the instance group of a
+// scripted class, the record. A pending error survives; one raised inside _del
+// stays in the text only.
+void FreeValue(Value* v);
+
+// A zero-filled record of the class, not registered anywhere (the building
+// block of the constructors above).
+Value* NewValueRecord(Object* cls);
+void FreeValueRecord(Value* v);
+
+// The payload helpers of the builtin classes' data blocks.
+inline int32_t& IntOf(const Value* v) { return *static_cast<int32_t*>(v->data); }
+inline int64_t& QuadOf(const Value* v) { return *static_cast<int64_t*>(v->data); }
+inline float& FloatOf(const Value* v) { return *static_cast<float*>(v->data); }
+inline double& DoubleOf(const Value* v) { return *static_cast<double*>(v->data); }
+inline int32_t& BoolOf(const Value* v) { return *static_cast<int32_t*>(v->data); }
+inline char*& TextOf(const Value* v) { return static_cast<StringData*>(v->data)->text; }
+
+}  // namespace zelmar

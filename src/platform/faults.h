@@ -1,0 +1,12 @@
+// faults.h - the handler for processor faults.
+#pragma once
+
+namespace zelmar {
+
+// Installs the handler for SIGSEGV, SIGBUS, SIGFPE and SIGILL, on an alternate
+// stack, for each signal still at its default action.
+void InstallFaultHandler();
+// The one-line description printed for a signal and its code.
+const char* FaultDescription(int signal, int code);
+
+}  // namespace zelmar
