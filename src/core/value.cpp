@@ -8,6 +8,7 @@
 #include "core/error.h"
 #include "core/object.h"
 #include "core/special.h"
+#include "core/token.h"
 #include "platform/heap.h"
 
 namespace zelmar {
@@ -98,7 +99,7 @@ Value* PushPValue(Object* object) {
 
 Value* PushBlockValue(List* tokens, uint32_t extraFlags) {
   Value* v = Temporary(NewValueRecord(Classes.block));
-  v->data = tokens ? tokens : NewList(sizeof(void*) * 2);
+  v->data = tokens ? tokens : NewTokenList();
   v->scope = ScopeBuiltin | extraFlags;
   return v;
 }
