@@ -78,4 +78,17 @@ void AddTemporary(Value* v) {
   Current->temporaries = entry;
 }
 
+bool DetachTemporary(Value* v) {
+  Context* c = Current;
+  for (TempEntry** link = &c->temporaries; *link && *link != c->temporariesMark; link = &(*link)->next) {
+    if ((*link)->value == v) {
+      TempEntry* entry = *link;
+      *link = entry->next;
+      FreeRecord(entry);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace zelmar

@@ -42,5 +42,8 @@ void UnwindContexts();
 
 // Puts a value on the current context's temporaries chain.
 void AddTemporary(Value* v);
+// Takes a value off the current context's own part of the chain (true when it
+// was there), so that it can be handed to the outer context after a pop.
+bool DetachTemporary(Value* v);
 
 }  // namespace zelmar
