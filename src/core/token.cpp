@@ -8,6 +8,33 @@ namespace zelmar {
 
 List* NewTokenList() { return NewList(sizeof(Token)); }
 
+Token* AppendToken(List* list, TokenKind kind, int32_t code) {
+  auto* token = static_cast<Token*>(AppendItem(list, nullptr)->data);
+  token->kind = kind;
+  token->code = code;
+  return token;
+}
+
+Token* AppendNameToken(List* list, std::string_view text) {
+  Token* token = AppendToken(list, TokenKind::Name, 0);
+  token->name = InternName(text);
+  return token;
+}
+
+Token* AppendLiteralToken(List* list, Value* value) {
+  Token* token = AppendToken(list, TokenKind::Literal, 0);
+  value->scope |= ScopeLiteral;
+  token->literal = value;
+  return token;
+}
+
+Token* AppendBracketToken(List* list, BracketIndex bracket) {
+  Token* token = AppendToken(list, TokenKind::Bracket, static_cast<int32_t>(bracket));
+  token->bracket = NewRecord<BracketPayload>();
+  token->bracket->bracket = bracket;
+  return token;
+}
+
 int FreeToken(void* data) {
   auto* token = static_cast<Token*>(data);
   switch (token->kind) {

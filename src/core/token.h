@@ -1,6 +1,7 @@
 // token.h - the token record, the element of every token list (block).
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "core/list.h"
 #include "core/name.h"
@@ -38,8 +39,31 @@ struct Token {
   };
 };
 
+// The deepest bracket nesting a token list may have. The lexer and the
+// token-file reader refuse deeper trees, so that the recursive walks over a
+// tree (release, copy, printing, evaluation) stay far from the stack's end.
+constexpr int kMaxBracketDepth = 256;
+
 // A new empty token list.
 List* NewTokenList();
+
+// The list's last token, or null when it is empty.
+inline Token* LastToken(const List* list) {
+  return list->last ? static_cast<Token*>(list->last->data) : nullptr;
+}
+inline bool IsSeparator(const Token* token, SeparatorCode code) {
+  return token && token->kind == TokenKind::Separator && token->code == static_cast<int32_t>(code);
+}
+
+// Appending to a token list. Each gives the new token.
+// A token whose whole payload is its code (operator, control, separator, keyword).
+Token* AppendToken(List* list, TokenKind kind, int32_t code);
+// A Name token holding the interned record of `text`.
+Token* AppendNameToken(List* list, std::string_view text);
+// A Literal token that takes over `value` and marks it ScopeLiteral.
+Token* AppendLiteralToken(List* list, Value* value);
+// A Bracket token with its payload; the nested list is left empty (null).
+Token* AppendBracketToken(List* list, BracketIndex bracket);
 // Releases one token's payload and record (the list's release routine).
 int FreeToken(void* token);
 // Releases every token of a list and the list.
