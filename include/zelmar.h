@@ -14,34 +14,408 @@
 extern "C" {
 #endif
 
-/* Records of the library, handed out as opaque references. */
+/* ---- Types ------------------------------------------------------------- */
+
+/* Records of the library, handed out as opaque references; 0 stands for none.
+   No export checks that a reference is valid or of the kind it expects. */
 typedef struct ZelmarObject ZelmarObject; /* a group, function or variable */
 typedef struct ZelmarValue ZelmarValue;   /* a typed value */
-typedef struct ZelmarItem ZelmarItem;     /* an item of a queue or list */
+typedef struct ZelmarItem ZelmarItem;     /* an item of a queue's list */
 typedef struct ZelmarList ZelmarList;     /* a list used as an argument queue */
 
-/* A native routine: no parameters; reads this and its arguments through the exports. */
+/* A native routine: no parameters; reads this and its arguments through the
+   exports and returns a value (as a rule a Push* temporary) or 0. */
 typedef ZelmarValue* (*ZelmarNativeRoutine)(void);
 
-/* Roots. */
+/* Receives each text that ZelmarPopSValue takes; must not keep the address. */
+typedef void (*ZelmarStringCallback)(const char* text, int32_t user);
+
+/* One entry of the host function table (cast it to the export's own type). */
+typedef void (*ZelmarRoutine)(void);
+
+/* Number of entries in the host function table. */
+#define ZELMAR_FUNCTION_TABLE_SIZE 124
+
+/* ---- Value scope flags ------------------------------------------------- */
+
+/* The value shares another value's data: freeing it frees no data. */
+#define ZELMAR_SCOPE_REFERENCE 1
+/* The class's own methods manage the value's data. */
+#define ZELMAR_SCOPE_BUILTIN 2
+/* The value's data is an object (a group). */
+#define ZELMAR_SCOPE_OBJECT 4
+/* The value belongs to a literal token and is copied before it is handed out. */
+#define ZELMAR_SCOPE_LITERAL 8
+
+/* ---- Console line kinds (ZelmarOutput, ZelmarInput_) --------------------- */
+
+/* Unmarked text: banners, tutorial text. */
+#define ZELMAR_LINE_PLAIN 0
+/* Unmarked heading: object descriptions, tutorial titles. */
+#define ZELMAR_LINE_HEADING 1
+/* Marked "...": further lines of multi-line input. */
+#define ZELMAR_LINE_CONTINUATION 2
+/* Marked " - ": items of a summary list. */
+#define ZELMAR_LINE_LIST_ITEM 3
+/* Marked ">>>": script output. */
+#define ZELMAR_LINE_OUTPUT 4
+/* Marked "<<<": input prompts and typed code. */
+#define ZELMAR_LINE_INPUT 5
+/* Marked "<!>": error reports. */
+#define ZELMAR_LINE_ERROR 6
+/* Marked "-->": command progress and questions. */
+#define ZELMAR_LINE_STATUS 7
+
+/* ---- Operator indexes (ZelmarOperateValue) ------------------------------- */
+
+/* "=": assignment. */
+#define ZELMAR_OP_ASSIGN 0
+/* "+": addition. */
+#define ZELMAR_OP_ADD 1
+/* "-": subtraction, or negation without a left operand. */
+#define ZELMAR_OP_SUB 2
+/* "*": multiplication. */
+#define ZELMAR_OP_MUL 3
+/* "/": division. */
+#define ZELMAR_OP_DIV 4
+/* "**": power. */
+#define ZELMAR_OP_POW 5
+/* "//": root (without a left operand: square root). */
+#define ZELMAR_OP_ROOT 6
+/* "+=": add in place. */
+#define ZELMAR_OP_ADD_IN 7
+/* "-=": subtract in place. */
+#define ZELMAR_OP_SUB_IN 8
+/* "*=": multiply in place. */
+#define ZELMAR_OP_MUL_IN 9
+/* "/=": divide in place. */
+#define ZELMAR_OP_DIV_IN 10
+/* "==": equal. */
+#define ZELMAR_OP_EQ 11
+/* "<": less. */
+#define ZELMAR_OP_LESS 12
+/* ">": greater. */
+#define ZELMAR_OP_GREATER 13
+/* "<>": unequal. */
+#define ZELMAR_OP_UNEQUAL 14
+/* "<=": less or equal. */
+#define ZELMAR_OP_LESS_EQ 15
+/* ">=": greater or equal. */
+#define ZELMAR_OP_GREATER_EQ 16
+/* "++": increment, no right operand. */
+#define ZELMAR_OP_INCREMENT 17
+/* "--": decrement, no right operand. */
+#define ZELMAR_OP_DECREMENT 18
+/* "<<": concatenates the texts of both operands. */
+#define ZELMAR_OP_CONCAT 19
+/* "->": protected; only meaningful in a definition. */
+#define ZELMAR_OP_ARROW 20
+
+/* ---- Virtual tables ------------------------------------------------------ */
+
+/* ZelmarGetVirtualTable and ZelmarTable give the address of special-method
+   slot 5 (_fSet); slots 5..35 follow it, one pointer each, and the extra bytes
+   of ZelmarCreateVirtualTable start this many bytes after that address. */
+#define ZELMAR_TABLE_EXTRA_OFFSET (31 * sizeof(void*))
+
+/* ---- Roots and classes --------------------------------------------------- */
+
 /* The group main, where user objects live. */
 ZELMAR_API ZelmarObject* ZelmarMainObject(void);
+/* The group pre of the preprocessor's symbols. */
+ZELMAR_API ZelmarObject* ZelmarPreprozessorObject(void);
 /* The standard library group std. */
 ZELMAR_API ZelmarObject* ZelmarStandardLibrary(void);
+/* The class group integer. */
+ZELMAR_API ZelmarObject* ZelmarIntegerClass(void);
+/* The class group float. */
+ZELMAR_API ZelmarObject* ZelmarFloatClass(void);
+/* The class group quad. */
+ZELMAR_API ZelmarObject* ZelmarQuadClass(void);
+/* The class group double. */
+ZELMAR_API ZelmarObject* ZelmarDoubleClass(void);
+/* The class group bool. */
+ZELMAR_API ZelmarObject* ZelmarBoolClass(void);
+/* The class group string. */
+ZELMAR_API ZelmarObject* ZelmarStringClass(void);
+/* The class group pointer. */
+ZELMAR_API ZelmarObject* ZelmarPointerClass(void);
+/* The class group object. */
+ZELMAR_API ZelmarObject* ZelmarObjectClass(void);
 
-/* Errors. */
+/* ---- The running native function ----------------------------------------- */
+
+/* The value the running method works on (this), or 0. */
+ZELMAR_API ZelmarValue* ZelmarThis(void);
+/* The data of this. */
+ZELMAR_API void* ZelmarMemory(void);
+/* For a this whose data is a group: that group's table address (as ZelmarGetVirtualTable). */
+ZELMAR_API void* ZelmarTable(void);
+
+/* ---- Errors and execution ------------------------------------------------ */
+
 /* 1 while an error is pending. */
 ZELMAR_API int32_t ZelmarError(void);
 /* The pending error's lines (CR LF between them); reading clears the error. */
 ZELMAR_API const char* ZelmarErrorMessage_(void);
 /* Raises an error with a message line (empty: only the flag); returns 0. */
 ZELMAR_API int32_t ZelmarRaiseError(const char* message);
+/* Runs the first statement of the text; its value, or 0 when lexing failed. */
+ZELMAR_API ZelmarValue* ZelmarExecute(const char* text);
+/* Runs the first statement and converts its value to a 32-bit integer. */
+ZELMAR_API int32_t ZelmarExecuteI(const char* text);
+/* Runs the first statement and converts its value to a single. */
+ZELMAR_API float ZelmarExecuteF(const char* text);
+/* Runs the first statement and converts its value to a 64-bit integer. */
+ZELMAR_API int64_t ZelmarExecuteQ(const char* text);
+/* Runs the first statement and converts its value to a double. */
+ZELMAR_API double ZelmarExecuteD(const char* text);
+/* Runs the first statement and converts its value to text. */
+ZELMAR_API const char* ZelmarExecuteS_(const char* text);
+/* Runs every statement of the text; the last value, or 0 when lexing failed. */
+ZELMAR_API ZelmarValue* ZelmarExecuteCommands(const char* text);
+/* Runs a source or token file (.zrt); 1 when it was found and read. */
+ZELMAR_API int32_t ZelmarExecuteFile(const char* path);
 
-/* Objects. */
+/* ---- Reading and changing values ----------------------------------------- */
+
+/* The value's class group. */
+ZELMAR_API ZelmarObject* ZelmarValueClass(ZelmarValue* value);
+/* The value's data. */
+ZELMAR_API void* ZelmarValueMemory(ZelmarValue* value);
+/* The value converted to a 32-bit integer. */
+ZELMAR_API int32_t ZelmarValueI(ZelmarValue* value);
+/* The value converted to a single. */
+ZELMAR_API float ZelmarValueF(ZelmarValue* value);
+/* The value converted to a 64-bit integer. */
+ZELMAR_API int64_t ZelmarValueQ(ZelmarValue* value);
+/* The value converted to a double. */
+ZELMAR_API double ZelmarValueD(ZelmarValue* value);
+/* The value converted to a truth word (0 or 1). */
+ZELMAR_API int32_t ZelmarValueB(ZelmarValue* value);
+/* The value converted to text. */
+ZELMAR_API const char* ZelmarValueS_(ZelmarValue* value);
+/* The object a value refers to. */
+ZELMAR_API ZelmarObject* ZelmarValueP(ZelmarValue* value);
+/* The value's scope flags (ZELMAR_SCOPE_*). */
+ZELMAR_API int32_t ZelmarValueScope(ZelmarValue* value);
+/* Replaces the value's scope flags; returns 0. */
+ZELMAR_API int32_t ZelmarSetValueScope(ZelmarValue* value, int32_t flags);
+/* Adds scope flags to the value's; returns 0. */
+ZELMAR_API int32_t ZelmarAddValueScope(ZelmarValue* value, int32_t flags);
+/* Assigns source to target through target's class; returns 0. */
+ZELMAR_API int32_t ZelmarSetValue(ZelmarValue* target, ZelmarValue* source);
+/* Applies operator index (ZELMAR_OP_*) to left and right; the result or 0. */
+ZELMAR_API ZelmarValue* ZelmarOperateValue(int32_t op, ZelmarValue* left, ZelmarValue* right);
+/* A persistent copy of the value, or 0 with an error pending. */
+ZELMAR_API ZelmarValue* ZelmarDuplicateValue(ZelmarValue* value);
+/* A temporary copy of the value, or 0 with an error pending. */
+ZELMAR_API ZelmarValue* ZelmarPushDuplicatedValue(ZelmarValue* value);
+
+/* ---- Creating values ------------------------------------------------------- */
+/* Create*: persistent values the host owns until a variable or queue does.
+   Push*: temporaries of the running call, the usual result of a native routine. */
+
+/* A persistent integer. */
+ZELMAR_API ZelmarValue* ZelmarCreateIValue(int32_t i);
+/* A persistent single. */
+ZELMAR_API ZelmarValue* ZelmarCreateFValue(float f);
+/* A persistent 64-bit integer. */
+ZELMAR_API ZelmarValue* ZelmarCreateQValue(int64_t q);
+/* A persistent double. */
+ZELMAR_API ZelmarValue* ZelmarCreateDValue(double d);
+/* A persistent bool holding the word b unchanged. */
+ZELMAR_API ZelmarValue* ZelmarCreateBValue(int32_t b);
+/* A persistent string holding a copy of the text. */
+ZELMAR_API ZelmarValue* ZelmarCreateSValue(const char* text);
+/* A persistent empty queue. */
+ZELMAR_API ZelmarValue* ZelmarCreateQueueValue(void);
+/* A persistent pointer to the object. */
+ZELMAR_API ZelmarValue* ZelmarCreatePValue(ZelmarObject* object);
+/* A persistent reference sharing the value's data. */
+ZELMAR_API ZelmarValue* ZelmarCreateReferenceValue(ZelmarValue* value);
+/* A temporary integer. */
+ZELMAR_API ZelmarValue* ZelmarPushIValue(int32_t i);
+/* A temporary single. */
+ZELMAR_API ZelmarValue* ZelmarPushFValue(float f);
+/* A temporary 64-bit integer. */
+ZELMAR_API ZelmarValue* ZelmarPushQValue(int64_t q);
+/* A temporary double. */
+ZELMAR_API ZelmarValue* ZelmarPushDValue(double d);
+/* A temporary bool holding the word b unchanged. */
+ZELMAR_API ZelmarValue* ZelmarPushBValue(int32_t b);
+/* A temporary string holding a copy of the text. */
+ZELMAR_API ZelmarValue* ZelmarPushSValue(const char* text);
+/* A temporary empty queue. */
+ZELMAR_API ZelmarValue* ZelmarPushQueueValue(void);
+/* A temporary pointer to the object. */
+ZELMAR_API ZelmarValue* ZelmarPushPValue(ZelmarObject* object);
+/* A temporary reference sharing the value's data. */
+ZELMAR_API ZelmarValue* ZelmarPushReferenceValue(ZelmarValue* value);
+
+/* ---- Arguments of the running function ------------------------------------ */
+/* Each pop takes the first argument (never freeing it) and returns 1, or
+   returns 0 and stores nothing when the queue is empty. */
+
+/* Number of arguments left in the queue. */
+ZELMAR_API int32_t ZelmarArgumentCount(void);
+/* Pops the first argument's value record itself. */
+ZELMAR_API int32_t ZelmarPopValueAddress(ZelmarValue** out);
+/* Pops the first argument converted to a 32-bit integer. */
+ZELMAR_API int32_t ZelmarPopIValue(int32_t* out);
+/* Pops the first argument converted to a single. */
+ZELMAR_API int32_t ZelmarPopFValue(float* out);
+/* Pops the first argument converted to a 64-bit integer. */
+ZELMAR_API int32_t ZelmarPopQValue(int64_t* out);
+/* Pops the first argument converted to a double. */
+ZELMAR_API int32_t ZelmarPopDValue(double* out);
+/* Pops the first argument converted to a truth word. */
+ZELMAR_API int32_t ZelmarPopBValue(int32_t* out);
+/* Pops the first argument as text, handed to the string callback with user. */
+ZELMAR_API int32_t ZelmarPopSValue(int32_t user);
+/* Pops the first argument converted to an object. */
+ZELMAR_API int32_t ZelmarPopPValue(ZelmarObject** out);
+/* Pops the first argument and assigns it to the variable's value. */
+ZELMAR_API int32_t ZelmarPopVariable(ZelmarObject* variable);
+
+/* ---- Items of queues -------------------------------------------------------- */
+
+/* Number of items of a queue value. */
+ZELMAR_API int32_t ZelmarItemCount(ZelmarValue* queue);
+/* The first item of a queue value, or 0. */
+ZELMAR_API ZelmarItem* ZelmarFirstItem(ZelmarValue* queue);
+/* The last item of a queue value, or 0. */
+ZELMAR_API ZelmarItem* ZelmarLastItem(ZelmarValue* queue);
+/* The following item, or 0 at the end. */
+ZELMAR_API ZelmarItem* ZelmarNextItem(ZelmarItem* item);
+/* The preceding item, or 0 at the start. */
+ZELMAR_API ZelmarItem* ZelmarPreviousItem(ZelmarItem* item);
+/* The value an item holds. */
+ZELMAR_API ZelmarValue* ZelmarItemValue(ZelmarItem* item);
+/* Removes every item and frees every value; returns 0. */
+ZELMAR_API int32_t ZelmarClearQueue(ZelmarValue* queue);
+/* Appends a persistent value, which the queue then owns; returns 0. */
+ZELMAR_API int32_t ZelmarAppendItem(ZelmarValue* queue, ZelmarValue* element);
+/* Puts a persistent value in front, which the queue then owns; returns 0. */
+ZELMAR_API int32_t ZelmarPrependItem(ZelmarValue* queue, ZelmarValue* element);
+/* Removes the item and frees its value; returns 0. */
+ZELMAR_API int32_t ZelmarDeleteItem(ZelmarValue* queue, ZelmarItem* item);
+
+/* ---- Groups ----------------------------------------------------------------- */
+
+/* A new group under parent (0: detached). */
+ZELMAR_API ZelmarObject* ZelmarCreateGroup(const char* name, ZelmarObject* parent);
+/* Number of children of a group. */
+ZELMAR_API int32_t ZelmarChildCount(ZelmarObject* group);
+/* The first child of a group, or 0. */
+ZELMAR_API ZelmarObject* ZelmarFirstChild(ZelmarObject* group);
+/* The last child of a group, or 0. */
+ZELMAR_API ZelmarObject* ZelmarLastChild(ZelmarObject* group);
+/* A detached class group "value" with n zero-filled extra bytes for the host. */
+ZELMAR_API ZelmarObject* ZelmarCreateVirtualTable(int32_t n);
+/* The address of the group's slot 5; see ZELMAR_TABLE_EXTRA_OFFSET. */
+ZELMAR_API void* ZelmarGetVirtualTable(ZelmarObject* group);
+
+/* ---- Functions and calls ---------------------------------------------------- */
+
+/* A native function under parent; a special-method name fills the parent's slot. */
+ZELMAR_API ZelmarObject* ZelmarCreateFunction(const char* name, ZelmarNativeRoutine routine,
+                                              ZelmarObject* parent);
+/* Calls a function with an argument list (0: the caller's queue) and this; the
+   list is released when the call ends (its values are not); the result, or 0
+   with an error pending. */
+ZELMAR_API ZelmarValue* ZelmarCall(ZelmarObject* function, ZelmarList* arguments, ZelmarValue* self);
+/* A new argument list holding the value. */
+ZELMAR_API ZelmarList* ZelmarArguments1(ZelmarValue* value);
+/* A new argument list holding first, then second. */
+ZELMAR_API ZelmarList* ZelmarArguments2(ZelmarValue* first, ZelmarValue* second);
+
+/* ---- Variables -------------------------------------------------------------- */
+/* The readers and setters act on the value's data directly, without looking at
+   its class: use the member that fits the variable. */
+
+/* A variable holding a new integer. */
+ZELMAR_API ZelmarObject* ZelmarCreateIVariable(const char* name, int32_t i, ZelmarObject* parent);
+/* A variable holding a new single. */
+ZELMAR_API ZelmarObject* ZelmarCreateFVariable(const char* name, float f, ZelmarObject* parent);
+/* A variable holding a new 64-bit integer. */
+ZELMAR_API ZelmarObject* ZelmarCreateQVariable(const char* name, int64_t q, ZelmarObject* parent);
+/* A variable holding a new double. */
+ZELMAR_API ZelmarObject* ZelmarCreateDVariable(const char* name, double d, ZelmarObject* parent);
+/* A variable holding a new bool. */
+ZELMAR_API ZelmarObject* ZelmarCreateBVariable(const char* name, int32_t b, ZelmarObject* parent);
+/* A variable holding a new string with a copy of the text. */
+ZELMAR_API ZelmarObject* ZelmarCreateSVariable(const char* name, const char* text,
+                                               ZelmarObject* parent);
+/* A variable holding a new pointer to the object. */
+ZELMAR_API ZelmarObject* ZelmarCreatePVariable(const char* name, ZelmarObject* object,
+                                               ZelmarObject* parent);
+/* A variable holding a data-less variant reference. */
+ZELMAR_API ZelmarObject* ZelmarCreateVVariable(const char* name, ZelmarObject* parent);
+/* The variable's value record. */
+ZELMAR_API ZelmarValue* ZelmarVariableValue(ZelmarObject* variable);
+/* The data of the variable's value. */
+ZELMAR_API void* ZelmarVariableMemory(ZelmarObject* variable);
+/* The first 4 bytes of the data as a 32-bit integer. */
+ZELMAR_API int32_t ZelmarVariableI(ZelmarObject* variable);
+/* The first 4 bytes of the data as a single. */
+ZELMAR_API float ZelmarVariableF(ZelmarObject* variable);
+/* The first 8 bytes of the data as a 64-bit integer. */
+ZELMAR_API int64_t ZelmarVariableQ(ZelmarObject* variable);
+/* The first 8 bytes of the data as a double. */
+ZELMAR_API double ZelmarVariableD(ZelmarObject* variable);
+/* The first 4 bytes of the data as a truth word. */
+ZELMAR_API int32_t ZelmarVariableB(ZelmarObject* variable);
+/* The text of a string variable. */
+ZELMAR_API const char* ZelmarVariableS_(ZelmarObject* variable);
+/* The data itself (for a pointer variable: the object). */
+ZELMAR_API void* ZelmarVariableP(ZelmarObject* variable);
+/* Writes a 32-bit integer into the data; returns 0. */
+ZELMAR_API int32_t ZelmarSetIVariable(ZelmarObject* variable, int32_t i);
+/* Writes a single into the data; returns 0. */
+ZELMAR_API int32_t ZelmarSetFVariable(ZelmarObject* variable, float f);
+/* Writes a 64-bit integer into the data; returns 0. */
+ZELMAR_API int32_t ZelmarSetQVariable(ZelmarObject* variable, int64_t q);
+/* Writes a double into the data; returns 0. */
+ZELMAR_API int32_t ZelmarSetDVariable(ZelmarObject* variable, double d);
+/* Writes a truth word into the data; returns 0. */
+ZELMAR_API int32_t ZelmarSetBVariable(ZelmarObject* variable, int32_t b);
+/* Gives a string variable a copy of the text; returns 0. */
+ZELMAR_API int32_t ZelmarSetSVariable(ZelmarObject* variable, const char* text);
+/* Makes p the data (the old data is not freed); returns 0. */
+ZELMAR_API int32_t ZelmarSetPVariable(ZelmarObject* variable, ZelmarObject* p);
+
+/* ---- Objects ---------------------------------------------------------------- */
+
+/* The object's name. */
+ZELMAR_API const char* ZelmarObjectName_(ZelmarObject* object);
+/* Gives the object a copy of name; slots are left alone; returns 0. */
+ZELMAR_API int32_t ZelmarRenameObject(ZelmarObject* object, const char* name);
+/* The next child of the same parent, or 0. */
+ZELMAR_API ZelmarObject* ZelmarNextObject(ZelmarObject* object);
+/* The previous child of the same parent, or 0. */
+ZELMAR_API ZelmarObject* ZelmarPreviousObject(ZelmarObject* object);
 /* The first child of group named exactly name, or 0. */
 ZELMAR_API ZelmarObject* ZelmarFindObject(ZelmarObject* group, const char* name);
-/* The object's name (valid until the next text-returning export). */
-ZELMAR_API const char* ZelmarObjectName_(ZelmarObject* object);
+/* Creates the objects of a descriptor table under group; the address past the table. */
+ZELMAR_API const void* ZelmarExtractObject(ZelmarObject* group, const void* table);
+/* Frees the object, its subtree, and takes it out of its parent; returns 0. */
+ZELMAR_API int32_t ZelmarFreeObject(ZelmarObject* object);
+
+/* ---- Console and callback --------------------------------------------------- */
+
+/* Runs the interactive Console-IDE until the user leaves it; returns 0. */
+ZELMAR_API int32_t ZelmarOpenConsoleIDE(void);
+/* Writes one marked console line of a kind (ZELMAR_LINE_*); returns 0. */
+ZELMAR_API int32_t ZelmarOutput(int32_t kind, const char* text, int32_t indent);
+/* Reads one console line after a marked prompt. */
+ZELMAR_API const char* ZelmarInput_(int32_t kind, const char* prompt, int32_t indent);
+/* Sets the routine that receives ZelmarPopSValue's texts (0: none); returns 0. */
+ZELMAR_API int32_t ZelmarSetStringCallback(ZelmarStringCallback callback);
+/* The host function table: ZELMAR_FUNCTION_TABLE_SIZE routines in fixed order. */
+ZELMAR_API const ZelmarRoutine* ZelmarFunctionTable(void);
+
+/* Texts returned by the *_ exports stay valid until the next such call. */
 
 #ifdef __cplusplus
 }

@@ -1,23 +1,44 @@
-// exports_objects.cpp - exports over objects of the tree.
-#include "zelmar.h"
+// exports_objects.cpp - naming, walking, finding, extracting and freeing objects.
+#include "api/exports.h"
 
+#include "core/descriptor.h"
 #include "core/error.h"
-#include "core/object.h"
 
 using namespace zelmar;
 
-static Object* O(ZelmarObject* o) { return reinterpret_cast<Object*>(o); }
-static ZelmarObject* H(Object* o) { return reinterpret_cast<ZelmarObject*>(o); }
+static ZelmarObject* ObjectOf(Item* item) { return item ? H(static_cast<Object*>(item->data)) : nullptr; }
 
 extern "C" {
 
-ZelmarObject* ZelmarMainObject(void) { return H(Root.main); }
-ZelmarObject* ZelmarStandardLibrary(void) { return H(Root.std); }
+const char* ZelmarObjectName_(ZelmarObject* object) { return SetResultText(O(object)->nameText()); }
 
-ZelmarObject* ZelmarFindObject(ZelmarObject* group, const char* name) {
-  return H(FindObject(O(group), name ? name : ""));
+int32_t ZelmarRenameObject(ZelmarObject* object, const char* name) {
+  RenameObject(O(object), In(name));
+  return 0;
 }
 
-const char* ZelmarObjectName_(ZelmarObject* object) { return SetResultText(O(object)->nameText()); }
+// A detached object has no siblings.
+ZelmarObject* ZelmarNextObject(ZelmarObject* object) {
+  Item* node = O(object)->childNode;
+  return node ? ObjectOf(node->next) : nullptr;
+}
+
+ZelmarObject* ZelmarPreviousObject(ZelmarObject* object) {
+  Item* node = O(object)->childNode;
+  return node ? ObjectOf(node->prev) : nullptr;
+}
+
+ZelmarObject* ZelmarFindObject(ZelmarObject* group, const char* name) {
+  return H(FindObject(O(group), In(name)));
+}
+
+const void* ZelmarExtractObject(ZelmarObject* group, const void* table) {
+  return ExtractObject(O(group), static_cast<const unsigned char*>(table));
+}
+
+int32_t ZelmarFreeObject(ZelmarObject* object) {
+  FreeObject(O(object));
+  return 0;
+}
 
 }

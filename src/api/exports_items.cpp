@@ -1,0 +1,58 @@
+// exports_items.cpp - walking and changing the items of a queue value.
+#include "api/exports.h"
+
+using namespace zelmar;
+
+// The item list of a queue value; null for a value of any other class, so
+// that a block's token list or a number's data block is never taken for one.
+static List* ItemsOf(ZelmarValue* queue) {
+  Value* v = V(queue);
+  return v->cls == Classes.queue ? static_cast<List*>(v->data) : nullptr;
+}
+
+extern "C" {
+
+int32_t ZelmarItemCount(ZelmarValue* queue) {
+  List* items = ItemsOf(queue);
+  return items ? items->count : 0;
+}
+
+ZelmarItem* ZelmarFirstItem(ZelmarValue* queue) {
+  List* items = ItemsOf(queue);
+  return items ? H(items->first) : nullptr;
+}
+
+ZelmarItem* ZelmarLastItem(ZelmarValue* queue) {
+  List* items = ItemsOf(queue);
+  return items ? H(items->last) : nullptr;
+}
+
+ZelmarItem* ZelmarNextItem(ZelmarItem* item) { return H(I(item)->next); }
+ZelmarItem* ZelmarPreviousItem(ZelmarItem* item) { return H(I(item)->prev); }
+ZelmarValue* ZelmarItemValue(ZelmarItem* item) { return H(static_cast<Value*>(I(item)->data)); }
+
+int32_t ZelmarClearQueue(ZelmarValue* queue) {
+  if (List* items = ItemsOf(queue)) ClearList(items, ReleaseValue);
+  return 0;
+}
+
+// A null element would make the list allocate an empty record in its place.
+int32_t ZelmarAppendItem(ZelmarValue* queue, ZelmarValue* element) {
+  List* items = ItemsOf(queue);
+  if (items && element) AppendItem(items, V(element));
+  return 0;
+}
+
+int32_t ZelmarPrependItem(ZelmarValue* queue, ZelmarValue* element) {
+  List* items = ItemsOf(queue);
+  if (items && element) PrependItem(items, V(element));
+  return 0;
+}
+
+int32_t ZelmarDeleteItem(ZelmarValue* queue, ZelmarItem* item) {
+  List* items = ItemsOf(queue);
+  if (items && item) RemoveItem(items, I(item), ReleaseValue);
+  return 0;
+}
+
+}

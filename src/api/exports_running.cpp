@@ -1,0 +1,23 @@
+// exports_running.cpp - this, its data and its table, for the running native routine.
+#include "api/exports.h"
+
+#include "core/context.h"
+
+using namespace zelmar;
+
+extern "C" {
+
+ZelmarValue* ZelmarThis(void) { return H(Current->thisValue); }
+
+void* ZelmarMemory(void) {
+  Value* self = Current->thisValue;
+  return self ? self->data : nullptr;
+}
+
+void* ZelmarTable(void) {
+  Value* self = Current->thisValue;
+  if (!self || !self->data) return nullptr;
+  return VirtualTableAddress(static_cast<Object*>(self->data));
+}
+
+}
