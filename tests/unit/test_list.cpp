@@ -1,7 +1,11 @@
-// Lists: item walking, copying, clearing, stacks.
+// Lists: item walking, copying, clearing, stacks, dimensioned queues.
 #include <gtest/gtest.h>
 
+#include "core/dimensions.h"
+#include "core/error.h"
 #include "core/list.h"
+#include "core/object.h"
+#include "core/value.h"
 
 using namespace zelmar;
 
@@ -48,4 +52,135 @@ TEST(List, CopyWithNullAfterGoesBeforeFirst) {
   EXPECT_EQ(*static_cast<int*>(destination->last->data), 11);
   FreeList(source, nullptr);
   FreeList(destination, nullptr);
+}
+
+// ---- Releasing values, and dimensioned queues ----
+
+namespace {
+
+int news = 0;
+int deletes = 0;
+Value* CountNew() { ++news; return nullptr; }
+Value* CountDel() { ++deletes; return nullptr; }
+
+// A detached class whose _new and _del only count.
+Object* CountedClass(bool withNew = true) {
+  Object* cls = CreateGroup("counted", nullptr);
+  if (withNew) CreateFunction("_new", CountNew, cls);
+  CreateFunction("_del", CountDel, cls);
+  news = deletes = 0;
+  return cls;
+}
+
+int stopAt = 0;
+int StopAtSecond(void* data) {
+  FreeValue(static_cast<Value*>(data));
+  return --stopAt > 0;
+}
+
+}  // namespace
+
+TEST(List, ClearWithFreeValueDeletesEachAndStaysUsable) {
+  Object* cls = CountedClass();
+  List* queue = NewList(sizeof(Value));
+  for (int i = 0; i < 3; ++i) AppendItem(queue, NewValueRecord(cls));
+  EXPECT_EQ(ClearList(queue, ReleaseValue), 1);
+  EXPECT_EQ(deletes, 3);
+  EXPECT_EQ(queue->count, 0);
+  EXPECT_EQ(queue->first, nullptr);
+  EXPECT_EQ(queue->last, nullptr);
+
+  Value* again = NewValueRecord(cls);
+  AppendItem(queue, again);
+  EXPECT_EQ(queue->count, 1);
+  EXPECT_EQ(queue->first, queue->last);
+  EXPECT_EQ(queue->first->data, again);
+  FreeList(queue, ReleaseValue);
+  EXPECT_EQ(deletes, 4);
+  FreeObject(cls);
+}
+
+TEST(List, StoppedClearKeepsTheRestLinked) {
+  Object* cls = CountedClass();
+  List* queue = NewList(sizeof(Value));
+  Value* values[3];
+  for (Value*& v : values) AppendItem(queue, v = NewValueRecord(cls));
+  stopAt = 2;
+  EXPECT_EQ(ClearList(queue, StopAtSecond), 0);
+  EXPECT_EQ(deletes, 2);
+  EXPECT_EQ(queue->count, 0);
+  ASSERT_NE(queue->first, nullptr);
+  EXPECT_EQ(queue->first->data, values[2]);
+  EXPECT_EQ(queue->first->prev, nullptr);
+  FreeValue(values[2]);
+  FreeList(queue, nullptr);  // the item still linked goes with the list
+  FreeObject(cls);
+}
+
+TEST(List, DimensionsNestQueuesOutermostFirst) {
+  Object* cls = CountedClass();
+  List* dims = ListOf2(CreateIValue(2), CreateIValue(3));
+  List* list = NewList(sizeof(Value));
+  CreateDimensions(list, cls, nullptr, dims->first);
+  EXPECT_EQ(ErrorPending, 0);
+  ASSERT_EQ(list->count, 2);
+  for (Item* row = list->first; row; row = row->next) {
+    auto* queue = static_cast<Value*>(row->data);
+    ASSERT_EQ(queue->cls, Classes.queue);
+    auto* cells = static_cast<List*>(queue->data);
+    ASSERT_EQ(cells->count, 3);
+    for (Item* cell = cells->first; cell; cell = cell->next)
+      EXPECT_EQ(static_cast<Value*>(cell->data)->cls, cls);
+  }
+  EXPECT_EQ(news, 6);
+  FreeList(list, ReleaseValue);
+  EXPECT_EQ(deletes, 6);
+  FreeList(dims, ReleaseValue);
+  FreeObject(cls);
+}
+
+TEST(List, DimensionsGiveEachElementTheArguments) {
+  Value* seven = CreateIValue(7);
+  List* arguments = ListOf1(seven);
+  List* dims = ListOf1(CreateIValue(4));
+  List* list = NewList(sizeof(Value));
+  CreateDimensions(list, Classes.integer, arguments, dims->first);
+  EXPECT_EQ(ErrorPending, 0);
+  ASSERT_EQ(list->count, 4);
+  for (Item* item = list->first; item; item = item->next) EXPECT_EQ(IntOf(static_cast<Value*>(item->data)), 7);
+  EXPECT_EQ(arguments->count, 1);  // each _def had a copy of its own
+  FreeList(list, ReleaseValue);
+  FreeList(arguments, nullptr);
+  FreeValue(seven);
+  FreeList(dims, ReleaseValue);
+}
+
+TEST(List, DimensionsStopAtTheFirstError) {
+  Object* cls = CountedClass();  // no _def
+  Value* one = CreateIValue(1);
+  List* arguments = ListOf1(one);
+  List* dims = ListOf2(CreateIValue(2), CreateIValue(3));
+  List* list = NewList(sizeof(Value));
+  CreateDimensions(list, cls, arguments, dims->first);
+  EXPECT_EQ(ErrorPending, 1);
+  EXPECT_EQ(TakeErrorText(), "The class don't contains a method: \"counted\\_def\"");
+  ASSERT_EQ(list->count, 1);
+  EXPECT_EQ(static_cast<List*>(static_cast<Value*>(list->first->data)->data)->count, 1);
+  FreeList(list, ReleaseValue);
+  EXPECT_EQ(deletes, 1);  // the one element made is owned and freed
+  FreeList(arguments, nullptr);
+  FreeValue(one);
+  FreeList(dims, ReleaseValue);
+  FreeObject(cls);
+}
+
+TEST(List, DimensionsOfZeroOrLessMakeNothing) {
+  for (int32_t size : {0, -3}) {
+    List* dims = ListOf1(CreateIValue(size));
+    List* list = NewList(sizeof(Value));
+    CreateDimensions(list, Classes.integer, nullptr, dims->first);
+    EXPECT_EQ(list->count, 0);
+    FreeList(list, ReleaseValue);
+    FreeList(dims, ReleaseValue);
+  }
 }
