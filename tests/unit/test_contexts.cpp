@@ -1,0 +1,163 @@
+// Execution contexts: temporaries chains, positions, argument queues, frames.
+#include <gtest/gtest.h>
+
+#include "core/context.h"
+#include "core/object.h"
+#include "core/value.h"
+
+using namespace zelmar;
+
+namespace {
+
+int deletes = 0;
+Value* CountDel() {
+  ++deletes;
+  return nullptr;
+}
+
+// Every test runs inside an outer context with a chain of its own, so the
+// root context is left as it was; temporaries are of a class that counts
+// its _del calls.
+class Contexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cls = CreateGroup("counted", nullptr);
+    CreateFunction("_del", CountDel, cls);
+    deletes = 0;
+    block = NewList(sizeof(int));
+    for (int i = 0; i < 4; ++i) AppendItem(block, nullptr);
+    outer = PushContext(block, NewArgumentsRequest(), nullptr, nullptr, false, true);
+  }
+  void TearDown() override {
+    while (Current != outer) PopContext();
+    PopContext();
+    FreeList(block, ReleasePlain);
+    FreeObject(cls);
+  }
+  Value* Temporary() { return PushBareValue(cls); }
+
+  Object* cls = nullptr;
+  List* block = nullptr;
+  Context* outer = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Contexts, SharedChainHandsTemporariesOutOnPop) {
+  ASSERT_EQ(outer->temporaries, nullptr);
+  Context* inner = PushContext(nullptr, kShareArguments, nullptr, nullptr, true, false);
+  EXPECT_NE(inner->temporariesMark, nullptr);  // the sentinel for an empty outer chain
+  Value* made = Temporary();
+  PopContext();
+  EXPECT_EQ(deletes, 0);
+  ASSERT_NE(outer->temporaries, nullptr);
+  EXPECT_EQ(outer->temporaries->value, made);
+  ReleaseTemporaries();
+  EXPECT_EQ(deletes, 1);
+  EXPECT_EQ(outer->temporaries, nullptr);
+}
+
+TEST_F(Contexts, OwnChainIsReleasedOnPop) {
+  Value* before = Temporary();
+  PushContext(nullptr, kShareArguments, nullptr, nullptr, false, false);
+  Temporary();
+  Temporary();
+  PopContext();
+  EXPECT_EQ(deletes, 2);
+  ASSERT_NE(outer->temporaries, nullptr);
+  EXPECT_EQ(outer->temporaries->value, before);
+  EXPECT_EQ(outer->temporaries->next, nullptr);
+}
+
+TEST_F(Contexts, InnerReleaseStopsAtTheOuterPart) {
+  Value* older = Temporary();
+  Value* old = Temporary();
+  Context* inner = PushContext(nullptr, kShareArguments, nullptr, nullptr, true, false);
+  Temporary();
+  Temporary();
+  Temporary();
+  ReleaseTemporaries();
+  EXPECT_EQ(deletes, 3);
+  ASSERT_NE(inner->temporaries, nullptr);
+  EXPECT_EQ(inner->temporaries->value, old);
+  Value* late = Temporary();
+  PopContext();
+  EXPECT_EQ(outer->temporaries->value, late);
+  EXPECT_EQ(outer->temporaries->next->value, old);
+  EXPECT_EQ(outer->temporaries->next->next->value, older);
+  EXPECT_EQ(deletes, 3);
+  ReleaseTemporaries();
+  EXPECT_EQ(deletes, 6);
+}
+
+TEST_F(Contexts, NestedSharingReachesTheOwner) {
+  PushContext(nullptr, kShareArguments, nullptr, nullptr, true, false);
+  Temporary();
+  PushContext(nullptr, kShareArguments, nullptr, nullptr, true, false);
+  Value* deep = Temporary();
+  PopContext();
+  PopContext();
+  EXPECT_EQ(deletes, 0);
+  EXPECT_EQ(outer->temporaries->value, deep);
+  EXPECT_EQ(outer->temporaries->next->next, nullptr);
+}
+
+TEST_F(Contexts, PositionFollowsAnInnerRunOfTheSameBlock) {
+  Item* start = outer->position;
+  ASSERT_EQ(start, block->first);
+
+  // The same block: the outer run continues where the inner one stopped.
+  Context* same = PushContext(nullptr, kShareArguments, nullptr, nullptr, true, false);
+  EXPECT_EQ(same->block, block);
+  EXPECT_EQ(same->position, start);
+  same->position = start->next->next;
+  PopContext();
+  EXPECT_EQ(outer->position, start->next->next);
+
+  // A block of its own: the outer position stays.
+  List* other = NewList(sizeof(int));
+  AppendItem(other, nullptr);
+  Context* own = PushContext(other, kShareArguments, nullptr, nullptr, true, false);
+  EXPECT_EQ(own->position, other->first);
+  own->position = nullptr;
+  PopContext();
+  EXPECT_EQ(outer->position, start->next->next);
+  FreeList(other, ReleasePlain);
+}
+
+TEST_F(Contexts, ArgumentQueuesAndInheritedFields) {
+  Value* self = Temporary();
+  Object* group = CreateGroup("g", nullptr);
+  Context* method = PushContext(nullptr, ListOf1(self), group, self, false, true);
+  EXPECT_EQ(method->arguments->count, 1);
+  EXPECT_EQ(method->group, group);
+  EXPECT_EQ(method->thisValue, self);
+  EXPECT_EQ(method->frame, method);
+
+  Context* shared = PushContext(nullptr, kShareArguments, nullptr, nullptr, true, false);
+  EXPECT_EQ(shared->arguments, method->arguments);
+  EXPECT_EQ(shared->group, group);
+  EXPECT_EQ(shared->thisValue, self);
+  EXPECT_EQ(shared->frame, method);
+  PopContext();
+  EXPECT_EQ(method->arguments->count, 1);  // a shared queue is not freed
+
+  Context* fresh = PushContext(nullptr, NewArgumentsRequest(), nullptr, nullptr, true, false);
+  EXPECT_NE(fresh->arguments, method->arguments);
+  EXPECT_EQ(fresh->arguments->count, 0);
+  PopContext();
+
+  PopContext();  // frees the given queue, not the value in it
+  EXPECT_EQ(deletes, 0);
+  EXPECT_EQ(outer->temporaries->value, self);
+  FreeObject(group);
+}
+
+TEST(ContextStack, UnwindReturnsToTheRoot) {
+  ASSERT_EQ(Current, &RootContext);
+  for (int i = 0; i < 3; ++i) PushContext(nullptr, NewArgumentsRequest(), nullptr, nullptr, i == 1, i == 0);
+  EXPECT_EQ(Current->depth, 3);
+  UnwindContexts();
+  EXPECT_EQ(Current, &RootContext);
+  EXPECT_EQ(RootContext.group, Root.main);
+}
