@@ -1,0 +1,21 @@
+// exports_console.cpp - marked console lines and console input for hosts.
+#include "zelmar.h"
+
+#include "api/exports.h"
+#include "console/console.h"
+#include "core/error.h"
+
+using namespace zelmar;
+
+extern "C" {
+
+int32_t ZelmarOutput(int32_t kind, const char* text, int32_t indent) {
+  ConsoleLine(static_cast<LineKind>(kind), In(text), indent);
+  return 0;
+}
+
+const char* ZelmarInput_(int32_t kind, const char* prompt, int32_t indent) {
+  return SetResultText(ConsoleInput(static_cast<LineKind>(kind), In(prompt), indent));
+}
+
+}

@@ -1,0 +1,34 @@
+// terminal.h - the process's standard streams as a terminal: bytes out, lines in, keys.
+//
+// Everything the console layer needs from the operating system: whether stdin
+// and stdout are terminals, writing bytes to stdout (flushed at once, so the
+// output interleaves with a host's own stdio output), reading one line, and
+// testing for a key without blocking. Bytes pass unchanged in both directions;
+// character sets and colours are the console layer's business.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace zelmar {
+
+bool StdinIsTerminal();
+bool StdoutIsTerminal();
+
+// Writes the bytes to stdout and flushes it.
+void TerminalWrite(std::string_view bytes);
+
+// Reads one line from stdin into `line`, without its line end. When stdin and
+// stdout are both terminals the line is edited with libedit (history, cursor
+// keys), which shows `prompt` itself: the prompt is the text already on the
+// current screen line, with every escape sequence enclosed in "\1" pairs; the
+// cursor goes back to the line start first, so the prompt is drawn over itself.
+// Otherwise the line is read plainly and `prompt` is not used. `*edited` tells
+// which of the two happened (an edited line was echoed by the editor).
+// Gives false at the end of input (nothing was read).
+bool TerminalReadLine(const std::string& prompt, std::string& line, bool* edited);
+
+// A key waiting on a terminal stdin, taken from the input: its byte, or -1
+// when none is waiting or stdin is not a terminal. Never blocks.
+int TerminalPollKey();
+
+}  // namespace zelmar
