@@ -1,6 +1,8 @@
 // Execution contexts: temporaries chains, positions, argument queues, frames.
 #include <gtest/gtest.h>
 
+#include "zelmar.h"
+
 #include "core/context.h"
 #include "core/object.h"
 #include "core/value.h"
@@ -160,4 +162,43 @@ TEST(ContextStack, UnwindReturnsToTheRoot) {
   UnwindContexts();
   EXPECT_EQ(Current, &RootContext);
   EXPECT_EQ(RootContext.group, Root.main);
+}
+
+// ---- The running call's queue as the exports see it ----
+
+namespace {
+
+int32_t countsSeen[4];
+int32_t popsSeen[4];
+ZelmarValue* cellsSeen[4];
+
+ZelmarValue* PopEverything() {
+  for (int i = 0; i < 4; ++i) {
+    countsSeen[i] = ZelmarArgumentCount();
+    cellsSeen[i] = nullptr;
+    popsSeen[i] = ZelmarPopValueAddress(&cellsSeen[i]);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(ContextStack, ExportsPopTheCallsArgumentsFrontToBack) {
+  Value* values[3] = {CreateIValue(1), CreateIValue(2), CreateIValue(3)};
+  List* arguments = ListOf2(values[0], values[1]);
+  AppendItem(arguments, values[2]);
+  ZelmarObject* function = ZelmarCreateFunction("popAll", PopEverything, nullptr);
+  ZelmarValue* result = ZelmarCall(function, reinterpret_cast<ZelmarList*>(arguments), nullptr);
+  EXPECT_NE(result, nullptr);  // the void value
+  const int32_t counts[] = {3, 2, 1, 0};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(countsSeen[i], counts[i]) << i;
+    EXPECT_EQ(popsSeen[i], i < 3 ? 1 : 0) << i;
+    EXPECT_EQ(cellsSeen[i], i < 3 ? reinterpret_cast<ZelmarValue*>(values[i]) : nullptr) << i;
+  }
+  EXPECT_EQ(Current, &RootContext);
+  EXPECT_EQ(ZelmarArgumentCount(), 0);  // outside a call: the root's empty queue
+  for (Value* v : values) EXPECT_EQ(v->cls, Classes.integer);  // not freed by the call
+  for (Value* v : values) FreeValue(v);
+  ZelmarFreeObject(function);
 }
