@@ -14,7 +14,6 @@ template <class F> ZelmarRoutine R(F* routine) { return reinterpret_cast<ZelmarR
 //   ZelmarValueB, ZelmarValueS_, ZelmarValueP, ZelmarOperateValue
 //   ZelmarPopIValue, ZelmarPopFValue, ZelmarPopQValue, ZelmarPopDValue
 //   ZelmarPopBValue, ZelmarPopSValue, ZelmarPopPValue, ZelmarOpenConsoleIDE
-//   ZelmarOutput, ZelmarInput_
 const ZelmarRoutine kFunctionTable[ZELMAR_FUNCTION_TABLE_SIZE] = {
     R(&ZelmarMainObject),  // 0
     R(&ZelmarPreprozessorObject),  // 1
@@ -137,8 +136,8 @@ const ZelmarRoutine kFunctionTable[ZELMAR_FUNCTION_TABLE_SIZE] = {
     R(&ZelmarExtractObject),  // 118
     R(&ZelmarFreeObject),  // 119
     nullptr,  // 120 ZelmarOpenConsoleIDE
-    nullptr,  // 121 ZelmarOutput
-    nullptr,  // 122 ZelmarInput_
+    R(&ZelmarOutput),  // 121
+    R(&ZelmarInput_),  // 122
     R(&ZelmarSetStringCallback),  // 123
 };
 

@@ -438,8 +438,16 @@ static void FunctionTable(void) {
   CHECK(table[16] == (ZelmarRoutine)ZelmarRaiseError);
   CHECK(table[86] == (ZelmarRoutine)ZelmarCall);
   CHECK(table[117] == (ZelmarRoutine)ZelmarFindObject);
+  CHECK(table[121] == (ZelmarRoutine)ZelmarOutput);
+  CHECK(table[122] == (ZelmarRoutine)ZelmarInput_);
   CHECK(table[123] == (ZelmarRoutine)ZelmarSetStringCallback);
   CHECK(ZelmarSetStringCallback(0) == 0);
+  /* No export appears twice. */
+  int repeated = 0;
+  for (int i = 0; i < ZELMAR_FUNCTION_TABLE_SIZE; ++i)
+    for (int j = i + 1; j < ZELMAR_FUNCTION_TABLE_SIZE; ++j)
+      repeated += table[i] && table[i] == table[j];
+  CHECK(repeated == 0);
 }
 
 int main(void) {
