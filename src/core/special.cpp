@@ -18,7 +18,7 @@ constexpr std::string_view kNames[kSlotCount] = {
 std::string_view SpecialName(int slot) { return kNames[slot]; }
 
 int SpecialIndex(std::string_view name) {
-  if (name.size() < 4 || name[0] != '_') return -1;
+  if (name.size() < 3 || name[0] != '_') return -1;  // "_eq" is the shortest
   for (int i = 0; i < kSlotCount; ++i)
     if (kNames[i] == name) return i;
   return -1;

@@ -1,0 +1,187 @@
+// class_block.cpp - the block class: a token list held as a value.
+#include "builtins/class_support.h"
+#include "core/error.h"
+#include "core/special.h"
+#include "core/token.h"
+
+namespace zelmar {
+
+namespace {
+
+// The most tokens a repetition may build.
+constexpr int64_t kMaxTokens = int64_t{1} << 24;
+
+Value* Self() { return ThisOf(Classes.block); }
+
+Token* TokenAt(const Item* item) { return static_cast<Token*>(item->data); }
+
+bool IsSeparator(const Item* item, SeparatorCode code) {
+  return item && TokenAt(item)->kind == TokenKind::Separator &&
+         TokenAt(item)->code == static_cast<int32_t>(code);
+}
+
+void AppendListEnd(List* list) {
+  auto* token = static_cast<Token*>(AppendItem(list, nullptr)->data);
+  token->kind = TokenKind::Separator;
+  token->code = static_cast<int32_t>(SeparatorCode::ListEnd);
+}
+
+// A fresh token list holding only its ListEnd: the empty block.
+List* EmptyTokens() {
+  List* list = NewTokenList();
+  AppendListEnd(list);
+  return list;
+}
+
+// The token list of a block, made (empty) when the record has none.
+List* Tokens(Value* self) {
+  if (!self->data) {
+    self->data = EmptyTokens();
+    self->scope &= ~ScopeReference;
+  }
+  return static_cast<List*>(self->data);
+}
+
+// The tokens before the ListEnd (all of them for a borrowed top-level list).
+int32_t StatementTokens(const List* list) {
+  int32_t n = 0;
+  for (Item* item = list->first; item && !IsSeparator(item, SeparatorCode::ListEnd); item = item->next) ++n;
+  return n;
+}
+
+// A deep copy of a token list, or null (the error pending) when a literal
+// could not be copied.
+List* CopyTokens(const List* list) {
+  List* copy = NewTokenList();
+  if (!CopyList(list, copy, nullptr, CopyToken) || ErrorPending) {
+    FreeTokenList(copy);
+    return nullptr;
+  }
+  return copy;
+}
+
+// Ends a list with exactly one ListEnd: a final StatementEnd turns into it.
+void CloseList(List* list) {
+  if (IsSeparator(list->last, SeparatorCode::ListEnd)) return;
+  if (IsSeparator(list->last, SeparatorCode::StatementEnd))
+    TokenAt(list->last)->code = static_cast<int32_t>(SeparatorCode::ListEnd);
+  else
+    AppendListEnd(list);
+}
+
+// The statements of `list` appended to `into`, separated from what `into`
+// already holds by a StatementEnd; `into` then ends with a ListEnd.
+bool AppendStatements(List* into, const List* list) {
+  List* copy = CopyTokens(list);
+  if (!copy) return false;
+  Item* end = into->last;
+  if (IsSeparator(end, SeparatorCode::ListEnd)) {
+    if (StatementTokens(into) > 0) TokenAt(end)->code = static_cast<int32_t>(SeparatorCode::StatementEnd);
+    else RemoveItem(into, end, FreeToken);
+  }
+  CopyList(copy, into, into->last, nullptr);
+  FreeList(copy, nullptr);
+  CloseList(into);
+  return true;
+}
+
+// Replaces the tokens of this block in place, so that a borrowed list (a
+// function's body) stays the list its owner holds.
+void ReplaceTokens(Value* self, List* tokens) {
+  List* list = Tokens(self);
+  ClearList(list, FreeToken);
+  CopyList(tokens, list, nullptr, nullptr);
+  FreeList(tokens, nullptr);
+}
+
+Value* New() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  if (self->data && !(self->scope & ScopeReference)) FreeTokenList(static_cast<List*>(self->data));
+  self->data = EmptyTokens();
+  self->scope = (self->scope & ~ScopeReference) | ScopeBuiltin;
+  return nullptr;
+}
+
+Value* Del() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  if (!(self->scope & ScopeReference)) FreeTokenList(static_cast<List*>(self->data));
+  self->data = nullptr;
+  return nullptr;
+}
+
+Value* Size() {
+  Value* self = Self();
+  return self ? PushIValue(StatementTokens(Tokens(self))) : nullptr;
+}
+
+Value* Set() {
+  Value* self = Self();
+  Value* source = self ? PopArgument() : nullptr;
+  if (!source) return nullptr;
+  if (source->cls == Classes.string) return NotYetAvailable();
+  if (source->cls != Classes.block) return HandOver(SlotFSet, source);
+  // Copied first: the source may be this very block.
+  List* copy = CopyTokens(Tokens(source));
+  if (!copy) return nullptr;
+  CloseList(copy);
+  ReplaceTokens(self, copy);
+  return source;
+}
+
+Value* Add() {
+  Value* self = Self();
+  Value* other = self ? PopArgument() : nullptr;
+  if (!other) return nullptr;
+  if (other->cls == Classes.string) return NotYetAvailable();
+  if (other->cls != Classes.block) return HandOver(SlotFAdd, other);
+  List* joined = CopyTokens(Tokens(self));
+  if (!joined || !AppendStatements(joined, Tokens(other))) {
+    if (joined) FreeTokenList(joined);
+    return nullptr;
+  }
+  return PushBlockValue(joined, 0);
+}
+
+// The statements repeated n times; an empty block, or n of 0 or less, gives
+// the empty block.
+Value* Mul() {
+  Value* self = Self();
+  Value* other = self ? PopArgument() : nullptr;
+  if (!other) return nullptr;
+  if (other->cls != Classes.integer) return HandOver(SlotFMul, other);
+  List* list = Tokens(self);
+  int32_t n = FirstWord(other);
+  int64_t size = StatementTokens(list);
+  List* result = EmptyTokens();
+  if (n > 0 && size > 0) {
+    if ((size + 1) * n > kMaxTokens) {
+      FreeTokenList(result);
+      RaiseTooLarge();
+      return nullptr;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+      if (!AppendStatements(result, list)) {
+        FreeTokenList(result);
+        return nullptr;
+      }
+    }
+  }
+  return PushBlockValue(result, 0);
+}
+
+}  // namespace
+
+void DescribeBlock(TableBuilder& t) {
+  t.Function("call", NotYetAvailable)
+      .Function("size", Size)
+      .Function("_new", New)
+      .Function("_del", Del)
+      .Function("_set", Set)
+      .Function("_add", Add)
+      .Function("_mul", Mul)
+      .Function("_form", NotYetAvailable);
+}
+
+}  // namespace zelmar

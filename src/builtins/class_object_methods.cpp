@@ -1,0 +1,131 @@
+// class_object_methods.cpp - the methods pointer and object values share.
+#include "builtins/class_object_methods.h"
+
+#include <cstdint>
+#include <string>
+
+#include "builtins/class_support.h"
+#include "core/error.h"
+#include "core/object.h"
+
+namespace zelmar {
+
+namespace {
+
+// The group held by the running method's value, or null after raising `message`.
+Object* TargetGroup(std::string_view message) {
+  Object* object = TargetObject();
+  if (object && !object->isGroup()) {
+    RaiseError(message);
+    return nullptr;
+  }
+  return object;
+}
+
+Value* KindIs(ObjectKind kind) {
+  Object* object = TargetObject();
+  return object ? PushBValue(object->kind == kind) : nullptr;
+}
+
+Object* Sibling(Object* object, bool following) {
+  if (!object->parent || !object->childNode) return nullptr;
+  Item* item = following ? object->childNode->next : object->childNode->prev;
+  return item ? static_cast<Object*>(item->data) : nullptr;
+}
+
+}  // namespace
+
+Object* TargetObject() {
+  Value* self = ThisOf(Classes.pointer, Classes.object);
+  if (!self) return nullptr;
+  if (!self->data) {
+    RaiseError("A null pointer can not use \"" + std::string(RunningFunction->nameText()) + "()\"!");
+    return nullptr;
+  }
+  return static_cast<Object*>(self->data);
+}
+
+Value* ObjectName() {
+  Object* object = TargetObject();
+  return object ? PushSValue(object->nameText()) : nullptr;
+}
+
+Value* ObjectRename() {
+  Object* object = TargetObject();
+  Value* source = object ? PopArgument() : nullptr;
+  std::string name;
+  if (source && ConvertToText(source, name)) RenameObject(object, name);
+  return nullptr;
+}
+
+Value* ObjectIsGroup() { return KindIs(ObjectKind::Group); }
+Value* ObjectIsFunction() { return KindIs(ObjectKind::Function); }
+Value* ObjectIsVariable() { return KindIs(ObjectKind::Variable); }
+
+Value* ObjectChildCount() {
+  Object* group = TargetGroup("Only object groups can use \"childCount()\"!");
+  return group ? PushIValue(group->group()->children->count) : nullptr;
+}
+
+Value* ObjectNext() {
+  Object* object = TargetObject();
+  return object ? PushPValue(Sibling(object, true)) : nullptr;
+}
+
+Value* ObjectPrevious() {
+  Object* object = TargetObject();
+  return object ? PushPValue(Sibling(object, false)) : nullptr;
+}
+
+// Aliases of the children of each argument group, made in this group. The
+// child count is taken first: a group may import itself.
+Value* ObjectImport() {
+  Object* group = TargetGroup("Only groups can import objects.");
+  if (!group) return nullptr;
+  while (Value* argument = PopArgument()) {
+    Object* source;
+    if (!ConvertToObject(argument, source)) return nullptr;
+    if (!source || !source->isGroup()) {
+      RaiseError("Only groups can be imported.");
+      return nullptr;
+    }
+    List* children = source->group()->children;
+    Item* item = children->first;
+    for (int32_t n = children->count; n > 0 && item; --n, item = item->next) {
+      auto* child = static_cast<Object*>(item->data);
+      CreateAlias(child->nameText(), child, group);
+    }
+  }
+  return nullptr;
+}
+
+Value* ObjectClear() {
+  Object* group = TargetGroup("Only object groups can use \"clear()\"!");
+  if (!group) return nullptr;
+  while (Item* item = group->group()->children->first) FreeObject(static_cast<Object*>(item->data));
+  return nullptr;
+}
+
+// A scripted function's body as a borrowed block; a native function's routine
+// address as a quad.
+Value* ObjectBlock() {
+  Object* object = TargetObject();
+  if (!object) return nullptr;
+  if (!object->isFunction()) {
+    RaiseError("Only functions contains a block.");
+    return nullptr;
+  }
+  FunctionPayload* function = object->function();
+  if (function->functionKind == FunctionKind::Native)
+    return PushQValue(static_cast<int64_t>(reinterpret_cast<intptr_t>(function->entry)));
+  // A body not yet filled reads as the empty block.
+  if (!function->body) return PushClassValue(Classes.block, nullptr);
+  return PushBlockValue(function->body, ScopeReference);
+}
+
+Value* ObjectPath() {
+  Object* object = TargetObject();
+  return object ? PushSValue(ObjectPathText(object)) : nullptr;
+}
+
+}  // namespace zelmar

@@ -1,0 +1,316 @@
+// class_queue.cpp - the queue class: an ordered list of owned values.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "builtins/class_support.h"
+#include "core/error.h"
+#include "core/object.h"
+#include "core/special.h"
+
+namespace zelmar {
+
+namespace {
+
+Value* Self() { return ThisOf(Classes.queue); }
+
+// The item list of a queue, made (empty) when the record has none.
+List* Items(Value* self) {
+  if (!self->data) {
+    self->data = NewList(sizeof(Value));
+    self->scope &= ~ScopeReference;
+  }
+  return static_cast<List*>(self->data);
+}
+
+Value* ValueAt(const Item* item) { return static_cast<Value*>(item->data); }
+
+// The item an index argument names (its first data word), or null.
+Item* IndexedItem(List* list, const Value* index) {
+  return index->data ? ItemAt(list, FirstWord(index)) : nullptr;
+}
+
+// Moves every item of `from` into `into`, at the front or at the end, in order.
+void MoveItems(List* from, List* into, bool atFront) {
+  CopyList(from, into, atFront ? nullptr : into->last, nullptr);
+  FreeList(from, nullptr);
+}
+
+Value* New() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  if (self->data && !(self->scope & ScopeReference)) FreeList(static_cast<List*>(self->data), ReleaseValue);
+  self->data = NewList(sizeof(Value));
+  self->scope = ScopeBuiltin;
+  return nullptr;
+}
+
+// Value copies of all arguments go to the front; the argument queue is emptied
+// without freeing its values.
+Value* Def() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  List* copies = NewList(sizeof(Value));
+  bool copied = CopyList(Current->arguments, copies, nullptr, CopyValueInto) != nullptr;
+  ClearList(Current->arguments, nullptr);
+  if (!copied) {
+    FreeList(copies, ReleaseValue);
+    return nullptr;
+  }
+  MoveItems(copies, Items(self), true);
+  return nullptr;
+}
+
+Value* Del() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  if (!(self->scope & ScopeReference)) FreeList(static_cast<List*>(self->data), ReleaseValue);
+  self->data = nullptr;
+  return nullptr;
+}
+
+Value* IsTrue() {
+  Value* self = Self();
+  return self ? PushBValue(Items(self)->count > 0) : nullptr;
+}
+
+Value* Count() {
+  Value* self = Self();
+  return self ? PushIValue(Items(self)->count) : nullptr;
+}
+
+// append and prepend: a duplicate of each argument.
+Value* AddCopies(bool atFront) {
+  Value* self = Self();
+  if (!self) return nullptr;
+  List* list = Items(self);
+  while (Value* argument = PopArgument()) {
+    Value* copy = DuplicateValue(argument);
+    if (!copy) return nullptr;
+    if (atFront) PrependItem(list, copy);
+    else AppendItem(list, copy);
+  }
+  return nullptr;
+}
+
+Value* AddReferences(bool atFront) {
+  Value* self = Self();
+  if (!self) return nullptr;
+  List* list = Items(self);
+  while (Value* argument = PopArgument()) {
+    Value* reference = CreateReferenceValue(argument);
+    if (atFront) PrependItem(list, reference);
+    else AppendItem(list, reference);
+  }
+  return nullptr;
+}
+
+// appendValue and prependValue: a new value of the class named by the first
+// argument, defined by the remaining arguments.
+Value* AddNewValue(bool atFront) {
+  Value* self = Self();
+  Value* named = self ? PopArgument() : nullptr;
+  if (!named) return nullptr;
+  Object* cls;
+  if (!ConvertToObject(named, cls)) return nullptr;
+  if (!cls || !cls->isGroup()) {
+    RaiseError("\"queue:" + std::string(RunningFunction->nameText()) + "\" needs a class!");
+    return nullptr;
+  }
+  Value* made = CreateClassValue(cls, nullptr);
+  if (!ErrorPending) CallSpecial(made->cls, SlotDef, kShareArguments, made, false, true);
+  if (ErrorPending) {
+    FreeValue(made);
+    return nullptr;
+  }
+  List* list = Items(self);
+  if (atFront) PrependItem(list, made);
+  else AppendItem(list, made);
+  return made;
+}
+
+Value* Append() { return AddCopies(false); }
+Value* Prepend() { return AddCopies(true); }
+Value* AppendReference() { return AddReferences(false); }
+Value* PrependReference() { return AddReferences(true); }
+Value* AppendValue() { return AddNewValue(false); }
+Value* PrependValue() { return AddNewValue(true); }
+
+// The items named by the indices, counted before anything is removed.
+Value* Remove() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  List* list = Items(self);
+  std::vector<Item*> found;
+  while (Value* index = PopArgument()) {
+    Item* item = IndexedItem(list, index);
+    if (item && std::find(found.begin(), found.end(), item) == found.end()) found.push_back(item);
+  }
+  for (Item* item : found) RemoveItem(list, item, ReleaseValue);
+  return nullptr;
+}
+
+Value* Random() {
+  Value* self = Self();
+  Item* item = self ? RandomItem(Items(self)) : nullptr;
+  return item ? ValueAt(item) : nullptr;
+}
+
+// Every item becomes a duplicate of the argument. The copies are made first,
+// so an argument that is itself an item is still whole while it is copied.
+Value* Fill() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  Value* source = PopArgument();
+  if (!source) return self;
+  List* list = Items(self);
+  std::vector<Value*> copies;
+  copies.reserve(static_cast<std::size_t>(list->count));
+  for (int32_t i = 0; i < list->count; ++i) {
+    Value* copy = DuplicateValue(source);
+    if (!copy) {
+      for (Value* made : copies) FreeValue(made);
+      return nullptr;
+    }
+    copies.push_back(copy);
+  }
+  std::size_t next = 0;
+  for (Item* item = list->first; item; item = item->next) {
+    FreeValue(ValueAt(item));
+    item->data = copies[next++];
+  }
+  return self;
+}
+
+// push and pushReference add to the current argument queue, which owns
+// nothing: the copies that push makes are temporaries of the running
+// statement. The item count is taken first, as the argument queue may be this
+// very list.
+Value* PushItems(bool references) {
+  Value* self = Self();
+  if (!self) return nullptr;
+  List* list = Items(self);
+  Item* item = list->first;
+  for (int32_t n = list->count; n > 0 && item; --n, item = item->next) {
+    Value* pushed = references ? ValueAt(item) : PushDuplicatedValue(ValueAt(item));
+    if (!pushed) return nullptr;
+    AppendItem(Current->arguments, pushed);
+  }
+  return nullptr;
+}
+
+Value* Push() { return PushItems(false); }
+Value* PushReference() { return PushItems(true); }
+
+Value* Set() {
+  Value* self = Self();
+  Value* source = self ? PopArgument() : nullptr;
+  if (!source) return nullptr;
+  List* list = Items(self);
+  if (source->cls != Classes.queue) {
+    for (Item* item = list->first; item; item = item->next) {
+      SetValue(ValueAt(item), source);
+      if (ErrorPending) return nullptr;
+    }
+    return source;
+  }
+  List* from = Items(source);
+  if (from->count == 0) {
+    ClearList(list, ReleaseValue);
+  } else if (from->count == list->count) {
+    for (Item *to = list->first, *item = from->first; to && item; to = to->next, item = item->next) {
+      SetValue(ValueAt(to), ValueAt(item));
+      if (ErrorPending) return nullptr;
+    }
+  } else {
+    // Copied before this queue is cleared: the source may be one of its items.
+    List* copies = NewList(sizeof(Value));
+    if (!CopyList(from, copies, nullptr, CopyValueInto)) {
+      FreeList(copies, ReleaseValue);
+      return nullptr;
+    }
+    ClearList(list, ReleaseValue);
+    MoveItems(copies, list, false);
+  }
+  return source;
+}
+
+// A new queue of references: item-wise differences, or the items that the
+// argument queue does not hold.
+Value* Sub() {
+  Value* self = Self();
+  Value* other = self ? PopArgument() : nullptr;
+  if (!other) return nullptr;
+  List* list = Items(self);
+  List* result = NewList(sizeof(Value));
+  auto difference = [&](Value* item, Value* by) {
+    Value* r = CallSpecial(item->cls, SlotSub, ListOf1(by), item, true, true);
+    if (!ErrorPending) AppendItem(result, CreateReferenceValue(r));
+  };
+  if (other->cls != Classes.queue) {
+    for (Item* item = list->first; item && !ErrorPending; item = item->next) difference(ValueAt(item), other);
+  } else if (List* from = Items(other); from->count == list->count) {
+    for (Item *item = list->first, *by = from->first; item && by && !ErrorPending;
+         item = item->next, by = by->next)
+      difference(ValueAt(item), ValueAt(by));
+  } else {
+    for (Item* item = list->first; item && !ErrorPending; item = item->next) {
+      bool held = false;
+      for (Item* by = from->first; by && !held && !ErrorPending; by = by->next) {
+        Value* equal = CallSpecial(ValueAt(item)->cls, SlotEq, ListOf1(ValueAt(by)), ValueAt(item), true, true);
+        held = !ErrorPending && TruthOf(equal) != 0;
+      }
+      if (!held && !ErrorPending) AppendItem(result, CreateReferenceValue(ValueAt(item)));
+    }
+  }
+  if (ErrorPending) {
+    FreeList(result, ReleaseValue);
+    return nullptr;
+  }
+  return PushQueueValue(result, 0);
+}
+
+// Indexing: one index gives the item itself, several a queue of references.
+Value* Args() {
+  Value* self = Self();
+  if (!self || ArgumentCount() == 0) return nullptr;
+  List* list = Items(self);
+  if (ArgumentCount() == 1) {
+    Value* index = PopArgument();
+    Item* item = IndexedItem(list, index);
+    return item ? ValueAt(item) : index;
+  }
+  List* result = NewList(sizeof(Value));
+  while (Value* index = PopArgument())
+    if (Item* item = IndexedItem(list, index)) AppendItem(result, CreateReferenceValue(ValueAt(item)));
+  return PushQueueValue(result, 0);
+}
+
+}  // namespace
+
+void DescribeQueue(TableBuilder& t) {
+  t.Function("count", Count)
+      .Function("append", Append)
+      .Function("appendReference", AppendReference, {"appendRef"})
+      .Function("appendValue", AppendValue)
+      .Function("prepend", Prepend)
+      .Function("prependReference", PrependReference, {"prependRef"})
+      .Function("prependValue", PrependValue)
+      .Function("remove", Remove, {"rem"})
+      .Function("sum", NotYetAvailable)
+      .Function("average", NotYetAvailable)
+      .Function("random", Random, {"rand"})
+      .Function("fill", Fill)
+      .Function("push", Push)
+      .Function("pushReference", PushReference, {"pushRef"})
+      .Function("_new", New)
+      .Function("_def", Def)
+      .Function("_del", Del)
+      .Function("_true?", IsTrue)
+      .Function("_set", Set)
+      .Function("_sub", Sub)
+      .Function("_form", NotYetAvailable)
+      .Function("_args", Args, {"index"});
+}
+
+}  // namespace zelmar

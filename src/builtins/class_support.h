@@ -1,0 +1,51 @@
+// class_support.h - what the builtin class routines share: hand-overs to a
+// foreign argument's class, truth, and reading builtin values as native data.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "builtins/native.h"
+
+namespace zelmar {
+
+struct Object;
+
+// `this` when it is a value of class `cls` (or of `other`); otherwise raises
+// "Method used without a value of its class: " with the function's path and
+// gives null. Every method starts with it, so none runs on foreign data.
+Value* ThisOf(Object* cls, Object* other = nullptr);
+
+// Calls special method `slot` of the argument's class with `this` = the
+// argument and the running method's `this` as the single argument.
+Value* HandOver(int slot, Value* argument);
+// The same for _eq. An _eq reached through a hand-over does not hand back to
+// the value that handed over (two classes that each hand the other over would
+// recurse forever): the values are then not equal.
+Value* HandOverEq(Value* argument);
+
+// The truth word of a value: bool and integer by their word, any other class
+// through its _true? method.
+int32_t TruthOf(Value* v);
+
+// The first 32-bit word of a value's data, 0 without data (integer and bool
+// words, and queue indices).
+int32_t FirstWord(const Value* v);
+// The text of a string value; "" for a record without data.
+const char* StringText(const Value* v);
+
+// Byte compare of a text, with A to Z taken as a to z, against a lower-case word.
+bool TextIsWord(std::string_view text, std::string_view lowerWord);
+
+// Values read as native data. A class that would have to convert itself
+// through its _fSet is not handled yet: "Not yet available" is raised and
+// false comes back.
+bool ConvertToBool(Value* v, int32_t& out);
+bool ConvertToInteger(Value* v, int32_t& out);
+bool ConvertToText(Value* v, std::string& out);
+bool ConvertToObject(Value* v, Object*& out);
+
+// Raised when a result would outgrow what the library can hold.
+void RaiseTooLarge();
+
+}  // namespace zelmar

@@ -1,0 +1,85 @@
+// std_library.cpp - the table of the standard library group std.
+#include "builtins/native.h"
+
+namespace zelmar {
+
+namespace {
+
+void Argument(TableBuilder& g) { g.Function("count", NotYetAvailable).Function("queue", NotYetAvailable); }
+
+void Math(TableBuilder& g) {
+  g.Function("sin", NotYetAvailable)
+      .Function("cos", NotYetAvailable)
+      .Function("tan", NotYetAvailable)
+      .Function("sgn", NotYetAvailable)
+      .Function("ggt", NotYetAvailable)
+      .Function("kgv", NotYetAvailable)
+      .Function("random", NotYetAvailable, {"rand"});
+}
+
+void FileStream(TableBuilder& g) {
+  g.Function("read", NotYetAvailable)
+      .Function("readIn", NotYetAvailable)
+      .Function("write", NotYetAvailable)
+      .Function("readChar", NotYetAvailable)
+      .Function("writeChar", NotYetAvailable)
+      .Function("readLine", NotYetAvailable)
+      .Function("writeLine", NotYetAvailable)
+      .Function("finished?", NotYetAvailable, {"eof?"})
+      .Function("create", NotYetAvailable)
+      .Function("open", NotYetAvailable)
+      .Function("close", NotYetAvailable)
+      .Function("_new", NotYetAvailable)
+      .Function("_def", NotYetAvailable)
+      .Function("_del", NotYetAvailable)
+      .Function("_true?", NotYetAvailable);
+}
+
+void System(TableBuilder& g) {
+  g.Function("wait", NotYetAvailable)
+      .Function("beep", NotYetAvailable)
+      .Function("message", NotYetAvailable, {"msg"})
+      .Function("input", NotYetAvailable, {"inp"});
+}
+
+void Program(TableBuilder& g) {
+  NativeRoutine open = NotYetAvailable;
+  g.Function("await", NotYetAvailable)
+      .Function("close", NotYetAvailable)
+      .Function("open", open)
+      .Function("_new", NotYetAvailable)
+      .Function("_def", open)  // the same routine as open
+      .Function("_del", NotYetAvailable)
+      .Function("_true?", NotYetAvailable);
+}
+
+void Console(TableBuilder& g) {
+  g.Function("print", NotYetAvailable)
+      .Function("input", NotYetAvailable)
+      .Function("inputCode", NotYetAvailable)
+      .Function("inputYesNo", NotYetAvailable, {"inputyn"});
+}
+
+}  // namespace
+
+// The class aliases and pre follow, added by start-up.
+void DescribeStandardLibrary(TableBuilder& t) {
+  t.Function("classOf", NotYetAvailable)
+      .Function("duplicate", NotYetAvailable, {"dup"})
+      .Function("setReference", NotYetAvailable, {"setRef"})
+      .Function("swap", NotYetAvailable)
+      .Function("swapHeaders", NotYetAvailable, {"swapH"})
+      .Group("argument", Argument, {"arg"})
+      .Function("levelPath", NotYetAvailable)
+      .Function("execute", NotYetAvailable, {"exec"})
+      .Function("executeFile", NotYetAvailable, {"execFile"})
+      .Group("math", Math)
+      .Group("fileStream", FileStream, {"fstr"})
+      .Group("system", System, {"sys"})
+      .Group("program", Program)
+      .Function("import", NotYetAvailable)
+      .Function("sourceCode", NotYetAvailable)
+      .Group("console", Console, {"cns"});
+}
+
+}  // namespace zelmar
