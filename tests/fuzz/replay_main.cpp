@@ -1,0 +1,44 @@
+// Replays fuzz corpus files through a fuzz target's entry, for the normal test
+// suite: every file of every directory (or file) named on the command line.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace fs = std::filesystem;
+
+static void Replay(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+int main(int argc, char** argv) {
+  std::size_t count = 0;
+  for (int i = 1; i < argc; ++i) {
+    fs::path arg = argv[i];
+    std::vector<fs::path> files;
+    if (fs::is_directory(arg)) {
+      for (const auto& entry : fs::directory_iterator(arg))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    } else if (fs::is_regular_file(arg)) {
+      files.push_back(arg);
+    } else {
+      std::fprintf(stderr, "no such corpus: %s\n", argv[i]);
+      return 1;
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      Replay(file);
+      ++count;
+    }
+  }
+  std::printf("%zu inputs replayed\n", count);
+  return count ? 0 : 1;
+}
