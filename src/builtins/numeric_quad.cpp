@@ -1,0 +1,64 @@
+// numeric_quad.cpp - the quad class: signed 64-bit numbers.
+#include "builtins/numeric_common.h"
+
+namespace zelmar {
+
+namespace {
+
+using T = int64_t;
+
+// Negation in 64-bit arithmetic: the most negative quad stays itself.
+T Absolute(T x) { return x < 0 ? Negated(x) : x; }
+bool NotZero(T x) { return x != 0; }
+std::string Decimal(T x) { return std::to_string(x); }
+int32_t Low32(T x) { return static_cast<int32_t>(static_cast<uint32_t>(x)); }
+
+// A text gives as many spaces as the low 32 bits say, then the text.
+Value* Add() {
+  Value* self = Self<T>();
+  Value* argument = self ? PopArgument() : nullptr;
+  if (!argument) return nullptr;
+  if (KindOf(argument) == Kind::String)
+    return PushRepeated(" ", Low32(NumberOf<T>(self)), StringText(argument));
+  return Arithmetic(Arith::Add, self, argument);
+}
+
+// A text is repeated as many times as the low 32 bits say.
+Value* Multiply() {
+  Value* self = Self<T>();
+  Value* argument = self ? PopArgument() : nullptr;
+  if (!argument) return nullptr;
+  if (KindOf(argument) == Kind::String)
+    return PushRepeated(StringText(argument), Low32(NumberOf<T>(self)), {});
+  return Arithmetic(Arith::Mul, self, argument);
+}
+
+}  // namespace
+
+void DescribeQuad(TableBuilder& t) {
+  t.Function("abs", Mapped<T, Absolute>)
+      .Function("abs!", MappedInPlace<T, Absolute, true>)
+      .Function("_new", New<T>)
+      .Function("_def", Def<T>)
+      .Function("_del", Del<T>)
+      .Function("_true?", Truth<T, NotZero>)
+      .Function("_set", Set<T>)
+      .Function("_add", Add)
+      .Function("_sub", Binary<T, Arith::Sub>)
+      .Function("_neg", Mapped<T, Negated<T>>, {"negative"})
+      .Function("_mul", Multiply)
+      .Function("_div", Binary<T, Arith::Div>)
+      .Function("_pow", Binary<T, Arith::Pow>)
+      .Function("_add!", InPlace<T, Arith::Add>)
+      .Function("_sub!", InPlace<T, Arith::Sub>)
+      .Function("_mul!", InPlace<T, Arith::Mul>)
+      .Function("_div!", InPlace<T, Arith::Div>)
+      .Function("_eq", Compared<T, Comparison::Eq>)
+      .Function("_le", Compared<T, Comparison::Le>)
+      .Function("_gr", Compared<T, Comparison::Gr>)
+      .Function("_inc", MappedInPlace<T, Incremented<T>, false>)
+      .Function("_dec", MappedInPlace<T, Decremented<T>, false>)
+      .Function("_form", Form<T, Decimal>);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,249 @@
+// operators.cpp - OperateValue: each operator's special method or composed routine.
+#include "eval/operators.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/call.h"
+#include "core/context.h"
+#include "core/conversions.h"
+#include "core/error.h"
+#include "core/formatting.h"
+#include "core/object.h"
+#include "core/special.h"
+#include "core/value.h"
+#include "frontend/vocabulary.h"
+#include "platform/heap.h"
+
+namespace zelmar {
+
+namespace {
+
+using Routine = Value* (*)(Value* left, Value* right);
+
+// An operator's evaluation entry: a slot of the left operand's class, a
+// routine composed of several calls, or neither (protected).
+struct Evaluation {
+  int slot;
+  Routine routine;
+};
+
+// `slot` on x's class with this = x; the method must exist and a result is wanted.
+Value* Special(Value* x, int slot, List* arguments) {
+  return CallSpecial(x->cls, slot, arguments, x, true, true);
+}
+
+// The size of a builtin number block, whose first 32-bit word the composed
+// comparisons read and "<>" flips; 0 for classes whose data is anything else.
+std::size_t WordBlockSize(const Value* v) {
+  if (!v->data) return 0;
+  Object* c = v->cls;
+  if (c == Classes.integer || c == Classes.boolean || c == Classes.floating) return 4;
+  if (c == Classes.quad || c == Classes.doubleClass) return 8;
+  return 0;
+}
+
+int32_t FirstWord(const Value* v) {
+  int32_t w;
+  std::memcpy(&w, v->data, sizeof w);
+  return w;
+}
+
+bool IsNumber(const Value* v) {
+  Object* c = v->cls;
+  return c == Classes.integer || c == Classes.quad || c == Classes.floating ||
+         c == Classes.doubleClass;
+}
+
+// A result nobody else holds: the newest temporary, not an operand, no
+// variable's, literal's or shared data.
+bool IsFresh(const Value* x, const Value* left, const Value* right) {
+  TempEntry* newest = Current->temporaries;
+  return newest && newest->value == x && x != left && x != right && !x->owner &&
+         !(x->scope & (ScopeLiteral | ScopeReference));
+}
+
+Value* CopyNumber(const Value* x, std::size_t size) {
+  Value* copy = PushBareValue(x->cls);
+  copy->data = HeapAlloc(size);
+  std::memcpy(copy->data, x->data, size);
+  copy->scope = ScopeBuiltin;
+  return copy;
+}
+
+Value* Minus(Value* left, Value* right) {
+  if (left && right) return Special(left, SlotSub, ListOf1(right));
+  if (right) return Special(right, SlotNeg, NewArgumentsRequest());
+  return nullptr;
+}
+
+// a // b is a ** (1/b) with the exponent in single precision; // b alone is b ** 0.5.
+Value* Root(Value* left, Value* right) {
+  if (!right) return nullptr;
+  if (!left) return Special(right, SlotPow, ListOf1(PushFValue(0.5f)));
+  float exponent;
+  if (IsNumber(right)) {
+    exponent = 1.0f / ValueF(right);
+  } else {
+    // The float class hands the division to the right operand's class (_fDiv).
+    Value* quotient = Special(PushFValue(1.0f), SlotDiv, ListOf1(right));
+    if (ErrorPending || !quotient || quotient->cls == Classes.variant) return nullptr;
+    exponent = ValueF(quotient);
+    if (ErrorPending) return nullptr;
+  }
+  return Special(left, SlotPow, ListOf1(PushFValue(exponent)));
+}
+
+// _eq with its result's first word turned into 1 - word: in place when the
+// result is a fresh temporary, otherwise on a copy, so that no variable or
+// literal changes.
+Value* Unequal(Value* left, Value* right) {
+  if (!left || !right) return nullptr;
+  Value* x = Special(left, SlotEq, ListOf1(right));
+  if (ErrorPending || !x || x->cls == Classes.variant) return x;
+  std::size_t size = WordBlockSize(x);
+  if (!size) return nullptr;  // no number word to flip: not defined
+  if (!IsFresh(x, left, right)) x = CopyNumber(x, size);
+  uint32_t w = static_cast<uint32_t>(FirstWord(x));
+  int32_t flipped = static_cast<int32_t>(1u - w);
+  std::memcpy(x->data, &flipped, sizeof flipped);
+  return x;
+}
+
+// "<=" and ">=": the strict test, then _eq when it gave a zero word.
+Value* OrEqual(Value* left, Value* right, int strict) {
+  if (!left || !right) return nullptr;
+  Value* x = Special(left, strict, ListOf1(right));
+  if (ErrorPending || !x) return nullptr;
+  if (x->cls != Classes.variant && WordBlockSize(x) && FirstWord(x) == 0)
+    x = Special(left, SlotEq, ListOf1(right));
+  return x;
+}
+
+Value* LessOrEqual(Value* left, Value* right) { return OrEqual(left, right, SlotLe); }
+Value* GreaterOrEqual(Value* left, Value* right) { return OrEqual(left, right, SlotGr); }
+
+void AddToWord(Value* v, int32_t delta) {
+  IntOf(v) = static_cast<int32_t>(static_cast<uint32_t>(IntOf(v)) + static_cast<uint32_t>(delta));
+}
+
+// x++ changes x and gives x; ++x gives the old value and then changes x.
+Value* Step(Value* left, Value* right, int slot, int32_t delta) {
+  if (left) {
+    if (left->cls == Classes.integer && left->data) {
+      AddToWord(left, delta);
+      return left;
+    }
+    Special(left, slot, NewArgumentsRequest());
+    return ErrorPending ? nullptr : left;
+  }
+  if (!right) return nullptr;
+  if (right->cls == Classes.integer && right->data) {
+    Value* old = PushIValue(IntOf(right));
+    AddToWord(right, delta);
+    return old;
+  }
+  Value* old = PushDuplicatedValue(right);
+  if (ErrorPending || !old) return nullptr;
+  Special(right, slot, NewArgumentsRequest());
+  return ErrorPending ? nullptr : old;
+}
+
+Value* Increment(Value* left, Value* right) { return Step(left, right, SlotInc, 1); }
+Value* Decrement(Value* left, Value* right) { return Step(left, right, SlotDec, -1); }
+
+Value* Concatenate(Value* left, Value* right) {
+  if (!right) return nullptr;
+  std::string text;
+  if (left && left->cls == Classes.string) {
+    if (left->data && TextOf(left)) text = TextOf(left);
+  } else if (left) {
+    text = FormValue(left);
+    if (ErrorPending) return nullptr;
+  }
+  text += FormValue(right);
+  if (ErrorPending) return nullptr;
+  return PushSValue(text);
+}
+
+constexpr Evaluation kEvaluation[kOperatorCount] = {
+    {SlotSet, nullptr},     // =
+    {SlotAdd, nullptr},     // +
+    {-1, Minus},            // -
+    {SlotMul, nullptr},     // *
+    {SlotDiv, nullptr},     // /
+    {SlotPow, nullptr},     // **
+    {-1, Root},             // //
+    {SlotAddIn, nullptr},   // +=
+    {SlotSubIn, nullptr},   // -=
+    {SlotMulIn, nullptr},   // *=
+    {SlotDivIn, nullptr},   // /=
+    {SlotEq, nullptr},      // ==
+    {SlotLe, nullptr},      // <
+    {SlotGr, nullptr},      // >
+    {-1, Unequal},          // <>
+    {-1, LessOrEqual},      // <=
+    {-1, GreaterOrEqual},   // >=
+    {-1, Increment},        // ++
+    {-1, Decrement},        // --
+    {-1, Concatenate},      // <<
+    {-1, nullptr},          // -> (protected)
+};
+
+std::string Quoted(const Value* v) { return "\"" + ClassShortName(v->cls) + "\""; }
+
+Value* NotDefined(Value* left, Value* right, std::string_view text) {
+  std::string message = "Operation not defined: ";
+  if (left) message += Quoted(left) + " " + std::string(text);
+  else message += std::string(text);
+  if (right) message += " " + Quoted(right);
+  RaiseError(message);
+  return nullptr;
+}
+
+Value* WithoutValues(std::string_view text) {
+  RaiseError("A operator without values is not allowed: \"" + std::string(text) + "\"");
+  return nullptr;
+}
+
+// An operator that calls one special method of the left operand's class.
+Value* OperateSlot(int slot, Value* left, Value* right, std::string_view text) {
+  if (left && right) {
+    Value* x = CallSpecial(left->cls, slot, ListOf1(right), left, true, true);
+    if (ErrorPending) return nullptr;
+    if (x && x->cls != Classes.variant) return x;
+    return NotDefined(left, right, text);
+  }
+  if (left) {
+    RaiseError("Only a value on the left is not allowed: " + Quoted(left) + " " + std::string(text));
+    return nullptr;
+  }
+  if (right) {
+    RaiseError("Only a value on the right is not allowed: " + std::string(text) + " " + Quoted(right));
+    return nullptr;
+  }
+  return WithoutValues(text);
+}
+
+}  // namespace
+
+Value* OperateValue(int op, Value* left, Value* right) {
+  if (op < 0 || op >= kOperatorCount) {
+    RaiseError("Unknown operator: " + std::to_string(op));
+    return nullptr;
+  }
+  const Evaluation& entry = kEvaluation[op];
+  std::string_view text = OperatorTable[op].text;
+  if (entry.slot >= 0) return OperateSlot(entry.slot, left, right, text);
+  if (!entry.routine) {
+    RaiseError("The operator is protected: \"" + std::string(text) + "\"");
+    return nullptr;
+  }
+  if (!left && !right) return WithoutValues(text);
+  Value* x = entry.routine(left, right);
+  if (ErrorPending) return nullptr;
+  if (x && x->cls != Classes.variant) return x;
+  return NotDefined(left, right, text);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,13 @@
+// operators.h - applying an operator to two values through their classes.
+#pragma once
+#include <cstdint>
+
+namespace zelmar {
+
+struct Value;
+
+// Applies operator `op` (an OperatorTable index) to a left and a right value,
+// either of which may be null. Gives the result, or null with an error pending.
+Value* OperateValue(int op, Value* left, Value* right);
+
+}  // namespace zelmar
