@@ -1,8 +1,12 @@
 // class_block.cpp - the block class: a token list held as a value.
+#include <string>
+
 #include "builtins/class_support.h"
 #include "core/error.h"
 #include "core/special.h"
 #include "core/token.h"
+#include "frontend/lexer.h"
+#include "frontend/printer.h"
 
 namespace zelmar {
 
@@ -69,20 +73,28 @@ void CloseList(List* list) {
     AppendListEnd(list);
 }
 
-// The statements of `list` appended to `into`, separated from what `into`
-// already holds by a StatementEnd; `into` then ends with a ListEnd.
-bool AppendStatements(List* into, const List* list) {
-  List* copy = CopyTokens(list);
-  if (!copy) return false;
+// The tokens of `added` (taken over) appended to `into`, separated from
+// the statements `into` already holds by a StatementEnd; `into` then ends with
+// one ListEnd.
+void AppendStatements(List* into, List* added) {
   Item* end = into->last;
   if (IsSeparator(end, SeparatorCode::ListEnd)) {
     if (StatementTokens(into) > 0) TokenAt(end)->code = static_cast<int32_t>(SeparatorCode::StatementEnd);
     else RemoveItem(into, end, FreeToken);
   }
-  CopyList(copy, into, into->last, nullptr);
-  FreeList(copy, nullptr);
+  CopyList(added, into, into->last, nullptr);
+  FreeList(added, nullptr);
   CloseList(into);
-  return true;
+}
+
+// The tokens of a string's text, or null (the lexer's error pending).
+List* TokensOfText(const Value* text) {
+  List* list = NewTokenList();
+  if (!Tokenize(StringText(text), list) || ErrorPending) {
+    FreeTokenList(list);
+    return nullptr;
+  }
+  return list;
 }
 
 // Replaces the tokens of this block in place, so that a borrowed list (a
@@ -120,10 +132,10 @@ Value* Set() {
   Value* self = Self();
   Value* source = self ? PopArgument() : nullptr;
   if (!source) return nullptr;
-  if (source->cls == Classes.string) return NotYetAvailable();
-  if (source->cls != Classes.block) return HandOver(SlotFSet, source);
-  // Copied first: the source may be this very block.
-  List* copy = CopyTokens(Tokens(source));
+  if (source->cls != Classes.block && source->cls != Classes.string) return HandOver(SlotFSet, source);
+  // Copied first: the source may be this very block. A text's final
+  // StatementEnd becomes the ListEnd.
+  List* copy = source->cls == Classes.string ? TokensOfText(source) : CopyTokens(Tokens(source));
   if (!copy) return nullptr;
   CloseList(copy);
   ReplaceTokens(self, copy);
@@ -134,13 +146,14 @@ Value* Add() {
   Value* self = Self();
   Value* other = self ? PopArgument() : nullptr;
   if (!other) return nullptr;
-  if (other->cls == Classes.string) return NotYetAvailable();
-  if (other->cls != Classes.block) return HandOver(SlotFAdd, other);
-  List* joined = CopyTokens(Tokens(self));
-  if (!joined || !AppendStatements(joined, Tokens(other))) {
-    if (joined) FreeTokenList(joined);
+  if (other->cls != Classes.block && other->cls != Classes.string) return HandOver(SlotFAdd, other);
+  List* added = other->cls == Classes.string ? TokensOfText(other) : CopyTokens(Tokens(other));
+  List* joined = added ? CopyTokens(Tokens(self)) : nullptr;
+  if (!joined) {
+    if (added) FreeTokenList(added);
     return nullptr;
   }
+  AppendStatements(joined, added);
   return PushBlockValue(joined, 0);
 }
 
@@ -162,13 +175,27 @@ Value* Mul() {
       return nullptr;
     }
     for (int32_t i = 0; i < n; ++i) {
-      if (!AppendStatements(result, list)) {
+      List* copy = CopyTokens(list);
+      if (!copy) {
         FreeTokenList(result);
         return nullptr;
       }
+      AppendStatements(result, copy);
     }
   }
   return PushBlockValue(result, 0);
+}
+
+// "{}" for the empty block; otherwise the printed statements between braces,
+// on one line or, when they span several, on lines of their own.
+Value* Form() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  List* list = Tokens(self);
+  if (StatementTokens(list) == 0) return PushSValue("{}");
+  std::string text = PrintTokens(list, 1);
+  if (text.find("\r\n") == std::string::npos) return PushSValue("{ " + text + " }");
+  return PushSValue("{\r\n  " + text + "\r\n}");
 }
 
 }  // namespace
@@ -181,7 +208,7 @@ void DescribeBlock(TableBuilder& t) {
       .Function("_set", Set)
       .Function("_add", Add)
       .Function("_mul", Mul)
-      .Function("_form", NotYetAvailable);
+      .Function("_form", Form);
 }
 
 }  // namespace zelmar

@@ -400,8 +400,30 @@ TEST_F(Methods, BlockAssignmentKeepsABorrowedList) {
   EXPECT_EQ(TokenAt(owner, 0)->name->view(), "b");
   Invoke(owner, "_set", {owner});
   EXPECT_EQ(TokenAt(owner, 0)->name->view(), "b");
-  EXPECT_EQ(Invoke(owner, "_set", {S("x = 1")}), nullptr);
-  EXPECT_NE(ErrorText.find("Not yet available"), std::string::npos) << ErrorText;
+}
+
+TEST_F(Methods, BlockFromTextAndItsTextForm) {
+  Value* block = PushClassValue(Classes.block, nullptr);
+  EXPECT_EQ(Text(Invoke(block, "_form")), "{}");
+  Invoke(block, "_set", {S("x = 1")});
+  EXPECT_EQ(Word(Invoke(block, "size")), 3);
+  EXPECT_TRUE(EndsAs(TokenAt(block, 3), SeparatorCode::ListEnd));
+  EXPECT_EQ(Text(Invoke(block, "_form")), "{ x = 1 }");
+
+  Value* joined = Invoke(block, "_add", {S("y")});
+  EXPECT_EQ(Word(Invoke(joined, "size")), 5);
+  EXPECT_EQ(Text(Invoke(joined, "_form")), "{\r\n  x = 1\r\n  y\r\n}");
+  EXPECT_EQ(Word(Invoke(Invoke(PushClassValue(Classes.block, nullptr), "_add", {S("")}), "size")), 0);
+
+  // A lexer error leaves the block as it was.
+  EXPECT_EQ(Invoke(block, "_set", {S("f(")}), nullptr);
+  EXPECT_EQ(ErrorPending, 1);
+  TakeErrorText();
+  EXPECT_EQ(Word(Invoke(block, "size")), 3);
+  EXPECT_EQ(Invoke(block, "_add", {S(")")}), nullptr);
+  TakeErrorText();
+  Invoke(block, "_set", {S("")});
+  EXPECT_EQ(Word(Invoke(block, "size")), 0);
 }
 
 TEST_F(Methods, PointerMethods) {
