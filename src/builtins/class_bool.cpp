@@ -2,6 +2,8 @@
 #include <string>
 
 #include "builtins/class_support.h"
+#include "core/conversions.h"
+#include "core/error.h"
 #include "core/special.h"
 #include "platform/heap.h"
 
@@ -36,9 +38,10 @@ Value* Def() {
   Value* self = Self();
   if (!self) return nullptr;
   Word(self);
-  Value* source = PopArgument();
-  int32_t word;
-  if (source && ConvertToBool(source, word)) Word(self) = word;
+  if (Value* source = PopArgument()) {
+    int32_t word = ValueB(source);
+    if (!ErrorPending) Word(self) = word;
+  }
   return nullptr;
 }
 

@@ -2,6 +2,8 @@
 // a record of named members built at run time.
 #include "builtins/class_object_methods.h"
 #include "builtins/class_support.h"
+#include "core/error.h"
+#include "core/formatting.h"
 #include "core/object.h"
 
 namespace zelmar {
@@ -30,6 +32,14 @@ Value* Del() {
   return nullptr;
 }
 
+// The outline of the group, named by the group's own (usually empty) name.
+Value* Form() {
+  Object* group = Self() ? TargetObject() : nullptr;
+  if (!group) return nullptr;
+  std::string text = DescribeObject(group, 0);
+  return ErrorPending ? nullptr : PushSValue(text);
+}
+
 }  // namespace
 
 void DescribeObject(TableBuilder& t) {
@@ -49,7 +59,7 @@ void DescribeObject(TableBuilder& t) {
       // _def names the group, with the routine of rename.
       .Function("_def", ObjectRename)
       .Function("_del", Del)
-      .Function("_form", NotYetAvailable);
+      .Function("_form", Form);
 }
 
 }  // namespace zelmar

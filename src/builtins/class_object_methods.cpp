@@ -5,6 +5,7 @@
 #include <string>
 
 #include "builtins/class_support.h"
+#include "core/conversions.h"
 #include "core/error.h"
 #include "core/object.h"
 
@@ -53,8 +54,9 @@ Value* ObjectName() {
 Value* ObjectRename() {
   Object* object = TargetObject();
   Value* source = object ? PopArgument() : nullptr;
-  std::string name;
-  if (source && ConvertToText(source, name)) RenameObject(object, name);
+  if (!source) return nullptr;
+  std::string name = ValueS(source);
+  if (!ErrorPending) RenameObject(object, name);
   return nullptr;
 }
 
@@ -83,8 +85,8 @@ Value* ObjectImport() {
   Object* group = TargetGroup("Only groups can import objects.");
   if (!group) return nullptr;
   while (Value* argument = PopArgument()) {
-    Object* source;
-    if (!ConvertToObject(argument, source)) return nullptr;
+    Object* source = ValueP(argument);
+    if (ErrorPending) return nullptr;
     if (!source || !source->isGroup()) {
       RaiseError("Only groups can be imported.");
       return nullptr;

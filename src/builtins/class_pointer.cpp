@@ -4,6 +4,7 @@
 
 #include "builtins/class_object_methods.h"
 #include "builtins/class_support.h"
+#include "core/conversions.h"
 #include "core/error.h"
 #include "core/object.h"
 #include "core/special.h"
@@ -27,8 +28,9 @@ Value* New() {
 Value* Def() {
   Value* self = Self();
   Value* source = self ? PopArgument() : nullptr;
-  Object* object;
-  if (source && ConvertToObject(source, object)) self->data = object;
+  if (!source) return nullptr;
+  Object* object = ValueP(source);
+  if (!ErrorPending) self->data = object;
   return nullptr;
 }
 

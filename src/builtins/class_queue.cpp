@@ -4,13 +4,24 @@
 #include <vector>
 
 #include "builtins/class_support.h"
+#include "core/conversions.h"
 #include "core/error.h"
+#include "core/formatting.h"
 #include "core/object.h"
 #include "core/special.h"
+#include "eval/operators.h"
+#include "frontend/vocabulary.h"
 
 namespace zelmar {
 
 namespace {
+
+// Items that are short share a line of up to this many characters.
+constexpr std::size_t kLineWidth = 30;
+// Queues inside queues deeper than this (a queue that holds itself) end the
+// text form with an error instead of a stack overflow.
+constexpr int kMaxFormDepth = 200;
+int formDepth = 0;
 
 Value* Self() { return ThisOf(Classes.queue); }
 
@@ -111,8 +122,8 @@ Value* AddNewValue(bool atFront) {
   Value* self = Self();
   Value* named = self ? PopArgument() : nullptr;
   if (!named) return nullptr;
-  Object* cls;
-  if (!ConvertToObject(named, cls)) return nullptr;
+  Object* cls = ValueP(named);
+  if (ErrorPending) return nullptr;
   if (!cls || !cls->isGroup()) {
     RaiseError("\"queue:" + std::string(RunningFunction->nameText()) + "\" needs a class!");
     return nullptr;
@@ -270,6 +281,87 @@ Value* Sub() {
   return PushQueueValue(result, 0);
 }
 
+// The first item's class accumulates the items with "+": a copy of the first
+// item, to which each further sum is assigned. Null on an error.
+Value* Accumulated(Value* self) {
+  List* list = Items(self);
+  if (list->count == 0) {
+    RaiseError("\"queue:" + std::string(RunningFunction->nameText()) + "\" used on an empty queue!");
+    return nullptr;
+  }
+  Value* first = ValueAt(list->first);
+  Value* sum = PushClassValue(first->cls, first);
+  for (Item* item = list->first->next; item && !ErrorPending; item = item->next) {
+    Value* added = OperateValue(OpAdd, sum, ValueAt(item));
+    if (!ErrorPending) SetValue(sum, added);
+  }
+  return ErrorPending ? nullptr : sum;
+}
+
+Value* Sum() {
+  Value* self = Self();
+  return self ? Accumulated(self) : nullptr;
+}
+
+// integer and float sums give a float; any other class divides itself.
+Value* Average() {
+  Value* self = Self();
+  Value* sum = self ? Accumulated(self) : nullptr;
+  if (!sum) return nullptr;
+  int32_t count = Items(self)->count;
+  if (sum->cls == Classes.integer) return PushFValue(static_cast<float>(static_cast<double>(IntOf(sum)) / count));
+  if (sum->cls == Classes.floating) return PushFValue(FloatOf(sum) / static_cast<float>(count));
+  return CallSpecial(sum->cls, SlotDiv, ListOf1(PushIValue(count)), sum, true, true);
+}
+
+// Every line break of an item's text followed by one blank.
+std::string ContinuedLines(const std::string& text) {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+    out.append(text, from, at + 2 - from) += ' ';
+  return out.append(text, from, std::string::npos);
+}
+
+// "[" and the items' texts: short ones share lines of up to 30 characters,
+// every continuation line starts with one blank; "]".
+Value* Form() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  List* list = Items(self);
+  if (list->count == 0) return PushSValue("[]");
+  if (formDepth >= kMaxFormDepth) {
+    RaiseError("The text of a queue that holds itself does not end.");
+    return nullptr;
+  }
+  ++formDepth;
+  std::string text = "[";
+  std::string line;
+  for (Item* item = list->first; item; item = item->next) {
+    std::string form = FormValue(ValueAt(item));
+    if (ErrorPending) break;
+    bool more = item->next != nullptr;
+    if (form.find("\r\n") != std::string::npos) {
+      if (!line.empty()) {
+        text += line + ",\r\n ";
+        line.clear();
+      }
+      text += ContinuedLines(form);
+      if (more) text += ",\r\n ";
+    } else if (line.size() + form.size() <= kLineWidth) {
+      line += form;
+      if (more) line += ", ";
+    } else {
+      text += line + form;
+      line.clear();
+      if (more) text += ",\r\n ";
+    }
+  }
+  --formDepth;
+  if (ErrorPending) return nullptr;
+  return PushSValue(text + line + "]");
+}
+
 // Indexing: one index gives the item itself, several a queue of references.
 Value* Args() {
   Value* self = Self();
@@ -297,8 +389,8 @@ void DescribeQueue(TableBuilder& t) {
       .Function("prependReference", PrependReference, {"prependRef"})
       .Function("prependValue", PrependValue)
       .Function("remove", Remove, {"rem"})
-      .Function("sum", NotYetAvailable)
-      .Function("average", NotYetAvailable)
+      .Function("sum", Sum)
+      .Function("average", Average)
       .Function("random", Random, {"rand"})
       .Function("fill", Fill)
       .Function("push", Push)
@@ -309,7 +401,7 @@ void DescribeQueue(TableBuilder& t) {
       .Function("_true?", IsTrue)
       .Function("_set", Set)
       .Function("_sub", Sub)
-      .Function("_form", NotYetAvailable)
+      .Function("_form", Form)
       .Function("_args", Args, {"index"});
 }
 

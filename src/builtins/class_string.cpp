@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "builtins/class_support.h"
+#include "core/conversions.h"
+#include "core/error.h"
 #include "core/special.h"
 #include "platform/heap.h"
 
@@ -121,8 +123,9 @@ bool Indented(std::string_view text, int32_t n, std::string& out) {
 // Applies the pairs of (find, replacement) arguments in order; false on an error.
 bool ReplacePairs(std::string& text) {
   while (ArgumentCount() >= 2) {
-    std::string find, with;
-    if (!ConvertToText(PopArgument(), find) || !ConvertToText(PopArgument(), with)) return false;
+    std::string find = ValueS(PopArgument());
+    std::string with = ErrorPending ? std::string() : ValueS(PopArgument());
+    if (ErrorPending) return false;
     std::string replaced = ReplaceAll(text, find, with);
     if (!Fits(replaced.size())) return false;
     text.swap(replaced);
@@ -147,8 +150,10 @@ Value* Def() {
   Value* self = Self();
   if (!self) return nullptr;
   Cell(self);
-  std::string text;
-  if (Value* source = PopArgument(); source && ConvertToText(source, text)) Store(self, text);
+  if (Value* source = PopArgument()) {
+    std::string text = ValueS(source);
+    if (!ErrorPending) Store(self, text);
+  }
   return nullptr;
 }
 
@@ -179,9 +184,7 @@ Value* Set() {
   if (!source) return nullptr;
   if (source->cls == Classes.string || IsCount(source) || source->cls == Classes.floating ||
       source->cls == Classes.doubleClass) {
-    std::string text;
-    if (!ConvertToText(source, text)) return nullptr;
-    Store(self, text);
+    Store(self, ValueS(source));
     return source;
   }
   return HandOver(SlotFSet, source);
@@ -270,7 +273,9 @@ Value* Neg() {
     text = View(self);
   } else {
     Value* source = PopArgument();
-    if (!source || !ConvertToText(source, text)) return nullptr;
+    if (!source) return nullptr;
+    text = ValueS(source);
+    if (ErrorPending) return nullptr;
   }
   return PushSValue(std::string(text.rbegin(), text.rend()));
 }
@@ -366,8 +371,9 @@ Value* ReplaceInPlace() {
 // The indented text for indent and indent!; false without an argument or on an error.
 bool IndentedText(Value* self, std::string& out) {
   Value* amount = PopArgument();
-  int32_t n;
-  if (!amount || !ConvertToInteger(amount, n)) return false;
+  if (!amount) return false;
+  int32_t n = ValueI(amount);
+  if (ErrorPending) return false;
   return Indented(View(self), n, out);
 }
 

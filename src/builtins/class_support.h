@@ -25,7 +25,7 @@ Value* HandOver(int slot, Value* argument);
 Value* HandOverEq(Value* argument);
 
 // The truth word of a value: bool and integer by their word, any other class
-// through its _true? method.
+// through its _true? method read with ValueB.
 int32_t TruthOf(Value* v);
 
 // The first 32-bit word of a value's data, 0 without data (integer and bool
@@ -36,14 +36,6 @@ const char* StringText(const Value* v);
 
 // Byte compare of a text, with A to Z taken as a to z, against a lower-case word.
 bool TextIsWord(std::string_view text, std::string_view lowerWord);
-
-// Values read as native data. A class that would have to convert itself
-// through its _fSet is not handled yet: "Not yet available" is raised and
-// false comes back.
-bool ConvertToBool(Value* v, int32_t& out);
-bool ConvertToInteger(Value* v, int32_t& out);
-bool ConvertToText(Value* v, std::string& out);
-bool ConvertToObject(Value* v, Object*& out);
 
 // Raised when a result would outgrow what the library can hold.
 void RaiseTooLarge();

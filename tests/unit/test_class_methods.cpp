@@ -529,10 +529,89 @@ TEST_F(Methods, ForeignThisIsAnError) {
 }
 
 TEST_F(Methods, PlaceholdersNameThemselves) {
-  EXPECT_EQ(Invoke(PushClassValue(Classes.queue, nullptr), "sum"), nullptr);
-  EXPECT_NE(ErrorText.find("Not yet available: \"queue\\sum\""), std::string::npos) << ErrorText;
+  EXPECT_EQ(Invoke(PushClassValue(Classes.block, nullptr), "call"), nullptr);
+  EXPECT_NE(ErrorText.find("Not yet available: \"block\\call\""), std::string::npos) << ErrorText;
   TakeErrorText();
   EXPECT_EQ(CallByName(FindObject(Root.std, "math"), "sin", NewArgumentsRequest(), nullptr, true, true),
             nullptr);
   EXPECT_NE(ErrorText.find("Not yet available: \"math\\sin\""), std::string::npos) << ErrorText;
+}
+
+TEST_F(Methods, QueueSumAndAverage) {
+  Value* numbers = PushClassValue(Classes.queue, nullptr);
+  Invoke(numbers, "append", {I(1), I(2), I(3)});
+  Value* sum = Invoke(numbers, "sum");
+  ASSERT_NE(sum, nullptr) << ErrorText;
+  EXPECT_EQ(sum->cls, Classes.integer);
+  EXPECT_EQ(IntOf(sum), 6);
+  EXPECT_EQ(Texts(numbers), "<not a string>,<not a string>,<not a string>");
+  Value* average = Invoke(numbers, "average");
+  ASSERT_NE(average, nullptr) << ErrorText;
+  EXPECT_EQ(average->cls, Classes.floating);
+  EXPECT_EQ(FloatOf(average), 2.0f);
+
+  Value* doubles = PushClassValue(Classes.queue, nullptr);
+  Invoke(doubles, "append", {PushDValue(1.5), PushDValue(2.0)});
+  Value* mean = Invoke(doubles, "average");
+  ASSERT_NE(mean, nullptr) << ErrorText;
+  EXPECT_EQ(mean->cls, Classes.doubleClass);
+  EXPECT_EQ(DoubleOf(mean), 1.75);
+
+  EXPECT_EQ(Text(Invoke(StringQueue({"a", "b", "c"}), "sum")), "abc");
+  EXPECT_EQ(Invoke(PushClassValue(Classes.queue, nullptr), "average"), nullptr);
+  EXPECT_NE(ErrorText.find("\"queue:average\" used on an empty queue!"), std::string::npos) << ErrorText;
+}
+
+TEST_F(Methods, QueueTextForm) {
+  EXPECT_EQ(Text(Invoke(PushClassValue(Classes.queue, nullptr), "_form")), "[]");
+  Value* mixed = StringQueue({"a"});
+  AppendItem(Items(mixed), CreateIValue(1));
+  EXPECT_EQ(Text(Invoke(mixed, "_form")), "[a, 1]");
+
+  Value* many = PushClassValue(Classes.queue, nullptr);
+  for (int i = 0; i < 20; ++i) AppendItem(Items(many), CreateIValue(i));
+  std::string text = Text(Invoke(many, "_form"));
+  EXPECT_EQ(text.substr(0, 4), "[0, ");
+  EXPECT_EQ(text.back(), ']');
+  std::size_t lines = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) {
+    ++lines;
+    EXPECT_EQ(text[at + 2], ' ');
+    EXPECT_EQ(text[at - 1], ',');
+  }
+  EXPECT_GE(lines, 1u);
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,") << text;
+
+  // An item whose text has several lines is indented by one blank.
+  Value* holder = PushClassValue(Classes.queue, nullptr);
+  Value* record = CreateClassValue(Classes.object, nullptr);
+  CreateVariable("n", CreateIValue(5), static_cast<Object*>(record->data));
+  AppendItem(Items(holder), record);
+  AppendItem(Items(holder), CreateSValue("x"));
+  EXPECT_EQ(Text(Invoke(holder, "_form")), "[{\r\n   n.int = 5\r\n },\r\n x]");
+
+  // A queue that holds itself: an error, not a stack overflow.
+  Value* loop = StringQueue({"a"});
+  Invoke(loop, "appendRef", {loop});
+  EXPECT_EQ(Invoke(loop, "_form"), nullptr);
+  EXPECT_EQ(ErrorPending, 1);
+}
+
+TEST_F(Methods, ObjectTextForm) {
+  Value* record = PushClassValue(Classes.object, nullptr);
+  EXPECT_EQ(Text(Invoke(record, "_form")), "{}");
+  CreateVariable("a", CreateIValue(1), static_cast<Object*>(record->data));
+  EXPECT_EQ(Text(Invoke(record, "_form")), "{\r\n  a.int = 1\r\n}");
+}
+
+TEST_F(Methods, DefinitionsConvertTheirArgument) {
+  Value* text = PushClassValue(Classes.string, PushBValue(1));
+  EXPECT_EQ(Text(text), "True");
+  Value* flag = PushClassValue(Classes.boolean, I(3));
+  EXPECT_EQ(BoolOf(flag), 1);
+  Value* p = PushClassValue(Classes.pointer, PushClassValue(Classes.variant, nullptr));
+  EXPECT_EQ(p->data, nullptr);
+  EXPECT_EQ(Text(Invoke(S("a\r\nb"), "indent", {S("3")})), "a\r\n   b");
+  EXPECT_EQ(Text(Invoke(S("n1"), "replace", {I(1), PushBValue(0)})), "nFalse");
+  EXPECT_EQ(ErrorPending, 0) << ErrorText;
 }
