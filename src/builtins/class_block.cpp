@@ -132,7 +132,8 @@ Value* Set() {
   Value* self = Self();
   Value* source = self ? PopArgument() : nullptr;
   if (!source) return nullptr;
-  if (source->cls != Classes.block && source->cls != Classes.string) return HandOver(SlotFSet, source);
+  if (source->cls != Classes.block && source->cls != Classes.string)
+    return HandOverInPlace(SlotFSet, source);
   // Copied first: the source may be this very block. A text's final
   // StatementEnd becomes the ListEnd.
   List* copy = source->cls == Classes.string ? TokensOfText(source) : CopyTokens(Tokens(source));

@@ -68,7 +68,7 @@ Value* Set() {
     if (TextIsWord(StringText(source), "true")) Word(self) = 1;
     else if (TextIsWord(StringText(source), "false")) Word(self) = 0;
   } else {
-    return HandOver(SlotFSet, source);
+    return HandOverInPlace(SlotFSet, source);
   }
   return source;
 }

@@ -48,7 +48,7 @@ Value* Set() {
     // Only 0 means anything: the null pointer.
     if (FirstWord(source) == 0) self->data = nullptr;
   } else {
-    return HandOver(SlotFSet, source);
+    return HandOverInPlace(SlotFSet, source);
   }
   return source;
 }

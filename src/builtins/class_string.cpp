@@ -187,7 +187,7 @@ Value* Set() {
     Store(self, ValueS(source));
     return source;
   }
-  return HandOver(SlotFSet, source);
+  return HandOverInPlace(SlotFSet, source);
 }
 
 Value* Add() {
@@ -205,7 +205,7 @@ Value* AddIn() {
   Value* self = Self();
   Value* other = self ? PopArgument() : nullptr;
   if (!other) return nullptr;
-  if (other->cls != Classes.string) return HandOver(SlotFAddIn, other);
+  if (other->cls != Classes.string) return HandOverInPlace(SlotFAddIn, other);
   if (!Fits(View(self).size() + View(other).size())) return nullptr;
   std::string text(View(self));
   text.append(View(other));
@@ -232,7 +232,7 @@ Value* SubIn() {
   Value* self = Self();
   Value* other = self ? PopArgument() : nullptr;
   if (!other) return nullptr;
-  if (!IsCount(other) && other->cls != Classes.string) return HandOver(SlotFSubIn, other);
+  if (!IsCount(other) && other->cls != Classes.string) return HandOverInPlace(SlotFSubIn, other);
   Store(self, Difference(self, other));
   return other;
 }
@@ -250,7 +250,7 @@ Value* MulIn() {
   Value* self = Self();
   Value* other = self ? PopArgument() : nullptr;
   if (!other) return nullptr;
-  if (!IsCount(other)) return HandOver(SlotFMulIn, other);
+  if (!IsCount(other)) return HandOverInPlace(SlotFMulIn, other);
   std::string text;
   if (!Repeat(View(self), FirstWord(other), text)) return nullptr;
   Store(self, text);

@@ -44,6 +44,11 @@ Value* HandOver(int slot, Value* argument) {
   return CallSpecial(argument->cls, slot, ListOf1(This()), argument, true, true);
 }
 
+Value* HandOverInPlace(int slot, Value* argument) {
+  HandOver(slot, argument);
+  return ErrorPending ? nullptr : argument;
+}
+
 Value* HandOverEq(Value* argument) {
   Value* self = This();
   for (const EqHandOver* h = activeEq; h; h = h->outer)

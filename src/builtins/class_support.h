@@ -19,6 +19,9 @@ Value* ThisOf(Object* cls, Object* other = nullptr);
 // Calls special method `slot` of the argument's class with `this` = the
 // argument and the running method's `this` as the single argument.
 Value* HandOver(int slot, Value* argument);
+// The same for assignments and in-place forms (_fSet, _fAdd! ...), which give
+// the argument, not the hand-over's result; null with an error pending.
+Value* HandOverInPlace(int slot, Value* argument);
 // The same for _eq. An _eq reached through a hand-over does not hand back to
 // the value that handed over (two classes that each hand the other over would
 // recurse forever): the values are then not equal.

@@ -197,9 +197,14 @@ TEST_F(Methods, ForeignArgumentsAreHandedOver) {
   EXPECT_EQ(Text(Invoke(s, "_add", {p})), "handed");
   EXPECT_EQ(handedThis, p);
   EXPECT_EQ(handedArgument, s);
+  // Assignments and in-place forms give their argument.
   Value* b = PushBValue(0);
-  EXPECT_EQ(Text(Invoke(b, "_set", {p})), "handed");
+  EXPECT_EQ(Invoke(b, "_set", {p}), p);
   EXPECT_EQ(handedArgument, b);
+  CreateFunction("_fAdd!", RecordHandOver, point);
+  EXPECT_EQ(Invoke(s, "_add!", {p}), p);
+  EXPECT_EQ(handedThis, p);
+  EXPECT_EQ(handedArgument, s);
   EXPECT_EQ(Invoke(s, "_sub", {p}), nullptr);
   EXPECT_NE(ErrorText.find("The class don't contains a method: \"point\\_fSub\""), std::string::npos)
       << ErrorText;
