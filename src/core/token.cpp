@@ -15,9 +15,11 @@ Token* AppendToken(List* list, TokenKind kind, int32_t code) {
   return token;
 }
 
-Token* AppendNameToken(List* list, std::string_view text) {
+Token* AppendNameToken(List* list, std::string_view text) { return AppendNameToken(list, InternName(text)); }
+
+Token* AppendNameToken(List* list, Name* name) {
   Token* token = AppendToken(list, TokenKind::Name, 0);
-  token->name = InternName(text);
+  token->name = name;
   return token;
 }
 

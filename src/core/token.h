@@ -60,6 +60,8 @@ inline bool IsSeparator(const Token* token, SeparatorCode code) {
 Token* AppendToken(List* list, TokenKind kind, int32_t code);
 // A Name token holding the interned record of `text`.
 Token* AppendNameToken(List* list, std::string_view text);
+// A Name token that takes over one reference to `name`.
+Token* AppendNameToken(List* list, Name* name);
 // A Literal token that takes over `value` and marks it ScopeLiteral.
 Token* AppendLiteralToken(List* list, Value* value);
 // A Bracket token with its payload; the nested list is left empty (null).

@@ -10,17 +10,21 @@
 
 #include "core/list.h"
 #include "core/token.h"
+#include "frontend/name_cache.h"
 
 namespace zelmar {
 
 struct Value;
 
 struct LexState {
+  explicit LexState(const char* text);
+
   const char* pos = nullptr;     // the next character to read
   List* current = nullptr;       // where tokens go: the caller's list or a nested one
   std::vector<List*> enclosing;  // the bracket stack: the lists around `current`
   int outerDepth = 0;            // brackets open around the caller's list
   std::string buffer;            // reused for texts that cannot be viewed in place
+  NameCache names;               // names met so far
 };
 
 // Token building: the rules that look back at the current list.

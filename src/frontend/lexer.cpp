@@ -1,6 +1,7 @@
 // lexer.cpp - Tokenize's main loop, and the raw-text scanners.
 #include "frontend/lexer.h"
 
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -230,9 +231,10 @@ bool Run(LexState& lex) {
 
 }  // namespace
 
+LexState::LexState(const char* text) : pos(text), names(std::strlen(text)) {}
+
 bool TokenizeAt(const char* text, List* tokens, int outerDepth) {
-  LexState lex;
-  lex.pos = text;
+  LexState lex(text);
   lex.current = tokens;
   lex.outerDepth = outerDepth;
   return Run(lex);

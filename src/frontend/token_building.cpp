@@ -74,7 +74,7 @@ static void JoinName(LexState& lex, Token* previous, std::string_view word) {
     AppendToken(lex.current, TokenKind::Control, static_cast<int32_t>(ControlCode::At));
     return;
   }
-  Name* joined = InternName(text);
+  Name* joined = lex.names.Get(text);
   ReleaseName(previous->name);
   previous->name = joined;
 }
@@ -105,7 +105,7 @@ bool AppendWord(LexState& lex, std::string_view word) {
   if (last && last->kind == TokenKind::Name)
     JoinName(lex, last, word);
   else
-    AppendNameToken(lex.current, word);
+    AppendNameToken(lex.current, lex.names.Get(word));
   return true;
 }
 

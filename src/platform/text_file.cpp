@@ -2,6 +2,7 @@
 #include "platform/text_file.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace zelmar {
 
@@ -9,6 +10,15 @@ bool ReadBinaryFile(const char* path, std::string& out) {
   out.clear();
   std::FILE* file = std::fopen(path, "rb");
   if (!file) return false;
+  // One read when the size is known; chunks for whatever comes after it.
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    long size = std::ftell(file);
+    std::rewind(file);
+    if (size > 0) {
+      out.resize(static_cast<std::size_t>(size));
+      out.resize(std::fread(out.data(), 1, out.size(), file));
+    }
+  }
   char chunk[65536];
   std::size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.append(chunk, n);
@@ -17,19 +27,42 @@ bool ReadBinaryFile(const char* path, std::string& out) {
   return ok;
 }
 
+// Whether a text holds a line feed without a carriage return before it.
+static bool HasBareLineFeed(const std::string& text) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) {
+    if (lf == text.data() || lf[-1] != '\r') return true;
+    p = lf + 1;
+  }
+  return false;
+}
+
 bool ReadSourceFile(const char* path, std::string& out) {
   std::string bytes;
   if (!ReadBinaryFile(path, bytes)) {
     out.clear();
     return false;
   }
+  if (!HasBareLineFeed(bytes)) {
+    out.swap(bytes);
+    return true;
+  }
+  // Copies runs up to each LF, adding the CR that a bare LF lacks.
   out.clear();
-  out.reserve(bytes.size() + bytes.size() / 32);
-  char previous = 0;
-  for (char c : bytes) {
-    if (c == '\n' && previous != '\r') out += '\r';
-    out += c;
-    previous = c;
+  out.reserve(bytes.size() + bytes.size() / 16);
+  const char* p = bytes.data();
+  const char* end = p + bytes.size();
+  while (p < end) {
+    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    if (!lf) {
+      out.append(p, end);
+      break;
+    }
+    out.append(p, lf);
+    if (lf == bytes.data() || lf[-1] != '\r') out += '\r';
+    out += '\n';
+    p = lf + 1;
   }
   return true;
 }
