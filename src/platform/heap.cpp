@@ -1,9 +1,13 @@
 // heap.cpp - zero-filled allocation with free-list pools for small records.
 #include "platform/heap.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace zelmar {
 
@@ -28,6 +32,66 @@ void* RawAlloc(std::size_t size) {
   return block;
 }
 
+#ifndef ZELMAR_NO_POOL
+constexpr std::size_t kSlabSize = 64 * 1024;
+
+// Zeroes a pooled block with stores of a size known at compile time: a memset
+// of a variable size compiles to a slow string instruction.
+template <std::size_t... C> void ZeroClass(void* block, std::size_t c, std::index_sequence<C...>) {
+  ((c == C ? (std::memset(block, 0, (C + 1) * kGrain), 0) : 0), ...);
+}
+void ZeroBlock(void* block, std::size_t c) { ZeroClass(block, c, std::make_index_sequence<kClasses>()); }
+
+// Slabs are cut from 2 MB arenas aligned to 2 MB and offered to the kernel for
+// transparent huge pages, so that the records of a large text cost a few page
+// faults rather than one per 4 KB. Without an arena a slab comes from calloc.
+constexpr std::size_t kArenaSize = std::size_t(2) << 20;
+char* arenaNext = nullptr;
+std::size_t arenaLeft = 0;
+
+char* MapArena() {
+  void* mapped = mmap(nullptr, 2 * kArenaSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return nullptr;
+  auto start = reinterpret_cast<uintptr_t>(mapped);
+  uintptr_t aligned = (start + kArenaSize - 1) & ~(kArenaSize - 1);
+  if (aligned > start) munmap(mapped, aligned - start);
+  if (uintptr_t tail = start + 2 * kArenaSize - (aligned + kArenaSize))
+    munmap(reinterpret_cast<void*>(aligned + kArenaSize), tail);
+  madvise(reinterpret_cast<void*>(aligned), kArenaSize, MADV_HUGEPAGE);
+  return reinterpret_cast<char*>(aligned);
+}
+
+// A zeroed slab of kSlabSize bytes.
+char* NewSlab() {
+  if (arenaLeft < kSlabSize) {
+    if (char* arena = MapArena()) {
+      arenaNext = arena;
+      arenaLeft = kArenaSize;
+    } else {
+      return static_cast<char*>(RawAlloc(kSlabSize));
+    }
+  }
+  char* slab = arenaNext;
+  arenaNext += kSlabSize;
+  arenaLeft -= kSlabSize;
+  return slab;
+}
+
+// An empty free list is refilled from a fresh slab cut into blocks in address
+// order: records made one after another (the tokens of a text) then lie side
+// by side, and a block costs no call to the system allocator.
+void* Refill(std::size_t c) {
+  std::size_t size = (c + 1) * kGrain;
+  char* slab = NewSlab();
+  for (std::size_t i = kSlabSize / size - 1; i >= 1; --i) {
+    auto* b = reinterpret_cast<FreeBlock*>(slab + i * size);
+    b->next = freeLists[c];
+    freeLists[c] = b;
+  }
+  return slab;
+}
+#endif
+
 }  // namespace
 
 void* HeapAlloc(std::size_t size) {
@@ -36,10 +100,10 @@ void* HeapAlloc(std::size_t size) {
     std::size_t c = ClassOf(size);
     if (FreeBlock* block = freeLists[c]) {
       freeLists[c] = block->next;
-      std::memset(block, 0, (c + 1) * kGrain);
+      ZeroBlock(block, c);
       return block;
     }
-    return RawAlloc((c + 1) * kGrain);
+    return Refill(c);
   }
 #endif
   return RawAlloc(size);
