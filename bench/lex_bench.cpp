@@ -122,10 +122,12 @@ int main(int argc, char** argv) {
   std::string text = Generate(size, ZelmarUnit);
   if (zelmarOut && !WriteFile(zelmarOut, text)) return 1;
   if (luaOut && !WriteFile(luaOut, Generate(text.size(), LuaUnit))) return 1;
-  double best = 1e9;
   int count = 0;
-  for (int i = 0; i < runs; ++i) best = std::min(best, TimeOnce(text, &count));
-  std::printf("tokenize %zu bytes: %.3f ms best of %d (%d top-level tokens, %.1f MB/s)\n",
-              text.size(), best * 1e3, runs, count, text.size() / best / 1e6);
+  double first = TimeOnce(text, &count);
+  double best = first;
+  for (int i = 1; i < runs; ++i) best = std::min(best, TimeOnce(text, &count));
+  std::printf("tokenize %zu bytes (%d top-level tokens): first run %.3f ms, best of %d %.3f ms "
+              "(%.1f MB/s)\n",
+              text.size(), count, first * 1e3, runs, best * 1e3, text.size() / best / 1e6);
   return 0;
 }
