@@ -6,14 +6,8 @@ namespace {
 
 template <class F> ZelmarRoutine R(F* routine) { return reinterpret_cast<ZelmarRoutine>(routine); }
 
-// Entries still null, for exports that are not built yet (each becomes
-// R(&name) when its export exists):
-//   ZelmarExecute, ZelmarExecuteI, ZelmarExecuteF, ZelmarExecuteQ
-//   ZelmarExecuteD, ZelmarExecuteS_, ZelmarExecuteCommands, ZelmarExecuteFile
-//   ZelmarValueI, ZelmarValueF, ZelmarValueQ, ZelmarValueD
-//   ZelmarValueB, ZelmarValueS_, ZelmarValueP, ZelmarOperateValue
-//   ZelmarPopIValue, ZelmarPopFValue, ZelmarPopQValue, ZelmarPopDValue
-//   ZelmarPopBValue, ZelmarPopSValue, ZelmarPopPValue, ZelmarOpenConsoleIDE
+// The one entry still null is ZelmarOpenConsoleIDE, which comes with the
+// Console-IDE; it becomes R(&ZelmarOpenConsoleIDE) then.
 const ZelmarRoutine kFunctionTable[ZELMAR_FUNCTION_TABLE_SIZE] = {
     R(&ZelmarMainObject),  // 0
     R(&ZelmarPreprozessorObject),  // 1
@@ -32,28 +26,28 @@ const ZelmarRoutine kFunctionTable[ZELMAR_FUNCTION_TABLE_SIZE] = {
     R(&ZelmarError),  // 14
     R(&ZelmarErrorMessage_),  // 15
     R(&ZelmarRaiseError),  // 16
-    nullptr,  // 17 ZelmarExecute
-    nullptr,  // 18 ZelmarExecuteI
-    nullptr,  // 19 ZelmarExecuteF
-    nullptr,  // 20 ZelmarExecuteQ
-    nullptr,  // 21 ZelmarExecuteD
-    nullptr,  // 22 ZelmarExecuteS_
-    nullptr,  // 23 ZelmarExecuteCommands
-    nullptr,  // 24 ZelmarExecuteFile
+    R(&ZelmarExecute),  // 17
+    R(&ZelmarExecuteI),  // 18
+    R(&ZelmarExecuteF),  // 19
+    R(&ZelmarExecuteQ),  // 20
+    R(&ZelmarExecuteD),  // 21
+    R(&ZelmarExecuteS_),  // 22
+    R(&ZelmarExecuteCommands),  // 23
+    R(&ZelmarExecuteFile),  // 24
     R(&ZelmarValueClass),  // 25
     R(&ZelmarValueMemory),  // 26
-    nullptr,  // 27 ZelmarValueI
-    nullptr,  // 28 ZelmarValueF
-    nullptr,  // 29 ZelmarValueQ
-    nullptr,  // 30 ZelmarValueD
-    nullptr,  // 31 ZelmarValueB
-    nullptr,  // 32 ZelmarValueS_
-    nullptr,  // 33 ZelmarValueP
+    R(&ZelmarValueI),  // 27
+    R(&ZelmarValueF),  // 28
+    R(&ZelmarValueQ),  // 29
+    R(&ZelmarValueD),  // 30
+    R(&ZelmarValueB),  // 31
+    R(&ZelmarValueS_),  // 32
+    R(&ZelmarValueP),  // 33
     R(&ZelmarValueScope),  // 34
     R(&ZelmarSetValueScope),  // 35
     R(&ZelmarAddValueScope),  // 36
     R(&ZelmarSetValue),  // 37
-    nullptr,  // 38 ZelmarOperateValue
+    R(&ZelmarOperateValue),  // 38
     R(&ZelmarDuplicateValue),  // 39
     R(&ZelmarPushDuplicatedValue),  // 40
     R(&ZelmarCreateIValue),  // 41
@@ -76,13 +70,13 @@ const ZelmarRoutine kFunctionTable[ZELMAR_FUNCTION_TABLE_SIZE] = {
     R(&ZelmarPushReferenceValue),  // 58
     R(&ZelmarArgumentCount),  // 59
     R(&ZelmarPopValueAddress),  // 60
-    nullptr,  // 61 ZelmarPopIValue
-    nullptr,  // 62 ZelmarPopFValue
-    nullptr,  // 63 ZelmarPopQValue
-    nullptr,  // 64 ZelmarPopDValue
-    nullptr,  // 65 ZelmarPopBValue
-    nullptr,  // 66 ZelmarPopSValue
-    nullptr,  // 67 ZelmarPopPValue
+    R(&ZelmarPopIValue),  // 61
+    R(&ZelmarPopFValue),  // 62
+    R(&ZelmarPopQValue),  // 63
+    R(&ZelmarPopDValue),  // 64
+    R(&ZelmarPopBValue),  // 65
+    R(&ZelmarPopSValue),  // 66
+    R(&ZelmarPopPValue),  // 67
     R(&ZelmarPopVariable),  // 68
     R(&ZelmarItemCount),  // 69
     R(&ZelmarFirstItem),  // 70

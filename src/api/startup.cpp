@@ -6,6 +6,7 @@
 #include "core/object.h"
 #include "core/token.h"
 #include "core/value.h"
+#include "eval/calls.h"
 #include "platform/faults.h"
 
 namespace zelmar {
@@ -58,6 +59,7 @@ void StartLibrary() {
   started = true;
 
   Current = &RootContext;
+  InstallScriptCaller();
   RootContext.block = NewTokenList();
   Root.main = CreateGroup("main", nullptr);
   RootContext.group = Root.main;

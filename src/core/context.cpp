@@ -30,6 +30,7 @@ Context* PushContext(List* block, List* arguments, Object* group, Value* thisVal
   } else {
     c->block = outer->block;
     c->position = outer->position;
+    c->continuesOuter = true;
   }
   if (arguments == &newArgumentsMarker) c->arguments = NewList(sizeof(Value));
   else c->arguments = arguments ? arguments : outer->arguments;
@@ -47,7 +48,7 @@ Context* PushContext(List* block, List* arguments, Object* group, Value* thisVal
 Context* PopContext() {
   Context* inner = Current;
   Context* outer = inner->outer;
-  if (inner->block == outer->block) outer->position = inner->position;
+  if (inner->continuesOuter) outer->position = inner->position;
   if (inner->arguments != outer->arguments) FreeList(inner->arguments, nullptr);
   if (inner->temporariesMark) outer->temporaries = inner->temporaries;
   else ReleaseTemporaries();

@@ -24,7 +24,11 @@ struct Context {
   TempEntry* temporaries;      // newest first
   TempEntry* temporariesMark;  // where a shared chain's own part ends, or null
   Context* frame;       // the context that opened the innermost call
-  int32_t depth;        // contexts between this one and the root, for the guard
+  int32_t depth;        // contexts between this one and the root
+  // Pushed without a block of its own: it reads on in the outer run, which
+  // continues where it stopped. A context that runs the same list anew (a
+  // function calling itself) leaves the outer position alone.
+  bool continuesOuter;
 };
 
 extern Context RootContext;

@@ -78,6 +78,12 @@ void FreeValue(Value* v);
 Value* NewValueRecord(Object* cls);
 void FreeValueRecord(Value* v);
 
+// The group a value's memory is: data when the value has ScopeObject and an
+// object there (a null pointer has none), else null.
+inline Object* MemoryOf(const Value* v) {
+  return v && (v->scope & ScopeObject) ? static_cast<Object*>(v->data) : nullptr;
+}
+
 // The payload helpers of the builtin classes' data blocks.
 inline int32_t& IntOf(const Value* v) { return *static_cast<int32_t*>(v->data); }
 inline int64_t& QuadOf(const Value* v) { return *static_cast<int64_t*>(v->data); }

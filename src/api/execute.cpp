@@ -1,0 +1,145 @@
+// execute.cpp - Execute, ExecuteCommands, the typed forms and ExecuteFile.
+#include "api/execute.h"
+
+#include <cstring>
+
+#include "core/context.h"
+#include "core/conversions.h"
+#include "core/error.h"
+#include "core/special.h"
+#include "core/token.h"
+#include "eval/evaluator.h"
+#include "eval/paths.h"
+#include "frontend/lexer.h"
+#include "frontend/token_file.h"
+#include "platform/text_file.h"
+
+namespace zelmar {
+
+namespace {
+
+// Lexes a text into a new list; null (the list released) on a lexing error.
+// A run started while an error is pending fails before lexing and leaves the
+// pending message as it is.
+List* Lex(const char* text) {
+  if (ErrorPending) return nullptr;
+  List* list = NewTokenList();
+  Tokenize(text ? text : "", list);
+  if (ErrorPending) {
+    RaiseError("");
+    FreeTokenList(list);
+    return nullptr;
+  }
+  return list;
+}
+
+// Runs a lexed list in a context of its own; `run` is Evaluate(0) or ExecuteRest.
+template <class Run, class Finish>
+auto RunList(List* list, Object* group, bool shareTemporaries, Run run, Finish finish) {
+  PushContext(list, kShareArguments, group, nullptr, shareTemporaries, false);
+  Value* v = run();
+  auto result = finish(v);
+  PopContext();
+  FreeTokenList(list);
+  return result;
+}
+
+Value* RunForValue(const char* text, Object* group, bool shareTemporaries, bool wholeText) {
+  List* list = Lex(text);
+  if (!list) return nullptr;
+  Value* r = PushVariantValue();
+  return RunList(
+      list, group, shareTemporaries,
+      [wholeText] { return wholeText ? ExecuteRest() : Evaluate(0); },
+      [&](Value* v) {
+        if (ErrorPending || !v) return r;
+        if (shareTemporaries && !(v->scope & ScopeLiteral)) return v;
+        // A value whose class cannot copy it leaves the result empty.
+        if (v->cls->group()->slots[SlotSet]) SetValue(r, v);
+        return r;
+      });
+}
+
+template <class T, class Convert>
+T RunTyped(const char* text, Object* group, bool shareTemporaries, T zero, Convert convert) {
+  List* list = Lex(text);
+  if (!list) return zero;
+  return RunList(list, group, shareTemporaries, [] { return Evaluate(0); }, [&](Value* v) {
+    if (ErrorPending || !v) return zero;
+    T result = convert(v);
+    return ErrorPending ? zero : result;
+  });
+}
+
+bool IsTokenFilePath(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p; ++p)
+    if (*p == '/' || *p == '\\') name = p + 1;
+  const char* dot = std::strrchr(name, '.');
+  return dot && std::strcmp(dot + 1, "zrt") == 0;
+}
+
+void FileNotFound(const char* path) { RaiseError(std::string("File not found: \"") + path + "\""); }
+
+}  // namespace
+
+Value* Execute(const char* text, Object* group, bool share) {
+  return RunForValue(text, group, share, false);
+}
+
+Value* ExecuteCommands(const char* text, Object* group, bool share) {
+  return RunForValue(text, group, share, true);
+}
+
+int32_t ExecuteI(const char* text, Object* group, bool share) {
+  return RunTyped<int32_t>(text, group, share, 0, ValueI);
+}
+int64_t ExecuteQ(const char* text, Object* group, bool share) {
+  return RunTyped<int64_t>(text, group, share, 0, ValueQ);
+}
+float ExecuteF(const char* text, Object* group, bool share) {
+  return RunTyped<float>(text, group, share, 0.0f, ValueF);
+}
+double ExecuteD(const char* text, Object* group, bool share) {
+  return RunTyped<double>(text, group, share, 0.0, ValueD);
+}
+std::string ExecuteS(const char* text, Object* group, bool share) {
+  return RunTyped<std::string>(text, group, share, std::string(), ValueS);
+}
+
+int32_t ExecuteFile(const char* path) {
+  if (ErrorPending) return 0;
+  List* list = nullptr;
+  if (IsTokenFilePath(path)) {
+    list = NewTokenList();
+    bool opened = ReadTokenFile(path, list);
+    if (!opened || ErrorPending) {
+      if (!opened) FileNotFound(path);
+      FreeTokenList(list);
+      return 0;
+    }
+  } else {
+    std::string source;
+    if (!ReadSourceFile(path, source)) {
+      FileNotFound(path);
+      return 0;
+    }
+    list = Lex(source.c_str());
+    if (!list) return 0;
+  }
+  RunList(list, nullptr, false, [] { return ExecuteRest(); }, [](Value*) { return 0; });
+  return 1;
+}
+
+Object* ResolvePathText(const char* text, Object* group, int mode, Value** thisOut, bool raise) {
+  List* list = Lex(text);
+  if (!list) return nullptr;
+  // Temporaries are shared so that a this value handed out outlives the list.
+  return RunList(list, nullptr, true, [] { return static_cast<Value*>(nullptr); },
+                 [&](Value*) {
+                   return ResolvePath(group ? group : Current->group, mode, nullptr, nullptr,
+                                      thisOut, raise, nullptr);
+                 });
+}
+
+}  // namespace zelmar

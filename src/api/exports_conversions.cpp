@@ -1,0 +1,25 @@
+// exports_conversions.cpp - any value as a native number, flag, text or object,
+// and operators applied by the host.
+#include "api/exports.h"
+
+#include "core/conversions.h"
+#include "core/error.h"
+#include "eval/operators.h"
+
+using namespace zelmar;
+
+extern "C" {
+
+int32_t ZelmarValueI(ZelmarValue* value) { return ValueI(V(value)); }
+float ZelmarValueF(ZelmarValue* value) { return ValueF(V(value)); }
+int64_t ZelmarValueQ(ZelmarValue* value) { return ValueQ(V(value)); }
+double ZelmarValueD(ZelmarValue* value) { return ValueD(V(value)); }
+int32_t ZelmarValueB(ZelmarValue* value) { return ValueB(V(value)); }
+const char* ZelmarValueS_(ZelmarValue* value) { return SetResultText(ValueS(V(value))); }
+ZelmarObject* ZelmarValueP(ZelmarValue* value) { return H(ValueP(V(value))); }
+
+ZelmarValue* ZelmarOperateValue(int32_t op, ZelmarValue* left, ZelmarValue* right) {
+  return H(OperateValue(op, V(left), V(right)));
+}
+
+}

@@ -1,0 +1,204 @@
+// calls.cpp - ValueOfObject, the call sequence, scripted calls, arguments and pop.
+#include "eval/calls.h"
+
+#include "core/call.h"
+#include "core/error.h"
+#include "core/special.h"
+#include "eval/evaluator.h"
+#include "eval/paths.h"
+
+namespace zelmar {
+
+namespace {
+
+// Whether `owner`, a variable, lives somewhere inside `group`.
+bool OwnedInside(const Object* owner, const Object* group) {
+  for (const Object* p = owner ? owner->parent : nullptr; p; p = p->parent)
+    if (p == group) return true;
+  return false;
+}
+
+Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
+  FunctionPayload* fn = f->function();
+  if (x && f->parent && f->parent->group()->slots[SlotNew] == f) {
+    // The instance memory exists before the constructor's body runs.
+    x->data = CreateGroup("value", nullptr);
+    x->scope |= ScopeObject;
+  }
+  Value* result = nullptr;
+  if (wantResult && fn->resultClass) {
+    result = PushClassValue(fn->resultClass, nullptr);
+    if (ErrorPending) {
+      if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
+      return nullptr;
+    }
+  }
+  Object* local = CreateGroup(f->nameText(), nullptr);
+  if (x) CreateVariable("this", CreateReferenceValue(x), local);
+  CreateAlias("self", local, local);
+  if (f->parent) CreateAlias("super", f->parent, local);
+
+  PushContext(fn->body, arguments, local, x, fn->resultClass == nullptr, true);
+  Value* b = fn->body ? ExecuteBlock() : nullptr;
+  if (BreakCount == -1) BreakCount = 0;
+  if (wantResult && b && !ErrorPending) {
+    if (fn->resultClass) SetValue(result, b);
+    else if (OwnedInside(b->owner, local)) result = PushDuplicatedValue(b);
+    // A reference held by a local variable (this, a ref parameter) has no owner
+    // to tell; it dies with the local group, so the caller gets a record of its own.
+    else if ((b->scope & ScopeReference) && !b->owner) result = PushReferenceValue(b);
+    else result = b;
+  }
+  PopContext();
+  FreeObject(local);
+  return result;
+}
+
+// The call sequence after a function's name: argument lists, result blocks and
+// repeated calls.
+Value* CallSequence(Object* o, Value* x, Token* t) {
+  Value* r = nullptr;
+  List* collected = nullptr;
+  for (;;) {
+    List* q = ReadArguments(t->bracket->list);
+    if (!q) {
+      RaiseError("In an argument queue: \"" + ObjectPathText(o) + "\"");
+      break;
+    }
+    r = Call(o, q, x, true);
+    if (ErrorPending) break;
+    Token* t2 = ReadToken();
+    if (IsBracket(t2, BracketIndex::Curly)) {
+      Object* group;
+      Object* made = nullptr;
+      if (Object* memory = MemoryOf(r)) {
+        group = memory;
+      } else {
+        made = group = CreateGroup("resultBlock", nullptr);
+        CreateVariable("result", CreateReferenceValue(r), group);
+      }
+      PushContext(t2->bracket->list, kShareArguments, group, nullptr, true, false);
+      ExecuteBlock();
+      PopContext();
+      if (made) FreeObject(made);
+      if (ErrorPending) {
+        RaiseError("In a result-block: \"" + ObjectPathText(o) + "\"");
+        break;
+      }
+      r = nullptr;
+      t2 = ReadToken();
+    }
+    if (IsBracket(t2, BracketIndex::Paren)) {
+      if (r) {
+        if (!collected) collected = NewList(sizeof(Value));
+        AppendItem(collected, CreateReferenceValue(r));
+      }
+      t = t2;
+      continue;
+    }
+    if (t2) StepBack();
+    if (collected && r) AppendItem(collected, CreateReferenceValue(r));
+    break;
+  }
+  if (ErrorPending) {
+    if (collected) FreeList(collected, ReleaseValue);
+    return nullptr;
+  }
+  if (collected) return PushQueueValue(collected, 0);
+  return r ? r : VoidValue();
+}
+
+}  // namespace
+
+void InstallScriptCaller() { SetScriptCaller(CallScripted); }
+
+Value* ValueOfObject(Object* o, Value* x, bool justDefined) {
+  if (o->isVariable()) {
+    Value* v = o->variable()->value;
+    return v ? v : VoidValue();
+  }
+  if (o->isGroup() || justDefined) return PushObjectValue(o, ScopeReference);
+  Token* t = ReadToken();
+  if (!IsBracket(t, BracketIndex::Paren)) {
+    if (t) StepBack();
+    return Call(o, kShareArguments, x, true);
+  }
+  return CallSequence(o, x, t);
+}
+
+List* ReadArguments(List* tokens) {
+  List* q = NewList(sizeof(Value));
+  PushContext(tokens, kShareArguments, nullptr, nullptr, true, false);
+  for (;;) {
+    Token* t = ReadToken();
+    if (!t || IsSeparator(t, SeparatorCode::ListEnd)) break;
+    if (IsSeparator(t, SeparatorCode::StatementEnd)) continue;
+    if (!IsSeparator(t, SeparatorCode::Comma)) StepBack();
+    Value* v = Evaluate(0);
+    if (ErrorPending) {
+      RaiseError("");
+      PopContext();
+      FreeList(q, nullptr);
+      return nullptr;
+    }
+    AppendItem(q, v);
+  }
+  PopContext();
+  return q;
+}
+
+int PopArgumentInto(Value* target) {
+  List* arguments = Current->arguments;
+  if (!arguments->first) return 0;
+  SetValue(target, static_cast<Value*>(arguments->first->data));
+  RemoveFirst(arguments, nullptr);
+  return 1;
+}
+
+int PopValueAddress(Value** out) {
+  List* arguments = Current->arguments;
+  if (!arguments->first) return 0;
+  *out = static_cast<Value*>(arguments->first->data);
+  RemoveFirst(arguments, nullptr);
+  return 1;
+}
+
+Value* KeywordPop(Value* v) {
+  Token* next = PeekToken();
+  if (next && (next->kind == TokenKind::Name || next->kind == TokenKind::Bracket)) {
+    Object* g = MemoryOf(v) ? MemoryOf(v) : Current->group;
+    Value* result = PushBValue(1);
+    do {
+      Value* x = nullptr;
+      bool justDefined = false;
+      Object* o = ResolvePath(g, DefineMissing, nullptr, nullptr, &x, true, &justDefined);
+      if (!o) return nullptr;
+      if (IntOf(result)) {
+        Value* w = ValueOfObject(o, x, false);
+        if (!w) return nullptr;
+        if (!PopArgumentInto(w)) IntOf(result) = 0;
+        if (ErrorPending) return nullptr;
+      }
+    } while (NextIsComma());
+    return result;
+  }
+  Value* popped = nullptr;
+  if (PopValueAddress(&popped)) return popped;
+  return PushBValue(0);
+}
+
+Value* CreateInstance(Value* objectValue, List* bracketList) {
+  auto* g = static_cast<Object*>(objectValue->data);
+  if (!g || !g->isGroup()) {
+    RaiseError("Only groups are as classes allowed: \"" + (g ? ObjectPathText(g) : std::string()) + "\"");
+    return nullptr;
+  }
+  Value* instance = PushClassValue(g, nullptr);
+  if (ErrorPending) return nullptr;
+  List* arguments = ReadArguments(bracketList);
+  if (!arguments) return nullptr;
+  CallSpecial(g, SlotDef, arguments, instance, false, true);
+  return ErrorPending ? nullptr : instance;
+}
+
+}  // namespace zelmar

@@ -1,0 +1,450 @@
+// controls.cpp - if, while, repeat, for, switch, break, return, end and output.
+#include "eval/controls.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "core/call.h"
+#include "core/conversions.h"
+#include "core/error.h"
+#include "core/formatting.h"
+#include "eval/calls.h"
+#include "eval/evaluator.h"
+#include "eval/operators.h"
+#include "frontend/vocabulary.h"
+
+namespace zelmar {
+
+namespace {
+
+// A Paren gives its first expression, a Curly the value of running it.
+Value* ControlOperand() {
+  Token* t = ReadToken();
+  if (IsBracket(t, BracketIndex::Square)) {
+    RaiseError("Invalid brackets used for a controll: \"[...]\"");
+    return nullptr;
+  }
+  if (!t || t->kind != TokenKind::Bracket) {
+    RaiseError("A block is missing for a controll.");
+    return nullptr;
+  }
+  PushContext(t->bracket->list, kShareArguments, nullptr, nullptr, true, false);
+  Value* v = t->bracket->bracket == BracketIndex::Paren ? Evaluate(0) : ExecuteBlock();
+  PopContext();
+  return ErrorPending ? nullptr : v;
+}
+
+// The truth of the next control operand: 1, 0, or -1 with an error pending.
+int Condition() {
+  Value* c = ControlOperand();
+  if (!c) return -1;
+  int32_t truth = Truth(c);
+  return ErrorPending ? -1 : truth != 0;
+}
+
+void Skip(int tokens) {
+  while (tokens-- > 0) ReadToken();
+}
+
+bool IsKeyword(const Token* t, int32_t keyword) {
+  return t && t->kind == TokenKind::Keyword && t->code == keyword;
+}
+
+void SkipChain() {
+  for (;;) {
+    Token* t = ReadToken();
+    if (IsKeyword(t, KwElseIf)) Skip(2);
+    else if (IsKeyword(t, KwElse)) Skip(1);
+    else {
+      if (t) StepBack();
+      return;
+    }
+  }
+}
+
+// The taken branch of a chain: its value, and the rest of the chain skipped
+// unless a break, return or end is under way.
+Value* TakeBranch() {
+  Value* v = ControlOperand();
+  if (v && !BreakCount) SkipChain();
+  return v;
+}
+
+// elseIf and else after a false condition.
+Value* RestOfChain() {
+  for (;;) {
+    Token* t = ReadToken();
+    if (IsKeyword(t, KwElseIf)) {
+      int c = Condition();
+      if (c < 0) return nullptr;
+      if (c) return TakeBranch();
+      Skip(1);
+    } else if (IsKeyword(t, KwElse)) {
+      return ControlOperand();
+    } else {
+      if (t) StepBack();
+      return VoidValue();
+    }
+  }
+}
+
+Value* If(Value* x) {
+  int c = Condition();
+  if (c < 0) return nullptr;
+  if (x) {
+    if (c) {
+      SkipChain();
+      return x;
+    }
+    return RestOfChain();
+  }
+  if (c) return TakeBranch();
+  Skip(1);
+  return RestOfChain();
+}
+
+bool OwnedInside(const Object* owner, const Object* group) {
+  for (const Object* p = owner ? owner->parent : nullptr; p; p = p->parent)
+    if (p == group) return true;
+  return false;
+}
+
+// Runs a loop body in a context of its own whose temporaries die with the
+// pass. When a return or end leaves the loop, the body's value is kept for the
+// outer context: moved there when it is a temporary of the pass, copied when
+// a variable of the loop's group holds it.
+Value* RunBody(List* body, Object* group) {
+  PushContext(body, kShareArguments, group, nullptr, false, false);
+  Value* v = ExecuteBlock();
+  bool leaving = BreakCount < 0 && v && !ErrorPending;
+  bool moved = leaving && DetachTemporary(v);
+  Value* copy = leaving && !moved && group && OwnedInside(v->owner, group) ? DuplicateValue(v) : nullptr;
+  PopContext();
+  if (moved) AddTemporary(v);
+  if (copy) {
+    AddTemporary(copy);
+    v = copy;
+  }
+  return v;
+}
+
+// After a pass: true when the loop must stop.
+bool LoopEnds() {
+  if (ErrorPending) return true;
+  if (!BreakCount) return false;
+  CountLoopLeft();
+  return true;
+}
+
+Value* WhileLoop(List* body, bool bodyToken) {
+  int32_t passes = 0;
+  for (;;) {
+    int c = Condition();
+    if (c < 0) return nullptr;
+    if (!c) break;
+    Value* v = RunBody(body, nullptr);
+    passes++;
+    if (ErrorPending) return nullptr;
+    if (BreakCount < 0) return v;
+    if (LoopEnds()) break;
+    StepBack();  // to the condition, read again before the next pass
+  }
+  if (bodyToken) Skip(1);
+  return PushIValue(passes);
+}
+
+Value* While(Value* x) {
+  if (x) {
+    if (x->cls != Classes.block) {
+      RaiseError("Only blocks are allowed behind \"while\": invalid = \"" + ClassShortName(x->cls) + "\"");
+      return nullptr;
+    }
+    return WhileLoop(static_cast<List*>(x->data), false);
+  }
+  Item* at = Current->position;
+  if (!at || static_cast<Token*>(at->data)->kind == TokenKind::Separator) {
+    RaiseError("No contents defined after \"while\".");
+    return nullptr;
+  }
+  Item* body = at->next;
+  if (!body || !IsBracket(static_cast<Token*>(body->data), BracketIndex::Curly)) {
+    RaiseError("A block is missing for \"while\".");
+    return nullptr;
+  }
+  return WhileLoop(static_cast<Token*>(body->data)->bracket->list, true);
+}
+
+Value* Repeat() {
+  Token* t = ReadToken();
+  if (!t || t->kind != TokenKind::Bracket) {
+    RaiseError("A block is missing for \"repeat\".");
+    return nullptr;
+  }
+  uint32_t n = UINT32_MAX;
+  bool endless = true;
+  if (t->bracket->bracket == BracketIndex::Paren) {
+    PushContext(t->bracket->list, kShareArguments, nullptr, nullptr, false, false);
+    Value* count = Evaluate(0);
+    int32_t c = count && !ErrorPending ? ValueI(count) : 0;
+    PopContext();
+    if (ErrorPending) return nullptr;
+    n = static_cast<uint32_t>(c);
+    endless = c == -1;
+    t = ReadToken();
+  }
+  if (!IsBracket(t, BracketIndex::Curly)) {
+    RaiseError("A block is missing for \"repeat\".");
+    return nullptr;
+  }
+  for (; endless || n != 0; --n) {
+    Value* v = RunBody(t->bracket->list, nullptr);
+    if (ErrorPending) return nullptr;
+    if (BreakCount < 0) return v;
+    if (LoopEnds()) break;
+  }
+  return nullptr;
+}
+
+// The group of for and switch, with its one variable bound to each element in turn.
+struct Compound {
+  Object* group = CreateGroup("compound", nullptr);
+  Object* variable;
+  explicit Compound(std::string_view name) : variable(CreateVariable(name, nullptr, group)) {}
+  ~Compound() { FreeObject(group); }
+  void Bind(Value* element) {
+    FreeValue(variable->variable()->value);
+    variable->variable()->value = CreateReferenceValue(element);
+  }
+  // A value held by the group would die with it: the caller gets a copy.
+  Value* Keep(Value* v) const {
+    if (v && (v == variable->variable()->value || OwnedInside(v->owner, group)))
+      return PushDuplicatedValue(v);
+    return v;
+  }
+};
+
+Value* For() {
+  Token* t = ReadToken();
+  if (!IsBracket(t, BracketIndex::Paren)) {
+    RaiseError("Arguments are missing for \"for\".");
+    return nullptr;
+  }
+  Token* body = ReadToken();
+  if (!IsBracket(body, BracketIndex::Curly)) {
+    RaiseError("A block is missing for \"for\".");
+    return nullptr;
+  }
+  List* q = ReadArguments(t->bracket->list);
+  if (!q) return nullptr;
+  Value* result = nullptr;
+  {
+    Compound compound("current");
+    for (Item* i = q->first; i; i = i->next) {
+      compound.Bind(static_cast<Value*>(i->data));
+      Value* v = RunBody(body->bracket->list, compound.group);
+      if (ErrorPending) break;
+      if (BreakCount < 0) {
+        result = compound.Keep(v);
+        break;
+      }
+      if (LoopEnds()) break;
+    }
+  }
+  FreeList(q, nullptr);
+  return ErrorPending ? nullptr : result;
+}
+
+const char* kNoValues = "No values for comparision defined in a switch.";
+
+// A comparison starting a case line; null when it does not match.
+Value* CaseComparison(int32_t op, Value* w) {
+  Token* next = PeekToken();
+  if (!next || next->kind != TokenKind::Bracket) {
+    RaiseError(kNoValues);
+    return nullptr;
+  }
+  switch (next->bracket->bracket) {
+    case BracketIndex::Paren: {
+      Value* c = ControlOperand();
+      if (!c) return nullptr;
+      Value* x = OperateValue(op, w, c);
+      if (!x) return nullptr;
+      if (!Truth(x)) {
+        Skip(1);
+        return nullptr;
+      }
+      return ErrorPending ? nullptr : ControlOperand();
+    }
+    case BracketIndex::Square: {
+      // Every element must compare true; an empty Square matches nothing and
+      // is left for the pass to skip.
+      List* elements = ReadArguments(next->bracket->list);
+      if (!elements) return nullptr;
+      bool all = elements->count > 0;
+      for (Item* i = elements->first; i && all; i = i->next) {
+        Value* x = OperateValue(op, w, static_cast<Value*>(i->data));
+        all = x && Truth(x);
+      }
+      bool empty = elements->count == 0;
+      FreeList(elements, nullptr);
+      if (ErrorPending || empty) return nullptr;
+      if (!all) {
+        Skip(2);
+        return nullptr;
+      }
+      Skip(1);
+      return ControlOperand();
+    }
+    case BracketIndex::Curly: return nullptr;
+  }
+  return nullptr;
+}
+
+bool IsComparison(int32_t op) {
+  return op == OpEq || op == OpLess || op == OpGreater || op == OpUnequal || op == OpLessEq ||
+         op == OpGreaterEq;
+}
+
+// One pass of a switch body for the value bound to "case"; gives R.
+Value* SwitchPass(List* body, Object* group, Value* w) {
+  PushContext(body, kShareArguments, group, nullptr, true, false);
+  bool matched = false;
+  Value* r = nullptr;
+  while (Token* t = ReadToken()) {
+    switch (t->kind) {
+      case TokenKind::Operator:
+        if (matched) {
+          Skip(2);
+        } else if (IsComparison(t->code)) {
+          r = CaseComparison(t->code, w);
+          matched = r != nullptr;
+        } else {
+          RaiseError("Invalid operator used in \"switch\": " + std::string(OperatorTable[t->code].text));
+        }
+        break;
+      case TokenKind::Bracket:
+        if (matched) {
+          StepBack();
+          r = ControlOperand();
+        }
+        break;
+      case TokenKind::Keyword:
+        if (matched) Skip(1);
+        else if (t->code == KwElse) r = ControlOperand();
+        break;
+      case TokenKind::Separator:
+        if (t->code == static_cast<int32_t>(SeparatorCode::StatementEnd)) {
+          matched = false;
+          r = nullptr;
+        }
+        break;
+      default: break;
+    }
+    if (ErrorPending || BreakCount || IsSeparator(t, SeparatorCode::ListEnd)) break;
+  }
+  PopContext();
+  return r;
+}
+
+Value* Switch() {
+  Token* t = ReadToken();
+  if (!t || t->kind == TokenKind::Separator) {
+    RaiseError("No contents defined after \"switch\".");
+    return nullptr;
+  }
+  if (!IsBracket(t, BracketIndex::Paren)) {
+    RaiseError("An argument queue is missing for \"switch\".");
+    return nullptr;
+  }
+  List* q = ReadArguments(t->bracket->list);
+  if (!q) return nullptr;
+  Token* body = ReadToken();
+  if (!IsBracket(body, BracketIndex::Curly)) {
+    if (body) StepBack();
+    FreeList(q, nullptr);
+    return nullptr;
+  }
+  Value* r = nullptr;
+  List* results = nullptr;
+  {
+    Compound compound("case");
+    for (Item* i = q->first; i; i = i->next) {
+      auto* w = static_cast<Value*>(i->data);
+      compound.Bind(w);
+      r = compound.Keep(SwitchPass(body->bracket->list, compound.group, w));
+      if (ErrorPending) break;
+      if (!r) r = VoidValue();
+      if (q->count > 1) {
+        if (!results) results = NewList(sizeof(Value));
+        AppendItem(results, CreateReferenceValue(r));
+      }
+      if (BreakCount) break;
+    }
+  }
+  FreeList(q, nullptr);
+  if (ErrorPending) {
+    if (results) FreeList(results, ReleaseValue);
+    return nullptr;
+  }
+  return results ? PushQueueValue(results, 0) : r;
+}
+
+Value* Break(Value* v) {
+  Token* t = ReadToken();
+  if (t && t->kind == TokenKind::Separator) {
+    BreakCount = 1;
+    return v;
+  }
+  if (t) StepBack();
+  Value* r = Evaluate(0);
+  if (!r) return nullptr;
+  int32_t n = ValueI(r);
+  if (ErrorPending) return nullptr;
+  BreakCount = n;
+  return v;
+}
+
+Value* Return(Value* v) {
+  Token* t = ReadToken();
+  if (t && t->kind != TokenKind::Separator) {
+    StepBack();
+    v = Evaluate(0);
+    if (!v) return nullptr;
+  }
+  BreakCount = -1;
+  return v;
+}
+
+Value* Output(Value* v) {
+  Object* memory = MemoryOf(v);
+  bool inside = memory != nullptr;
+  if (inside) PushContext(nullptr, kShareArguments, memory, nullptr, true, false);
+  do {
+    Value* r = Evaluate(-1);
+    if (!r) break;
+    std::string text = FormValue(r);
+    if (ErrorPending) break;
+    ConsoleLine(LineKind::Output, text, 0);
+  } while (NextIsComma());
+  if (inside) PopContext();
+  return nullptr;
+}
+
+}  // namespace
+
+Value* RunControl(int32_t keyword, Value* v) {
+  switch (keyword) {
+    case KwIf: return If(v);
+    case KwWhile: return While(v);
+    case KwRepeat: return Repeat();
+    case KwFor: return For();
+    case KwSwitch: return Switch();
+    case KwBreak: return Break(v);
+    case KwReturn: return Return(v);
+    case KwEnd: BreakCount = -2; return v;
+    case KwOutput: return Output(v);
+    default: return v;
+  }
+}
+
+}  // namespace zelmar

@@ -1,0 +1,363 @@
+// definitions.cpp - Define and its forms, function bodies, arrays, classes,
+// conversion, and the keywords define, defined? and delete.
+#include "eval/definitions.h"
+
+#include <string>
+
+#include "core/call.h"
+#include "core/conversions.h"
+#include "core/error.h"
+#include "core/special.h"
+#include "core/token.h"
+#include "eval/calls.h"
+#include "eval/evaluator.h"
+#include "eval/paths.h"
+#include "frontend/vocabulary.h"
+
+namespace zelmar {
+
+namespace {
+
+std::string Brackets(BracketIndex b) {
+  int i = static_cast<int>(b);
+  return std::string(1, OpenBrackets[i]) + "..." + CloseBrackets[i];
+}
+
+std::string DefinitionPath(Object* group, std::string_view name) {
+  return ObjectPathText(group) + "\\" + std::string(name);
+}
+
+void AppendCopy(List* list, const Token* t) { CopyToken(t, AppendItem(list, nullptr)->data); }
+
+void AppendSeparator(List* list, SeparatorCode code) {
+  auto* t = static_cast<Token*>(AppendItem(list, nullptr)->data);
+  t->kind = TokenKind::Separator;
+  t->code = static_cast<int32_t>(code);
+}
+
+// Gives null after freeing f, with the error pending.
+Object* FailFunction(Object* f, const std::string& message) {
+  RaiseError(message);
+  FreeObject(f);
+  return nullptr;
+}
+
+Object* DefineFunctionBody(Object* f, List* parameters) {
+  FunctionPayload* fn = f->function();
+  fn->body = NewTokenList();
+  if (parameters->count > 1) {
+    auto* pop = static_cast<Token*>(AppendItem(fn->body, nullptr)->data);
+    pop->kind = TokenKind::Keyword;
+    pop->code = KwPop;
+    for (Item* i = parameters->first; i; i = i->next) AppendCopy(fn->body, static_cast<Token*>(i->data));
+    auto* last = static_cast<Token*>(fn->body->last->data);
+    last->code = static_cast<int32_t>(SeparatorCode::StatementEnd);
+  }
+  Token* t = ReadToken();
+  if (IsControl(t, ControlCode::Dot)) {
+    fn->resultClass = ReadClass();
+    if (ErrorPending) return FailFunction(f, "For the result class of a function: \"" + ObjectPathText(f) + "\"");
+    t = ReadToken();
+  }
+  if (IsBracket(t, BracketIndex::Curly)) {
+    for (Item* i = t->bracket->list->first; i; i = i->next) AppendCopy(fn->body, static_cast<Token*>(i->data));
+    return f;
+  }
+  if (t && t->kind == TokenKind::Bracket)
+    return FailFunction(f, "Invalid brackets used for a function: \"" + Brackets(t->bracket->bracket) +
+                               "\", function = \"" + ObjectPathText(f) + "\"");
+  if (!t || t->kind == TokenKind::Separator)
+    return FailFunction(f, "Function invalid defined: \"" + ObjectPathText(f) + "\"");
+  // A one-line body runs to the end of the statement; commas belong to it.
+  for (; t; t = ReadToken()) {
+    if (IsSeparator(t, SeparatorCode::StatementEnd) || IsSeparator(t, SeparatorCode::ListEnd)) {
+      StepBack();
+      break;
+    }
+    AppendCopy(fn->body, t);
+  }
+  AppendSeparator(fn->body, SeparatorCode::ListEnd);
+  return f;
+}
+
+// Fills `list` with the dimensions from `dimension` on: queues of queues, and
+// values of the class at the last level, each given _def with the arguments.
+void FillDimensions(List* list, Item* dimension, Object* cls, List* arguments) {
+  int32_t n = IntOf(static_cast<Value*>(dimension->data));
+  for (int32_t i = 0; i < n && !ErrorPending; ++i) {
+    if (dimension->next) {
+      Value* q = CreateQueueValue(nullptr, 0);
+      AppendItem(list, q);
+      FillDimensions(static_cast<List*>(q->data), dimension->next, cls, arguments);
+    } else {
+      Value* element = CreateClassValue(cls, nullptr);
+      AppendItem(list, element);
+      if (arguments && !ErrorPending) {
+        List* copy = NewList(sizeof(Value));
+        CopyList(arguments, copy, nullptr, nullptr);
+        CallSpecial(cls, SlotDef, copy, element, false, true);
+      }
+    }
+  }
+}
+
+bool DefineArray(Object* variable, List* bracket) {
+  List* dims = ReadArguments(bracket);
+  if (!dims) return false;
+  Value* q = CreateQueueValue(nullptr, 0);
+  variable->variable()->value = q;
+  q->owner = variable;
+  if (dims->count == 0) {
+    FreeList(dims, nullptr);
+    return true;
+  }
+  Object* cls = Classes.variant;
+  List* arguments = nullptr;
+  Token* t = ReadToken();
+  if (IsControl(t, ControlCode::Dot)) {
+    cls = ReadClass();
+    if (!ErrorPending && !cls) cls = Classes.variant;
+    if (!ErrorPending) {
+      Token* p = ReadToken();
+      if (IsBracket(p, BracketIndex::Paren)) arguments = ReadArguments(p->bracket->list);
+      else if (p) StepBack();
+    }
+  } else if (t) {
+    StepBack();
+  }
+  if (!ErrorPending) {
+    for (Item* i = dims->first; i && !ErrorPending; i = i->next) {
+      auto* d = static_cast<Value*>(i->data);
+      if (d->cls != Classes.integer) i->data = PushIValue(ValueI(d));
+    }
+    if (!ErrorPending) FillDimensions(static_cast<List*>(q->data), dims->first, cls, arguments);
+  }
+  FreeList(dims, nullptr);
+  if (arguments) FreeList(arguments, nullptr);
+  return !ErrorPending;
+}
+
+Object* DefineTyped(std::string_view name, Object* g) {
+  Object* cls = ReadClass();
+  if (ErrorPending) {
+    RaiseError("In a definition: \"" + DefinitionPath(g, name) + "\"");
+    return nullptr;
+  }
+  if (!cls) {
+    RaiseError("Class is not given for a definition: \"" + DefinitionPath(g, name) + "\"");
+    return nullptr;
+  }
+  Value* w = CreateClassValue(cls, nullptr);
+  Object* variable = CreateVariable(name, w, g);
+  if (ErrorPending) return nullptr;
+  Token* t = ReadToken();
+  if (IsBracket(t, BracketIndex::Paren)) {
+    List* arguments = ReadArguments(t->bracket->list);
+    if (!arguments) return nullptr;
+    CallSpecial(w->cls, SlotDef, arguments, w, false, true);
+    if (ErrorPending) return nullptr;
+    t = ReadToken();
+  }
+  if (MemoryOf(w) && IsBracket(t, BracketIndex::Curly)) {
+    PushContext(t->bracket->list, kShareArguments, MemoryOf(w), nullptr, false, false);
+    ExecuteBlock();
+    PopContext();
+    if (ErrorPending) return nullptr;
+    t = ReadToken();
+  }
+  if (t && t->kind == TokenKind::Operator && t->code == OpAssign) {
+    Value* r = Evaluate(-1);
+    if (!r) return nullptr;
+    SetValue(w, r);
+    if (ErrorPending) return nullptr;
+  } else if (t) {
+    StepBack();
+  }
+  return variable;
+}
+
+Object* DefineByOperator(std::string_view name, Object* g, int32_t op) {
+  switch (op) {
+    case OpAssign: {
+      Value* r = Evaluate(-1);
+      if (!r || ErrorPending) {
+        RaiseError("In a definition: \"" + DefinitionPath(g, name) + "\"");
+        return nullptr;
+      }
+      return CreateVariantVariable(name, r, g);
+    }
+    case OpArrow: {
+      Object* target = ResolvePath(Current->group, DefineMissing | SearchOutward, nullptr, nullptr,
+                                   nullptr, true, nullptr);
+      return target ? CreateAlias(name, target, g) : nullptr;
+    }
+    case OpMul: return CreateVariable(name, CreatePValue(nullptr), g);
+    default:
+      RaiseError("Operator used after an undefined object: \"" + DefinitionPath(g, name) + " " +
+                 std::string(OperatorTable[op].text) + "\"");
+      return nullptr;
+  }
+}
+
+Object* DefineGroup(std::string_view name, Object* g, List* body) {
+  Object* group = CreateGroup(name, g);
+  if (body->count > 1) {
+    PushContext(body, kShareArguments, group, nullptr, false, false);
+    ExecuteBlock();
+    PopContext();
+  }
+  return ErrorPending ? nullptr : group;
+}
+
+}  // namespace
+
+Object* Define(std::string_view name, Object* g) {
+  Token* t = ReadToken();
+  if (!t) return CreateVariantVariable(name, nullptr, g);
+  switch (t->kind) {
+    case TokenKind::Operator: return DefineByOperator(name, g, t->code);
+    case TokenKind::Literal: return CreateVariantVariable(name, t->literal, g);
+    case TokenKind::Control:
+      switch (static_cast<ControlCode>(t->code)) {
+        case ControlCode::Dot: return DefineTyped(name, g);
+        case ControlCode::At:
+        case ControlCode::Ellipsis: return CreateVariantVariable(name, nullptr, g);
+        default: {
+          static constexpr const char* kShown[] = {"\\", "\\\\", "", ":", "::"};
+          RaiseError("Control used after an undefined object: \"" + DefinitionPath(g, name) +
+                     kShown[t->code] + "\"");
+          return nullptr;
+        }
+      }
+    case TokenKind::Bracket: {
+      List* list = t->bracket->list;
+      switch (t->bracket->bracket) {
+        case BracketIndex::Paren: return DefineFunctionBody(CreateScriptFunction(name, nullptr, g), list);
+        case BracketIndex::Square: {
+          Object* variable = CreateVariable(name, nullptr, g);
+          if (DefineArray(variable, list)) return variable;
+          FreeObject(variable);
+          return nullptr;
+        }
+        case BracketIndex::Curly: return DefineGroup(name, g, list);
+      }
+      return nullptr;
+    }
+    default:
+      StepBack();
+      return CreateVariantVariable(name, nullptr, g);
+  }
+}
+
+Object* BuiltinClassByName(std::string_view text) {
+  struct Entry {
+    std::string_view text;
+    Object* BuiltinClasses::*cls;
+  };
+  static constexpr Entry kNames[] = {
+      {"integer", &BuiltinClasses::integer}, {"int", &BuiltinClasses::integer},
+      {"i", &BuiltinClasses::integer},       {"float", &BuiltinClasses::floating},
+      {"f", &BuiltinClasses::floating},      {"quad", &BuiltinClasses::quad},
+      {"q", &BuiltinClasses::quad},          {"double", &BuiltinClasses::doubleClass},
+      {"d", &BuiltinClasses::doubleClass},   {"bool", &BuiltinClasses::boolean},
+      {"b", &BuiltinClasses::boolean},       {"string", &BuiltinClasses::string},
+      {"str", &BuiltinClasses::string},      {"s", &BuiltinClasses::string},
+      {"queue", &BuiltinClasses::queue},     {"block", &BuiltinClasses::block},
+      {"pointer", &BuiltinClasses::pointer}, {"ptr", &BuiltinClasses::pointer},
+      {"p", &BuiltinClasses::pointer},       {"variant", &BuiltinClasses::variant},
+      {"var", &BuiltinClasses::variant},     {"v", &BuiltinClasses::variant},
+      {"reference", &BuiltinClasses::reference}, {"ref", &BuiltinClasses::reference},
+      {"r", &BuiltinClasses::reference}};
+  for (const Entry& e : kNames)
+    if (e.text == text) return Classes.*e.cls;
+  return nullptr;
+}
+
+Object* ReadClass() {
+  Token* t = ReadToken();
+  if (!t) return nullptr;
+  if (t->kind == TokenKind::Name) {
+    if (Object* builtin = BuiltinClassByName(t->name->view())) return builtin;
+    Object* c = ResolvePath(Current->group, SearchOutward, t->name, nullptr, nullptr, false, nullptr);
+    if (ErrorPending) return nullptr;
+    if (!c) {
+      RaiseError("Class not found: \"" + ObjectPathText(Current->group) + "\\" +
+                 std::string(t->name->view()) + "\"");
+      return nullptr;
+    }
+    if (!c->isGroup()) {
+      RaiseError("Only groups are as classes allowed: \"" + ObjectPathText(c) + "\"");
+      return nullptr;
+    }
+    return c->primary();
+  }
+  if (IsBracket(t, BracketIndex::Paren)) {
+    Value* r = EvaluateParen(t->bracket->list);
+    if (ErrorPending) return nullptr;
+    Object* k = ValueP(r);
+    if (ErrorPending) return nullptr;
+    if (!k || !k->isGroup()) {
+      RaiseError("Only groups are as classes allowed: \"" + (k ? ObjectPathText(k) : std::string()) + "\"");
+      return nullptr;
+    }
+    return k->primary();
+  }
+  if (t->kind == TokenKind::Bracket) {
+    RaiseError("Invalid brackets used for classing: \"" + Brackets(t->bracket->bracket) + "\"");
+    return nullptr;
+  }
+  return nullptr;
+}
+
+Value* ConvertValue(Value* v) {
+  if (!v) {
+    RaiseError("No value defined for a convertion.");
+    return nullptr;
+  }
+  Object* cls = ReadClass();
+  if (ErrorPending) return nullptr;
+  if (!cls) return v;  // a Dot followed by no class leaves the value as it is
+  // The converted value is made persistent by its class's _new, and then
+  // handed to the statement's temporaries so that it dies with them.
+  Value* converted = CreateClassValue(cls, nullptr);
+  AddTemporary(converted);
+  if (ErrorPending) return nullptr;
+  SetValue(converted, v);
+  return ErrorPending ? nullptr : converted;
+}
+
+static Object* TargetGroup(Value* v) {
+  return MemoryOf(v) ? MemoryOf(v) : Current->group;
+}
+
+Value* KeywordDefine(Value* v) {
+  Object* g = TargetGroup(v);
+  do {
+    if (!ResolvePath(g, DefineMissing, nullptr, nullptr, nullptr, true, nullptr)) return nullptr;
+  } while (NextIsComma());
+  return v;
+}
+
+Value* KeywordDefined(Value* v) {
+  Object* g = TargetGroup(v);
+  Value* result = PushBValue(1);
+  do {
+    if (!ResolvePath(g, 0, nullptr, nullptr, nullptr, false, nullptr)) IntOf(result) = 0;
+    if (ErrorPending) return nullptr;
+  } while (NextIsComma());
+  return result;
+}
+
+Value* KeywordDelete(Value* v) {
+  bool inValue = MemoryOf(v) != nullptr;
+  Object* g = inValue ? MemoryOf(v) : Current->group;
+  int mode = inValue ? 0 : SearchOutward;
+  do {
+    Object* o = ResolvePath(g, mode, nullptr, nullptr, nullptr, true, nullptr);
+    if (!o) return nullptr;
+    FreeObject(o);
+  } while (NextIsComma());
+  return v;
+}
+
+}  // namespace zelmar

@@ -1,0 +1,24 @@
+// definitions.h - defining objects from the tokens after a new name; classes.
+#pragma once
+#include <string_view>
+
+#include "core/object.h"
+#include "core/value.h"
+
+namespace zelmar {
+
+// Makes the object that the tokens after the undefined `name` describe, in
+// `group`: a variable, typed variable, pointer, alias, group, function or array.
+Object* Define(std::string_view name, Object* group);
+// Reads a class after a Dot: a builtin class name, a path, or a computed group.
+Object* ReadClass();
+// The builtin class for "int", "string", "ptr", ... or null.
+Object* BuiltinClassByName(std::string_view text);
+// A Dot after a value: the value converted to the class that follows.
+Value* ConvertValue(Value* v);
+// The keywords define, defined? and delete after the value so far.
+Value* KeywordDefine(Value* v);
+Value* KeywordDefined(Value* v);
+Value* KeywordDelete(Value* v);
+
+}  // namespace zelmar

@@ -1,0 +1,232 @@
+// evaluator.cpp - Evaluate, ExecuteBlock, ExecuteRest and the logical keywords.
+#include "eval/evaluator.h"
+
+#include "core/call.h"
+#include "core/conversions.h"
+#include "core/error.h"
+#include "core/object.h"
+#include "core/special.h"
+#include "eval/calls.h"
+#include "eval/controls.h"
+#include "eval/definitions.h"
+#include "eval/operators.h"
+#include "eval/paths.h"
+#include "frontend/vocabulary.h"
+#include "platform/stack.h"
+
+namespace zelmar {
+
+int32_t BreakCount = 0;
+
+void StepBack() {
+  Item* item = Current->position;
+  Current->position = item ? item->prev : Current->block->last;
+}
+
+void SkipToSeparator() {
+  while (Token* t = ReadToken()) {
+    if (t->kind == TokenKind::Separator) {
+      StepBack();
+      return;
+    }
+  }
+}
+
+bool NextIsComma() {
+  Token* t = ReadToken();
+  if (IsSeparator(t, SeparatorCode::Comma)) return true;
+  if (t) StepBack();
+  return false;
+}
+
+bool NestingTooDeep() {
+  if (!StackNearlyExhausted()) return false;
+  RaiseError("Recursion too deep: the nesting of calls and expressions exhausted the stack");
+  return true;
+}
+
+int32_t Truth(Value* v) {
+  if (v->cls == Classes.boolean || v->cls == Classes.integer) return v->data ? IntOf(v) : 0;
+  Value* r = CallSpecial(v->cls, SlotTrue, NewArgumentsRequest(), v, true, true);
+  if (!r) return 0;
+  return ValueB(r);
+}
+
+Value* EvaluateParen(List* list) {
+  PushContext(list, kShareArguments, nullptr, nullptr, true, false);
+  Value* v = Evaluate(0);
+  PopContext();
+  return v;
+}
+
+namespace {
+
+// Two operands side by side multiply.
+Value* Juxtapose(Value* v, Value* operand) {
+  return v ? OperateValue(OpMul, v, operand) : operand;
+}
+
+Value* NameToken(Token* t, Value* v) {
+  Value* thisValue = nullptr;
+  bool justDefined = false;
+  Object* o = ResolvePath(Current->group, DefineMissing | SearchOutward, t->name, nullptr,
+                          &thisValue, true, &justDefined);
+  if (!o) return nullptr;
+  Value* operand = ValueOfObject(o, thisValue, justDefined);
+  if (!operand) return nullptr;
+  return Juxtapose(v, operand);
+}
+
+Value* ParenToken(List* list, Value* v) {
+  if (v && v->cls == Classes.object) return CreateInstance(v, list);
+  Value* inner = EvaluateParen(list);
+  if (ErrorPending) return nullptr;
+  return v ? OperateValue(OpMul, v, inner) : inner;
+}
+
+Value* SquareToken(List* list, Value* v) {
+  List* elements = ReadArguments(list);
+  if (!elements) return nullptr;
+  if (!v) return PushQueueValue(elements, ScopeReference);
+  return CallSpecial(v->cls, SlotArgs, elements, v, true, true);
+}
+
+// A Curly after a value with memory runs inside it; otherwise it is a block literal.
+Value* CurlyToken(List* list, Value* v, bool& finished) {
+  if (Object* memory = MemoryOf(v)) {
+    PushContext(list, kShareArguments, memory, nullptr, true, false);
+    Value* r = ExecuteBlock();
+    PopContext();
+    finished = BreakCount != 0;
+    return r;
+  }
+  return PushBlockValue(CopyTokenList(list), 0);
+}
+
+Value* LogicalKeyword(int32_t keyword, Value* v, int32_t bound, bool& finished) {
+  if (keyword != KwNot && bound > 0) {
+    StepBack();
+    finished = true;
+    return v;
+  }
+  int32_t left = v && keyword != KwNot ? Truth(v) != 0 : 0;
+  if (ErrorPending) return nullptr;
+  if ((keyword == KwAnd && !left) || (keyword == KwOr && left)) {
+    SkipToSeparator();
+    return PushBValue(left);
+  }
+  Value* r = Evaluate(-1);
+  if (!r) return nullptr;
+  int32_t right = Truth(r) != 0;
+  if (ErrorPending) return nullptr;
+  switch (keyword) {
+    case KwXor: return PushBValue(left ^ right);
+    case KwNot: return PushBValue(!right);
+    default: return PushBValue(right);  // and, or: the right side decides
+  }
+}
+
+Value* KeywordToken(int32_t keyword, Value* v, int32_t bound, bool& finished) {
+  switch (keyword) {
+    case KwDefine: return KeywordDefine(v);
+    case KwDefined: return KeywordDefined(v);
+    case KwDelete: return KeywordDelete(v);
+    case KwPop: return KeywordPop(v);
+    case KwElse:
+    case KwElseIf: return v;
+    case KwAnd:
+    case KwOr:
+    case KwXor:
+    case KwNot: return LogicalKeyword(keyword, v, bound, finished);
+    default: {
+      Value* r = RunControl(keyword, v);
+      if (BreakCount) finished = true;
+      return r;
+    }
+  }
+}
+
+}  // namespace
+
+Value* Evaluate(int32_t bound) {
+  if (NestingTooDeep()) return nullptr;
+  Value* v = nullptr;
+  bool finished = false;
+  while (!finished) {
+    Token* t = ReadToken();
+    if (!t) break;
+    switch (t->kind) {
+      case TokenKind::Name: v = NameToken(t, v); break;
+      case TokenKind::Literal: v = Juxtapose(v, t->literal); break;
+      case TokenKind::Operator: {
+        int32_t priority = OperatorTable[t->code].priority;
+        if (bound >= 1 && bound >= priority) {
+          StepBack();
+          finished = true;
+          continue;
+        }
+        Value* right = Evaluate(priority);
+        if (ErrorPending) break;
+        v = OperateValue(t->code, v, right);
+        break;
+      }
+      case TokenKind::Control: v = PathControl(static_cast<ControlCode>(t->code), v); break;
+      case TokenKind::Separator:
+        if (t->code != static_cast<int32_t>(SeparatorCode::StatementEnd) || bound != 0) StepBack();
+        finished = true;
+        continue;
+      case TokenKind::Bracket: {
+        List* list = t->bracket->list;
+        switch (t->bracket->bracket) {
+          case BracketIndex::Paren: v = ParenToken(list, v); break;
+          case BracketIndex::Square: v = SquareToken(list, v); break;
+          case BracketIndex::Curly: v = CurlyToken(list, v, finished); break;
+        }
+        break;
+      }
+      case TokenKind::Keyword: v = KeywordToken(t->code, v, bound, finished); break;
+    }
+    if (ErrorPending) {
+      RaiseError("");
+      return nullptr;
+    }
+  }
+  if (v) return v;
+  return bound > 0 ? nullptr : VoidValue();
+}
+
+// A Comma left at statement level ends the statement like a line break would;
+// otherwise the statement loops could never move past it.
+static void SkipStatementComma() {
+  if (IsSeparator(PeekToken(), SeparatorCode::Comma)) ReadToken();
+}
+
+Value* ExecuteBlock() {
+  if (!Current->block->first) return VoidValue();
+  for (;;) {
+    Value* v = Evaluate(0);
+    if (ErrorPending) return nullptr;
+    if (BreakCount) return v;
+    SkipStatementComma();
+    Token* next = PeekToken();
+    if (!next || IsSeparator(next, SeparatorCode::ListEnd)) return v;
+    ReleaseTemporaries();
+  }
+}
+
+Value* ExecuteRest() {
+  Value* v = nullptr;
+  while (Current->position) {
+    ReleaseTemporaries();
+    v = Evaluate(0);
+    if (ErrorPending) {
+      RaiseError("");
+      return nullptr;
+    }
+    if (BreakCount) return v;
+    SkipStatementComma();
+  }
+  return v;
+}
+
+}  // namespace zelmar

@@ -1,0 +1,61 @@
+// evaluator.h - the one-pass evaluator: reading tokens, Evaluate, blocks, truth.
+#pragma once
+#include <cstdint>
+
+#include "core/context.h"
+#include "core/token.h"
+#include "core/value.h"
+
+namespace zelmar {
+
+// Unwinds loops and calls: n > 0 leaves n loops, -1 the function, -2 the run.
+extern int32_t BreakCount;
+
+// Reads the token at the current position and moves past it; null at the end.
+inline Token* ReadToken() {
+  Item* item = Current->position;
+  if (!item) return nullptr;
+  Current->position = item->next;
+  return static_cast<Token*>(item->data);
+}
+// Undoes one read.
+void StepBack();
+// The next token without reading it, or null.
+inline Token* PeekToken() {
+  Item* item = Current->position;
+  return item ? static_cast<Token*>(item->data) : nullptr;
+}
+
+inline bool IsBracket(const Token* t, BracketIndex index) {
+  return t && t->kind == TokenKind::Bracket && t->bracket->bracket == index;
+}
+inline bool IsControl(const Token* t, ControlCode code) {
+  return t && t->kind == TokenKind::Control && t->code == static_cast<int32_t>(code);
+}
+
+// One statement (bound 0), a right operand of priority `bound` (> 0), or the
+// operand of a logical keyword or a definition (-1).
+Value* Evaluate(int32_t bound);
+// Runs the current block's statements up to its ListEnd; the last one's value.
+Value* ExecuteBlock();
+// Runs statements until no token is left; the last one's value or null.
+Value* ExecuteRest();
+// Nonzero for a true value.
+int32_t Truth(Value* v);
+// Reads up to the next separator of any kind and leaves it to be read next.
+void SkipToSeparator();
+// Consumes a following Comma and says so; anything else is left.
+bool NextIsComma();
+// A loop ended by a positive count takes one off; -1 and -2 pass through.
+inline void CountLoopLeft() {
+  if (BreakCount > 0) BreakCount--;
+}
+
+// Raises the guard's error when nesting has used up the native stack.
+bool NestingTooDeep();
+
+// Runs a nested token list in a context of its own on the same arguments,
+// group and this, sharing temporaries; gives Evaluate(0) of its first statement.
+Value* EvaluateParen(List* list);
+
+}  // namespace zelmar

@@ -1,0 +1,236 @@
+// paths.cpp - ResolvePath, the outward search and paths begun by a control token.
+#include "eval/paths.h"
+
+#include <string>
+
+#include "core/call.h"
+#include "core/error.h"
+#include "eval/calls.h"
+#include "eval/definitions.h"
+#include "eval/evaluator.h"
+
+namespace zelmar {
+
+namespace {
+
+// One segment's name: the interned record when the text has one (a text
+// without a record names no object anywhere), and the text for messages and
+// definitions.
+struct Segment {
+  std::string_view text;
+  const Name* name = nullptr;
+  std::string computed;  // holds a computed text ("item_7", a string value)
+  Object* found = nullptr;
+  bool lookUp = false;  // a name to search for, not a child number or pointer
+};
+
+void SetComputed(Segment& s, std::string text) {
+  s.computed = std::move(text);
+  s.text = s.computed;
+  s.name = LookupName(s.text);
+}
+
+// Step 1 for a Paren segment: a child number, a name, or an object.
+bool ComputedSegment(List* list, Object*& start, Segment& s) {
+  Value* e = EvaluateParen(list);
+  if (ErrorPending) return false;
+  if (e->cls == Classes.integer) {
+    int32_t index = IntOf(e);
+    if (Item* item = ItemAt(start->group()->children, index))
+      s.found = static_cast<Object*>(item->data);
+    else
+      SetComputed(s, "item_" + std::to_string(index));
+  } else if (e->cls == Classes.string) {
+    SetComputed(s, TextOf(e));
+    s.lookUp = true;
+  } else if (e->cls == Classes.pointer) {
+    s.found = static_cast<Object*>(e->data);
+    if (s.found && s.found->parent) start = s.found->parent;
+  }
+  return true;
+}
+
+Object* SearchOutwardFrom(const Name* name) {
+  if (!name) return nullptr;
+  Object* group = Current->group;
+  if (group != Root.main)
+    if (Object* o = FindObjectByName(Root.main, name)) return o;
+  if (Object* o = FindObjectByName(Root.std, name)) return o;
+  if (Current != &RootContext && Current->frame)
+    if (Object* o = FindObjectByName(Current->frame->group, name)) return o;
+  return FindInContexts(name);
+}
+
+Value* ObjectAsThis(Object* o) { return PushObjectValue(o, ScopeReference); }
+
+}  // namespace
+
+Object* FindInContexts(const Name* name) {
+  Context* frame = Current->frame;
+  if (Current == frame) return nullptr;
+  Object* last = Current->group;
+  for (Context* c = Current->outer; c; c = c->outer) {
+    if (c == &RootContext || c == frame) return nullptr;
+    if (c->group != last) {
+      if (Object* o = FindObjectByName(c->group, name)) return o;
+      last = c->group;
+    }
+  }
+  return nullptr;
+}
+
+Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, Value** thisOut,
+                    bool raise, bool* justDefined) {
+  Object* s = start;
+  Value* x = thisValue;
+  if (justDefined) *justDefined = false;
+  for (bool first = true;; first = false) {
+    Segment seg;
+    if (first && firstName) {
+      seg.name = firstName;
+      seg.text = firstName->view();
+      seg.lookUp = true;
+    } else {
+      Token* t = ReadToken();
+      if (t && t->kind == TokenKind::Name) {
+        seg.name = t->name;
+        seg.text = t->name->view();
+        seg.lookUp = true;
+      } else if (IsBracket(t, BracketIndex::Paren)) {
+        if (!ComputedSegment(t->bracket->list, s, seg)) return nullptr;
+      } else if (t && t->kind == TokenKind::Bracket) {
+        int b = static_cast<int>(t->bracket->bracket);
+        RaiseError(std::string("Invalid brackets used: \"...\\") + "([{"[b] + "..." + ")]}"[b] + "\"");
+        return nullptr;
+      } else {
+        if (t) StepBack();
+        return s;  // a path that stops after a Backslash names its group
+      }
+    }
+
+    Object* o = seg.found;
+    if (!o && seg.lookUp && seg.name) o = FindObjectByName(s, seg.name);
+    if (!o && (mode & SearchOutward) && s == Current->group) o = SearchOutwardFrom(seg.name);
+    if (!o) {
+      if (mode & DefineMissing) {
+        if (justDefined) *justDefined = true;
+        Object* made = Define(seg.text, s);
+        if (thisOut) *thisOut = x;
+        return made;
+      }
+      if (raise)
+        RaiseError("Object not found: \"" + ObjectPathText(s) + "\\" + std::string(seg.text) + "\"");
+      return nullptr;
+    }
+
+    // Step 5: does the path go on from o?
+    Token* t = ReadToken();
+    ControlCode code = t && t->kind == TokenKind::Control ? static_cast<ControlCode>(t->code)
+                                                          : ControlCode::Ellipsis;
+    bool more = t && t->kind == TokenKind::Control;
+    if (more && o->isGroup()) {
+      if (code == ControlCode::Backslash) {
+        s = o;
+        continue;
+      }
+      if (code == ControlCode::DoubleBackslash) {
+        if (!o->parent) {
+          RaiseError("This object does not have a super object: \"" + ObjectPathText(o) + "\"");
+          return nullptr;
+        }
+        s = o->parent;
+        continue;
+      }
+      if (code == ControlCode::Colon || code == ControlCode::DoubleColon) {
+        x = ObjectAsThis(o);
+        s = Classes.object;
+        mode &= ~DefineMissing;
+        continue;
+      }
+    } else if (more && o->isFunction() && code == ControlCode::DoubleColon) {
+      x = ObjectAsThis(o);
+      s = Classes.object;
+      mode &= ~DefineMissing;
+      continue;
+    } else if (more && o->isVariable() && o->variable()->value) {
+      Value* w = o->variable()->value;
+      if (code == ControlCode::Backslash) {
+        x = w;
+        if (!MemoryOf(w)) {
+          RaiseError("The value don't have a searchable memory: \"" + ObjectPathText(o) + "\\...\"");
+          return nullptr;
+        }
+        s = static_cast<Object*>(w->data);
+        continue;
+      }
+      if (code == ControlCode::Colon) {
+        x = w;
+        s = w->cls;
+        mode &= ~DefineMissing;
+        continue;
+      }
+      if (code == ControlCode::DoubleColon) {
+        x = ObjectAsThis(o);
+        s = Classes.object;
+        mode &= ~DefineMissing;
+        continue;
+      }
+    }
+    if (t) StepBack();
+    if (thisOut) *thisOut = x;
+    return o;
+  }
+}
+
+Value* PathControl(ControlCode code, Value* v) {
+  Value* x = nullptr;
+  bool justDefined = false;
+  Object* o = nullptr;
+  switch (code) {
+    case ControlCode::Backslash:
+      if (!v) {
+        o = ResolvePath(Root.main, DefineMissing | SearchOutward, nullptr, nullptr, &x, true,
+                        &justDefined);
+      } else if (Object* memory = MemoryOf(v)) {
+        o = ResolvePath(memory, DefineMissing, nullptr, v, &x, true,
+                        &justDefined);
+      } else {
+        RaiseError("The memory of the value is not searchable.");
+        return nullptr;
+      }
+      break;
+    case ControlCode::Colon:
+      if (!v) {
+        RaiseError("No object for \":\" defined.");
+        return nullptr;
+      }
+      o = ResolvePath(v->cls, 0, nullptr, v, &x, true, &justDefined);
+      break;
+    case ControlCode::DoubleBackslash: {
+      if (!v) {
+        RaiseError("No value is for \"\\\\\" specified.");
+        return nullptr;
+      }
+      Object* memory = MemoryOf(v);
+      if (!memory || !memory->parent) {
+        std::string path = memory ? ObjectPathText(memory) : ClassShortName(v->cls);
+        RaiseError("This object don't have a super object: \"" + path + "\\\\\"");
+        return nullptr;
+      }
+      o = ResolvePath(memory->parent, DefineMissing | SearchOutward, nullptr, nullptr, &x, true,
+                      &justDefined);
+      break;
+    }
+    case ControlCode::At:
+      o = ResolvePath(Current->group, DefineMissing | SearchOutward, nullptr, nullptr, nullptr,
+                      true, nullptr);
+      return o ? PushPValue(o) : nullptr;
+    case ControlCode::Dot: return ConvertValue(v);
+    case ControlCode::DoubleColon:
+    case ControlCode::Ellipsis: return v;
+  }
+  if (!o) return nullptr;
+  return ValueOfObject(o, x, justDefined);
+}
+
+}  // namespace zelmar

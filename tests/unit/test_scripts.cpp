@@ -1,0 +1,169 @@
+// Script tests: each case of tests/scripts/*.txt is run through the library and
+// its result, console output and error text are compared with what it expects.
+//
+// A file holds cases. "### name" starts a case; its following lines are the
+// script, except lines that begin with
+//   "@@value " - the text of the script's value (ExecuteCommands, then ValueS),
+//   "@@out "   - one console line, exactly as written (">>> : 5"),
+//   "@@error " - one line of the error text,
+//   "@@error-more" - the error text may go on after the lines given.
+// A case without "@@error" lines must end without an error; console output is
+// always compared in full. Lines of a script are joined with CR LF.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "api/execute.h"
+#include "console/console.h"
+#include "core/context.h"
+#include "core/conversions.h"
+#include "core/error.h"
+#include "core/object.h"
+#include "eval/evaluator.h"
+
+using namespace zelmar;
+
+namespace {
+
+struct ScriptCase {
+  std::string file;
+  std::string name;
+  std::string script;
+  bool checkValue = false;
+  std::string value;
+  std::vector<std::string> output;
+  std::vector<std::string> error;
+  bool errorMore = false;
+};
+
+// Names a case in test output instead of dumping its bytes.
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file << ": " << c.name; }
+
+std::string Directory() { return std::string(ZELMAR_SOURCE_DIR) + "/tests/scripts"; }
+
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::vector<ScriptCase> ReadCases(const std::string& file) {
+  std::ifstream in(Directory() + "/" + file);
+  std::vector<ScriptCase> cases;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (StartsWith(line, "### ")) {
+      ScriptCase c;
+      c.file = file;
+      c.name = line.substr(4);
+      cases.push_back(std::move(c));
+      continue;
+    }
+    if (cases.empty()) continue;
+    ScriptCase& c = cases.back();
+    if (StartsWith(line, "@@value ")) {
+      c.checkValue = true;
+      c.value = line.substr(8);
+    } else if (line == "@@value") {
+      c.checkValue = true;
+    } else if (StartsWith(line, "@@out ")) {
+      c.output.push_back(line.substr(6));
+    } else if (line == "@@error-more") {
+      c.errorMore = true;
+    } else if (StartsWith(line, "@@error ")) {
+      c.error.push_back(line.substr(8));
+    } else {
+      if (!c.script.empty()) c.script += "\r\n";
+      c.script += line;
+    }
+  }
+  // Blank lines between cases belong to no script.
+  for (ScriptCase& c : cases)
+    while (c.script.size() >= 2 && c.script.compare(c.script.size() - 2, 2, "\r\n") == 0)
+      c.script.resize(c.script.size() - 2);
+  return cases;
+}
+
+std::vector<ScriptCase> AllCases() {
+  std::vector<std::string> files;
+  if (DIR* dir = opendir(Directory().c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name.size() > 4 && name.substr(name.size() - 4) == ".txt") files.push_back(name);
+    }
+    closedir(dir);
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<ScriptCase> cases;
+  for (const std::string& f : files)
+    for (ScriptCase& c : ReadCases(f)) cases.push_back(std::move(c));
+  return cases;
+}
+
+std::vector<std::string> Lines(const std::string& text, std::string_view separator) {
+  std::vector<std::string> lines;
+  if (text.empty()) return lines;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t at = text.find(separator, start);
+    lines.push_back(text.substr(start, at - start));
+    if (at == std::string::npos) break;
+    start = at + separator.size();
+  }
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+// Frees what a case defined in main, so that every case starts alike.
+class ScriptTest : public testing::TestWithParam<ScriptCase> {
+ protected:
+  void SetUp() override {
+    for (Item* i = Root.main->group()->children->first; i; i = i->next)
+      standing_.push_back(static_cast<Object*>(i->data));
+    SetConsoleSinkForTesting(&console_, false);
+  }
+  void TearDown() override {
+    SetConsoleSinkForTesting(nullptr, false);
+    UnwindContexts();
+    ReleaseTemporaries();
+    BreakCount = 0;
+    TakeErrorText();
+    List* children = Root.main->group()->children;
+    while (children->last && std::find(standing_.begin(), standing_.end(),
+                                       static_cast<Object*>(children->last->data)) == standing_.end())
+      FreeObject(static_cast<Object*>(children->last->data));
+  }
+  std::string console_;
+  std::vector<Object*> standing_;
+};
+
+TEST_P(ScriptTest, Runs) {
+  const ScriptCase& c = GetParam();
+  BreakCount = 0;
+  Value* result = ExecuteCommands(c.script.c_str(), nullptr, false);
+  std::string error = ErrorPending ? TakeErrorText() : std::string();
+  std::vector<std::string> errorLines = Lines(error, "\r\n");
+  if (c.errorMore && errorLines.size() > c.error.size()) errorLines.resize(c.error.size());
+  EXPECT_EQ(errorLines, c.error) << "script:\n" << c.script;
+  if (c.checkValue && c.error.empty()) {
+    ASSERT_NE(result, nullptr);
+    std::string text = ValueS(result);
+    EXPECT_EQ(text, c.value) << "script:\n" << c.script;
+    TakeErrorText();
+  }
+  EXPECT_EQ(Lines(console_, "\n"), c.output) << "script:\n" << c.script;
+}
+
+std::string CaseName(const testing::TestParamInfo<ScriptCase>& info) {
+  std::string name = info.param.file.substr(0, info.param.file.size() - 4) + "_" + info.param.name;
+  for (char& ch : name)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTest, testing::ValuesIn(AllCases()), CaseName);
+
+}  // namespace
