@@ -64,6 +64,7 @@ void ReleaseTemporaries() {
     // Advance first: a _del running inside FreeValue may make temporaries of its own.
     c->temporaries = entry->next;
     FreeValue(entry->value);
+    if (entry->list) FreeList(entry->list, nullptr);
     FreeRecord(entry);
   }
 }
@@ -72,19 +73,21 @@ void UnwindContexts() {
   while (Current != &RootContext) PopContext();
 }
 
-void AddTemporary(Value* v) {
+void AddTemporary(Value* v, List* list) {
   TempEntry* entry = NewRecord<TempEntry>();
   entry->value = v;
+  entry->list = list;
   entry->next = Current->temporaries;
   Current->temporaries = entry;
 }
 
-bool DetachTemporary(Value* v) {
+bool DetachTemporary(Value* v, List** list) {
   Context* c = Current;
   for (TempEntry** link = &c->temporaries; *link && *link != c->temporariesMark; link = &(*link)->next) {
     if ((*link)->value == v) {
       TempEntry* entry = *link;
       *link = entry->next;
+      *list = entry->list;
       FreeRecord(entry);
       return true;
     }

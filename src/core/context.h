@@ -12,6 +12,7 @@ struct Value;
 struct TempEntry {
   TempEntry* next;
   Value* value;
+  List* list;  // a list freed with the value, its items left alone (a queue literal's)
 };
 
 struct Context {
@@ -44,10 +45,12 @@ Context* PopContext();
 void ReleaseTemporaries();
 void UnwindContexts();
 
-// Puts a value on the current context's temporaries chain.
-void AddTemporary(Value* v);
+// Puts a value on the current context's temporaries chain; `list`, when
+// given, is freed after the value (without its items).
+void AddTemporary(Value* v, List* list = nullptr);
 // Takes a value off the current context's own part of the chain (true when it
-// was there), so that it can be handed to the outer context after a pop.
-bool DetachTemporary(Value* v);
+// was there), so that it can be handed to the outer context after a pop; the
+// list released with it comes out through `list`.
+bool DetachTemporary(Value* v, List** list);
 
 }  // namespace zelmar

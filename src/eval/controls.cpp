@@ -117,10 +117,11 @@ Value* RunBody(List* body, Object* group) {
   PushContext(body, kShareArguments, group, nullptr, false, false);
   Value* v = ExecuteBlock();
   bool leaving = BreakCount < 0 && v && !ErrorPending;
-  bool moved = leaving && DetachTemporary(v);
+  List* list = nullptr;
+  bool moved = leaving && DetachTemporary(v, &list);
   Value* copy = leaving && !moved && group && OwnedInside(v->owner, group) ? DuplicateValue(v) : nullptr;
   PopContext();
-  if (moved) AddTemporary(v);
+  if (moved) AddTemporary(v, list);
   if (copy) {
     AddTemporary(copy);
     v = copy;

@@ -87,7 +87,13 @@ Value* ParenToken(List* list, Value* v) {
 Value* SquareToken(List* list, Value* v) {
   List* elements = ReadArguments(list);
   if (!elements) return nullptr;
-  if (!v) return PushQueueValue(elements, ScopeReference);
+  if (!v) {
+    // A queue literal holds the elements themselves, so it does not own them;
+    // its list goes with the statement's temporaries.
+    Value* literal = CreateQueueValue(elements, ScopeReference);
+    AddTemporary(literal, elements);
+    return literal;
+  }
   return CallSpecial(v->cls, SlotArgs, elements, v, true, true);
 }
 
