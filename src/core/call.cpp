@@ -18,12 +18,15 @@ namespace {
 ScriptCaller scriptCaller = nullptr;
 
 Value* CallNative(Object* function, List* arguments, Value* thisValue, bool wantResult) {
-  PushContext(nullptr, arguments, nullptr, thisValue, true, true);
+  // Native calls are the most frequent of all (every operator is one): their
+  // context lives on this stack frame.
+  Context context{};
+  EnterContext(&context, nullptr, arguments, nullptr, thisValue, true, true);
   Object* caller = RunningFunction;
   RunningFunction = function;
   Value* result = function->function()->entry();
   RunningFunction = caller;
-  PopContext();
+  LeaveContext();
   if (wantResult && !result) result = VoidValue();
   return result;
 }
@@ -66,7 +69,13 @@ Value* CallSpecial(Object* cls, int slot, List* arguments, Value* thisValue, boo
 
 Value* CallByName(Object* group, std::string_view name, List* arguments, Value* thisValue,
                   bool wantResult, bool raise) {
-  if (Object* found = FindObject(group, name); found && found->isFunction())
+  return CallByName(group, LookupName(name), name, arguments, thisValue, wantResult, raise);
+}
+
+Value* CallByName(Object* group, const Name* interned, std::string_view name, List* arguments,
+                  Value* thisValue, bool wantResult, bool raise) {
+  Object* found = interned ? FindObjectByName(group, interned) : nullptr;
+  if (found && found->isFunction())
     return Call(found, arguments, thisValue, wantResult);
   if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
   if (raise) {

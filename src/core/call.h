@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/name.h"
+
 namespace zelmar {
 
 struct List;
@@ -29,6 +31,10 @@ Value* CallSpecial(Object* cls, int slot, List* arguments, Value* thisValue, boo
 // when raise is set, otherwise gives the void value.
 Value* CallByName(Object* group, std::string_view name, List* arguments, Value* thisValue,
                   bool wantResult, bool raise);
+// The same with the name's interned record when the caller has it (null: no
+// object bears the name).
+Value* CallByName(Object* group, const Name* interned, std::string_view name, List* arguments,
+                  Value* thisValue, bool wantResult, bool raise);
 
 // The void value: a temporary variant without data.
 Value* VoidValue();

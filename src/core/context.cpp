@@ -18,10 +18,10 @@ List newArgumentsMarker;
 
 List* NewArgumentsRequest() { return &newArgumentsMarker; }
 
-Context* PushContext(List* block, List* arguments, Object* group, Value* thisValue,
-                     bool shareTemporaries, bool newFrame) {
+void EnterContext(Context* c, List* block, List* arguments, Object* group, Value* thisValue,
+                  bool shareTemporaries, bool newFrame) {
   Context* outer = Current;
-  Context* c = NewRecord<Context>();
+  c->ownedByCaller = true;
   c->outer = outer;
   c->depth = outer->depth + 1;
   if (block) {
@@ -32,8 +32,12 @@ Context* PushContext(List* block, List* arguments, Object* group, Value* thisVal
     c->position = outer->position;
     c->continuesOuter = true;
   }
-  if (arguments == &newArgumentsMarker) c->arguments = NewList(sizeof(Value));
-  else c->arguments = arguments ? arguments : outer->arguments;
+  if (arguments == &newArgumentsMarker) {
+    c->ownArguments.elementSize = sizeof(Value);
+    c->arguments = &c->ownArguments;
+  } else {
+    c->arguments = arguments ? arguments : outer->arguments;
+  }
   c->group = group ? group : outer->group;
   c->thisValue = thisValue ? thisValue : outer->thisValue;
   if (shareTemporaries) {
@@ -42,6 +46,13 @@ Context* PushContext(List* block, List* arguments, Object* group, Value* thisVal
   }
   c->frame = newFrame ? c : outer->frame;
   Current = c;
+}
+
+Context* PushContext(List* block, List* arguments, Object* group, Value* thisValue,
+                     bool shareTemporaries, bool newFrame) {
+  Context* c = NewRecord<Context>();
+  EnterContext(c, block, arguments, group, thisValue, shareTemporaries, newFrame);
+  c->ownedByCaller = false;
   return c;
 }
 
@@ -49,11 +60,12 @@ Context* PopContext() {
   Context* inner = Current;
   Context* outer = inner->outer;
   if (inner->continuesOuter) outer->position = inner->position;
-  if (inner->arguments != outer->arguments) FreeList(inner->arguments, nullptr);
+  if (inner->arguments == &inner->ownArguments) ClearList(inner->arguments, nullptr);
+  else if (inner->arguments != outer->arguments) FreeList(inner->arguments, nullptr);
   if (inner->temporariesMark) outer->temporaries = inner->temporaries;
   else ReleaseTemporaries();
   Current = outer;
-  FreeRecord(inner);
+  if (!inner->ownedByCaller) FreeRecord(inner);
   return outer;
 }
 

@@ -30,6 +30,8 @@ struct Context {
   // continues where it stopped. A context that runs the same list anew (a
   // function calling itself) leaves the outer position alone.
   bool continuesOuter;
+  bool ownedByCaller;   // entered with EnterContext: its record is not freed on leaving
+  List ownArguments;    // the empty queue of a context that asked for a new one
 };
 
 extern Context RootContext;
@@ -42,6 +44,12 @@ List* NewArgumentsRequest();  // the marker meaning "a new empty list"
 Context* PushContext(List* block, List* arguments, Object* group, Value* thisValue,
                      bool shareTemporaries, bool newFrame);
 Context* PopContext();
+// The same for a context record the caller owns (one on its stack, for calls
+// that happen all the time): no allocation, and leaving frees nothing.
+void EnterContext(Context* c, List* block, List* arguments, Object* group, Value* thisValue,
+                  bool shareTemporaries, bool newFrame);
+// Leaves the current context like PopContext.
+inline void LeaveContext() { PopContext(); }
 void ReleaseTemporaries();
 void UnwindContexts();
 

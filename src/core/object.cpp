@@ -109,12 +109,14 @@ Object* CreateObject(ObjectKind kind, std::string_view name, Object* parent) {
   return object;
 }
 
-Object* CreateGroup(std::string_view name, Object* parent) {
+Object* CreateGroup(std::string_view name, Object* parent) { return CreateGroup(InternName(name), parent); }
+
+Object* CreateGroup(Name* name, Object* parent) {
   // The payload exists before registration so that a group named like a special
   // method is complete when it enters its parent's slot.
   Object* group = NewRecord<Object>();
   group->kind = ObjectKind::Group;
-  group->name = InternName(name);
+  group->name = name;
   group->payload = NewGroupPayload(0);
   if (parent) Register(group, parent);
   return group;
@@ -152,9 +154,13 @@ Object* CreateScriptFunction(std::string_view name, Object* resultClass, Object*
 }
 
 Object* CreateVariable(std::string_view name, Value* value, Object* parent) {
+  return CreateVariable(InternName(name), value, parent);
+}
+
+Object* CreateVariable(Name* name, Value* value, Object* parent) {
   Object* variable = NewRecord<Object>();
   variable->kind = ObjectKind::Variable;
-  variable->name = InternName(name);
+  variable->name = name;
   auto* payload = NewRecord<VariablePayload>();
   payload->value = value;
   variable->payload = payload;
@@ -177,10 +183,14 @@ Object* CreateVVariable(std::string_view name, Object* parent) {
 }
 
 Object* CreateAlias(std::string_view name, Object* target, Object* parent) {
+  return CreateAlias(InternName(name), target, parent);
+}
+
+Object* CreateAlias(Name* name, Object* target, Object* parent) {
   Object* primary = target->primary();
   Object* alias = NewRecord<Object>();
   alias->kind = primary->kind;
-  alias->name = InternName(name);
+  alias->name = name;
   alias->payload = primary->payload;
   alias->link = primary;
   if (parent) Register(alias, parent);

@@ -78,6 +78,11 @@ Object* CreateVariable(std::string_view name, Value* value, Object* parent);
 Object* CreateVariantVariable(std::string_view name, Value* initial, Object* parent);
 Object* CreateVVariable(std::string_view name, Object* parent);
 Object* CreateAlias(std::string_view name, Object* target, Object* parent);
+// The same three with a name already interned: the object takes over the
+// caller's reference (RetainName it first to keep one).
+Object* CreateGroup(Name* name, Object* parent);
+Object* CreateVariable(Name* name, Value* value, Object* parent);
+Object* CreateAlias(Name* name, Object* target, Object* parent);
 Object* CreateVirtualTable(int32_t extraBytes);
 
 // The first child of `group` named exactly `name`, or null.

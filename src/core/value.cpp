@@ -128,10 +128,12 @@ Value* CreateClassValue(Object* cls, Value* initial) {
 }
 
 Value* PushClassValue(Object* cls, Value* initial) {
+  static Name* const kNew = InternName("_new");
+  static Name* const kDef = InternName("_def");
   cls = Primary(cls);
   Value* v = PushBareValue(cls);
-  CallByName(cls, "_new", NewArgumentsRequest(), v, false, true);
-  if (initial && !ErrorPending) CallByName(cls, "_def", ListOf1(initial), v, false, true);
+  CallByName(cls, kNew, "_new", NewArgumentsRequest(), v, false, true);
+  if (initial && !ErrorPending) CallByName(cls, kDef, "_def", ListOf1(initial), v, false, true);
   return v;
 }
 

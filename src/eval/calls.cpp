@@ -11,6 +11,13 @@ namespace zelmar {
 
 namespace {
 
+// Names every call uses, interned once.
+Name* Named(const char* text) { return InternName(text); }
+Name* const kValue = Named("value");
+Name* const kThis = Named("this");
+Name* const kSelf = Named("self");
+Name* const kSuper = Named("super");
+
 // Whether `owner`, a variable, lives somewhere inside `group`.
 bool OwnedInside(const Object* owner, const Object* group) {
   for (const Object* p = owner ? owner->parent : nullptr; p; p = p->parent)
@@ -22,7 +29,7 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   FunctionPayload* fn = f->function();
   if (x && f->parent && f->parent->group()->slots[SlotNew] == f) {
     // The instance memory exists before the constructor's body runs.
-    x->data = CreateGroup("value", nullptr);
+    x->data = CreateGroup(RetainName(kValue), nullptr);
     x->scope |= ScopeObject;
   }
   Value* result = nullptr;
@@ -33,12 +40,13 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
       return nullptr;
     }
   }
-  Object* local = CreateGroup(f->nameText(), nullptr);
-  if (x) CreateVariable("this", CreateReferenceValue(x), local);
-  CreateAlias("self", local, local);
-  if (f->parent) CreateAlias("super", f->parent, local);
+  Object* local = CreateGroup(RetainName(f->name), nullptr);
+  if (x) CreateVariable(RetainName(kThis), CreateReferenceValue(x), local);
+  CreateAlias(RetainName(kSelf), local, local);
+  if (f->parent) CreateAlias(RetainName(kSuper), f->parent, local);
 
-  PushContext(fn->body, arguments, local, x, fn->resultClass == nullptr, true);
+  Context context{};
+  EnterContext(&context, fn->body, arguments, local, x, fn->resultClass == nullptr, true);
   Value* b = fn->body ? ExecuteBlock() : nullptr;
   if (BreakCount == -1) BreakCount = 0;
   if (wantResult && b && !ErrorPending) {
@@ -49,7 +57,7 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
     else if ((b->scope & ScopeReference) && !b->owner) result = PushReferenceValue(b);
     else result = b;
   }
-  PopContext();
+  LeaveContext();
   FreeObject(local);
   return result;
 }
@@ -77,9 +85,10 @@ Value* CallSequence(Object* o, Value* x, Token* t) {
         made = group = CreateGroup("resultBlock", nullptr);
         CreateVariable("result", CreateReferenceValue(r), group);
       }
-      PushContext(t2->bracket->list, kShareArguments, group, nullptr, true, false);
+      Context context{};
+      EnterContext(&context, t2->bracket->list, kShareArguments, group, nullptr, true, false);
       ExecuteBlock();
-      PopContext();
+      LeaveContext();
       if (made) FreeObject(made);
       if (ErrorPending) {
         RaiseError("In a result-block: \"" + ObjectPathText(o) + "\"");
@@ -128,7 +137,8 @@ Value* ValueOfObject(Object* o, Value* x, bool justDefined) {
 
 List* ReadArguments(List* tokens) {
   List* q = NewList(sizeof(Value));
-  PushContext(tokens, kShareArguments, nullptr, nullptr, true, false);
+  Context context{};
+  EnterContext(&context, tokens, kShareArguments, nullptr, nullptr, true, false);
   for (;;) {
     Token* t = ReadToken();
     if (!t || IsSeparator(t, SeparatorCode::ListEnd)) break;
@@ -137,13 +147,13 @@ List* ReadArguments(List* tokens) {
     Value* v = Evaluate(0);
     if (ErrorPending) {
       RaiseError("");
-      PopContext();
+      LeaveContext();
       FreeList(q, nullptr);
       return nullptr;
     }
     AppendItem(q, v);
   }
-  PopContext();
+  LeaveContext();
   return q;
 }
 

@@ -28,9 +28,10 @@ Value* ControlOperand() {
     RaiseError("A block is missing for a controll.");
     return nullptr;
   }
-  PushContext(t->bracket->list, kShareArguments, nullptr, nullptr, true, false);
+  Context context{};
+  EnterContext(&context, t->bracket->list, kShareArguments, nullptr, nullptr, true, false);
   Value* v = t->bracket->bracket == BracketIndex::Paren ? Evaluate(0) : ExecuteBlock();
-  PopContext();
+  LeaveContext();
   return ErrorPending ? nullptr : v;
 }
 
@@ -114,13 +115,14 @@ bool OwnedInside(const Object* owner, const Object* group) {
 // outer context: moved there when it is a temporary of the pass, copied when
 // a variable of the loop's group holds it.
 Value* RunBody(List* body, Object* group) {
-  PushContext(body, kShareArguments, group, nullptr, false, false);
+  Context context{};
+  EnterContext(&context, body, kShareArguments, group, nullptr, false, false);
   Value* v = ExecuteBlock();
   bool leaving = BreakCount < 0 && v && !ErrorPending;
   List* list = nullptr;
   bool moved = leaving && DetachTemporary(v, &list);
   Value* copy = leaving && !moved && group && OwnedInside(v->owner, group) ? DuplicateValue(v) : nullptr;
-  PopContext();
+  LeaveContext();
   if (moved) AddTemporary(v, list);
   if (copy) {
     AddTemporary(copy);
@@ -184,10 +186,11 @@ Value* Repeat() {
   uint32_t n = UINT32_MAX;
   bool endless = true;
   if (t->bracket->bracket == BracketIndex::Paren) {
-    PushContext(t->bracket->list, kShareArguments, nullptr, nullptr, false, false);
+    Context context{};
+    EnterContext(&context, t->bracket->list, kShareArguments, nullptr, nullptr, false, false);
     Value* count = Evaluate(0);
     int32_t c = count && !ErrorPending ? ValueI(count) : 0;
-    PopContext();
+    LeaveContext();
     if (ErrorPending) return nullptr;
     n = static_cast<uint32_t>(c);
     endless = c == -1;
@@ -308,7 +311,8 @@ bool IsComparison(int32_t op) {
 
 // One pass of a switch body for the value bound to "case"; gives R.
 Value* SwitchPass(List* body, Object* group, Value* w) {
-  PushContext(body, kShareArguments, group, nullptr, true, false);
+  Context context{};
+  EnterContext(&context, body, kShareArguments, group, nullptr, true, false);
   bool matched = false;
   Value* r = nullptr;
   while (Token* t = ReadToken()) {
@@ -343,7 +347,7 @@ Value* SwitchPass(List* body, Object* group, Value* w) {
     }
     if (ErrorPending || BreakCount || IsSeparator(t, SeparatorCode::ListEnd)) break;
   }
-  PopContext();
+  LeaveContext();
   return r;
 }
 
@@ -419,7 +423,8 @@ Value* Return(Value* v) {
 Value* Output(Value* v) {
   Object* memory = MemoryOf(v);
   bool inside = memory != nullptr;
-  if (inside) PushContext(nullptr, kShareArguments, memory, nullptr, true, false);
+  Context context{};
+  if (inside) EnterContext(&context, nullptr, kShareArguments, memory, nullptr, true, false);
   do {
     Value* r = Evaluate(-1);
     if (!r) break;
@@ -427,7 +432,7 @@ Value* Output(Value* v) {
     if (ErrorPending) break;
     ConsoleLine(LineKind::Output, text, 0);
   } while (NextIsComma());
-  if (inside) PopContext();
+  if (inside) LeaveContext();
   return nullptr;
 }
 

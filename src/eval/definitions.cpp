@@ -159,9 +159,10 @@ Object* DefineTyped(std::string_view name, Object* g) {
     t = ReadToken();
   }
   if (MemoryOf(w) && IsBracket(t, BracketIndex::Curly)) {
-    PushContext(t->bracket->list, kShareArguments, MemoryOf(w), nullptr, false, false);
+    Context context{};
+    EnterContext(&context, t->bracket->list, kShareArguments, MemoryOf(w), nullptr, false, false);
     ExecuteBlock();
-    PopContext();
+    LeaveContext();
     if (ErrorPending) return nullptr;
     t = ReadToken();
   }
@@ -202,9 +203,10 @@ Object* DefineByOperator(std::string_view name, Object* g, int32_t op) {
 Object* DefineGroup(std::string_view name, Object* g, List* body) {
   Object* group = CreateGroup(name, g);
   if (body->count > 1) {
-    PushContext(body, kShareArguments, group, nullptr, false, false);
+    Context context{};
+    EnterContext(&context, body, kShareArguments, group, nullptr, false, false);
     ExecuteBlock();
-    PopContext();
+    LeaveContext();
   }
   return ErrorPending ? nullptr : group;
 }

@@ -53,9 +53,10 @@ int32_t Truth(Value* v) {
 }
 
 Value* EvaluateParen(List* list) {
-  PushContext(list, kShareArguments, nullptr, nullptr, true, false);
+  Context context{};
+  EnterContext(&context, list, kShareArguments, nullptr, nullptr, true, false);
   Value* v = Evaluate(0);
-  PopContext();
+  LeaveContext();
   return v;
 }
 
@@ -100,9 +101,10 @@ Value* SquareToken(List* list, Value* v) {
 // A Curly after a value with memory runs inside it; otherwise it is a block literal.
 Value* CurlyToken(List* list, Value* v, bool& finished) {
   if (Object* memory = MemoryOf(v)) {
-    PushContext(list, kShareArguments, memory, nullptr, true, false);
+    Context context{};
+    EnterContext(&context, list, kShareArguments, memory, nullptr, true, false);
     Value* r = ExecuteBlock();
-    PopContext();
+    LeaveContext();
     finished = BreakCount != 0;
     return r;
   }

@@ -18,7 +18,7 @@ namespace {
 // ZELMAR_NO_POOL so that every block goes straight to malloc and a use after free
 // or a leak is seen by the tools.
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kPooledMax = 128;
+constexpr std::size_t kPooledMax = 320;  // a group's payload (its 36 slots) fits
 constexpr std::size_t kClasses = kPooledMax / kGrain;
 
 struct FreeBlock { FreeBlock* next; };

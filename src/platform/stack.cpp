@@ -25,14 +25,19 @@ uintptr_t FindLimit() {
   return reinterpret_cast<uintptr_t>(base) + kMargin;  // stacks grow down
 }
 
-thread_local uintptr_t limit = FindLimit();
+// Found on the first check of each thread; 1 stands for "no known limit".
+thread_local uintptr_t limit = 0;
 
 }  // namespace
 
 bool StackNearlyExhausted() {
   char marker;
   auto here = reinterpret_cast<uintptr_t>(&marker);
-  return limit && here < limit;
+  if (__builtin_expect(limit == 0, 0)) {
+    limit = FindLimit();
+    if (!limit) limit = 1;
+  }
+  return here < limit;
 }
 
 }  // namespace zelmar
