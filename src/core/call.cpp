@@ -17,11 +17,14 @@ namespace {
 
 ScriptCaller scriptCaller = nullptr;
 
-Value* CallNative(Object* function, List* arguments, Value* thisValue, bool wantResult) {
-  // Native calls are the most frequent of all (every operator is one): their
-  // context lives on this stack frame.
+// Native calls are the most frequent of all (every operator is one): their
+// context lives on this stack frame. `single`, when given, is the one argument,
+// queued in the context's own list.
+Value* CallNative(Object* function, List* arguments, Value* thisValue, bool wantResult,
+                  Value* single = nullptr) {
   Context context{};
   EnterContext(&context, nullptr, arguments, nullptr, thisValue, true, true);
+  if (single) AppendItem(context.arguments, single);
   Object* caller = RunningFunction;
   RunningFunction = function;
   Value* result = function->function()->entry();
@@ -48,6 +51,19 @@ Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult
   }
   if (ErrorPending) {
     RaiseError("In function: \"" + ObjectPathText(function) + "\"");
+    return nullptr;
+  }
+  return result;
+}
+
+Value* CallSpecial1(Object* cls, int slot, Value* argument, Value* thisValue, bool wantResult,
+                    bool mustExist) {
+  Object* method = cls->group()->slots[slot];
+  if (!method || !method->isFunction() || method->function()->functionKind != FunctionKind::Native)
+    return CallSpecial(cls, slot, ListOf1(argument), thisValue, wantResult, mustExist);
+  Value* result = CallNative(method, NewArgumentsRequest(), thisValue, wantResult, argument);
+  if (ErrorPending) {
+    RaiseError("In function: \"" + ObjectPathText(method) + "\"");
     return nullptr;
   }
   return result;

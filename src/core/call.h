@@ -27,6 +27,9 @@ Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult
 // mustExist is set, otherwise the void value comes back.
 Value* CallSpecial(Object* cls, int slot, List* arguments, Value* thisValue, bool wantResult,
                    bool mustExist);
+// CallSpecial with the one argument `argument`.
+Value* CallSpecial1(Object* cls, int slot, Value* argument, Value* thisValue, bool wantResult,
+                    bool mustExist);
 // Calls the child `name` of group; a missing one raises "Function not found"
 // when raise is set, otherwise gives the void value.
 Value* CallByName(Object* group, std::string_view name, List* arguments, Value* thisValue,

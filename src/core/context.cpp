@@ -81,6 +81,17 @@ void ReleaseTemporaries() {
   }
 }
 
+void ReleaseTemporariesTo(TempEntry* mark) {
+  Context* c = Current;
+  while (c->temporaries && c->temporaries != mark && c->temporaries != c->temporariesMark) {
+    TempEntry* entry = c->temporaries;
+    c->temporaries = entry->next;
+    FreeValue(entry->value);
+    if (entry->list) FreeList(entry->list, nullptr);
+    FreeRecord(entry);
+  }
+}
+
 void UnwindContexts() {
   while (Current != &RootContext) PopContext();
 }

@@ -51,6 +51,8 @@ void EnterContext(Context* c, List* block, List* arguments, Object* group, Value
 // Leaves the current context like PopContext.
 inline void LeaveContext() { PopContext(); }
 void ReleaseTemporaries();
+// Releases the current chain's temporaries made since its head was `mark`.
+void ReleaseTemporariesTo(TempEntry* mark);
 void UnwindContexts();
 
 // Puts a value on the current context's temporaries chain; `list`, when

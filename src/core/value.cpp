@@ -138,7 +138,7 @@ Value* PushClassValue(Object* cls, Value* initial) {
 }
 
 Value* SetValue(Value* target, Value* source) {
-  CallSpecial(target->cls, SlotSet, ListOf1(source), target, false, true);
+  CallSpecial1(target->cls, SlotSet, source, target, false, true);
   return target;
 }
 

@@ -142,7 +142,11 @@ bool LoopEnds() {
 Value* WhileLoop(List* body, bool bodyToken) {
   int32_t passes = 0;
   for (;;) {
+    // The condition's temporaries die with its pass, so that a long loop
+    // does not pile them up on the statement.
+    TempEntry* mark = Current->temporaries;
     int c = Condition();
+    if (c >= 0) ReleaseTemporariesTo(mark);
     if (c < 0) return nullptr;
     if (!c) break;
     Value* v = RunBody(body, nullptr);

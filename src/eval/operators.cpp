@@ -209,7 +209,7 @@ Value* WithoutValues(std::string_view text) {
 // An operator that calls one special method of the left operand's class.
 Value* OperateSlot(int slot, Value* left, Value* right, std::string_view text) {
   if (left && right) {
-    Value* x = CallSpecial(left->cls, slot, ListOf1(right), left, true, true);
+    Value* x = CallSpecial1(left->cls, slot, right, left, true, true);
     if (ErrorPending) return nullptr;
     if (x && x->cls != Classes.variant) return x;
     return NotDefined(left, right, text);
