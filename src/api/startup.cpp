@@ -7,6 +7,7 @@
 #include "core/token.h"
 #include "core/value.h"
 #include "eval/calls.h"
+#include "eval/operators.h"
 #include "platform/faults.h"
 
 namespace zelmar {
@@ -70,6 +71,7 @@ void StartLibrary() {
   CreateAlias("std", Root.std, Root.main);
 
   BuildClasses();
+  RememberIntegerMethods();
   Fill(Root.std, DescribeStandardLibrary);
   for (Item* item = Root.stdClass->group()->children->first; item; item = item->next) {
     auto* cls = static_cast<Object*>(item->data);

@@ -225,12 +225,66 @@ Value* OperateSlot(int slot, Value* left, Value* right, std::string_view text) {
   return WithoutValues(text);
 }
 
+
+// The integer class's own methods as start-up made them. While a slot still
+// holds its own method, an operator on two integers is computed here exactly
+// as that method computes it, without the call: integers are the values
+// scripts combine most.
+struct OwnMethod {
+  Object* method;
+  NativeRoutine entry;
+};
+OwnMethod integerMethods[kSlotCount];
+
+bool IsOwn(int slot) {
+  Object* m = Classes.integer->group()->slots[slot];
+  const OwnMethod& own = integerMethods[slot];
+  return m && m == own.method && m->function()->functionKind == FunctionKind::Native &&
+         m->function()->entry == own.entry;
+}
+
+// Two's-complement arithmetic on the 32-bit words, as the integer class wraps.
+int32_t Wrapped(int64_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x)); }
+
+// Null when the operation is not one computed here (or a slot was replaced).
+Value* IntegerOperation(int op, Value* left, Value* right) {
+  int32_t a = IntOf(left), b = IntOf(right);
+  switch (op) {
+    case OpAdd: return IsOwn(SlotAdd) ? PushIValue(Wrapped(int64_t{a} + b)) : nullptr;
+    case OpMinus: return IsOwn(SlotSub) ? PushIValue(Wrapped(int64_t{a} - b)) : nullptr;
+    case OpMul: return IsOwn(SlotMul) ? PushIValue(Wrapped(int64_t{a} * b)) : nullptr;
+    case OpEq: return IsOwn(SlotEq) ? PushBValue(a == b) : nullptr;
+    case OpUnequal: return IsOwn(SlotEq) ? PushBValue(a != b) : nullptr;
+    case OpLess: return IsOwn(SlotLe) ? PushBValue(a < b) : nullptr;
+    case OpGreater: return IsOwn(SlotGr) ? PushBValue(a > b) : nullptr;
+    case OpLessEq: return IsOwn(SlotLe) && IsOwn(SlotEq) ? PushBValue(a <= b) : nullptr;
+    case OpGreaterEq: return IsOwn(SlotGr) && IsOwn(SlotEq) ? PushBValue(a >= b) : nullptr;
+    // The assigning forms give their argument, as the methods do.
+    case OpAssign: return IsOwn(SlotSet) ? (IntOf(left) = b, right) : nullptr;
+    case OpAddIn: return IsOwn(SlotAddIn) ? (IntOf(left) = Wrapped(int64_t{a} + b), right) : nullptr;
+    case OpSubIn: return IsOwn(SlotSubIn) ? (IntOf(left) = Wrapped(int64_t{a} - b), right) : nullptr;
+    case OpMulIn: return IsOwn(SlotMulIn) ? (IntOf(left) = Wrapped(int64_t{a} * b), right) : nullptr;
+    default: return nullptr;
+  }
+}
+
 }  // namespace
+
+void RememberIntegerMethods() {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    Object* m = Classes.integer->group()->slots[slot];
+    if (m && m->isFunction()) integerMethods[slot] = {m, m->function()->entry};
+  }
+}
 
 Value* OperateValue(int op, Value* left, Value* right) {
   if (op < 0 || op >= kOperatorCount) {
     RaiseError("Unknown operator: " + std::to_string(op));
     return nullptr;
+  }
+  if (left && right && left->cls == Classes.integer && right->cls == Classes.integer && left->data &&
+      right->data) {
+    if (Value* fast = IntegerOperation(op, left, right)) return fast;
   }
   const Evaluation& entry = kEvaluation[op];
   std::string_view text = OperatorTable[op].text;

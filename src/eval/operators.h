@@ -9,5 +9,7 @@ struct Value;
 // Applies operator `op` (an OperatorTable index) to a left and a right value,
 // either of which may be null. Gives the result, or null with an error pending.
 Value* OperateValue(int op, Value* left, Value* right);
+// Notes the integer class's own methods, once its table is read (start-up).
+void RememberIntegerMethods();
 
 }  // namespace zelmar

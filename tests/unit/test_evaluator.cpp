@@ -1,0 +1,57 @@
+// Evaluator details that script tables cannot show alone.
+#include <gtest/gtest.h>
+
+#include "api/execute.h"
+#include "core/conversions.h"
+#include "core/error.h"
+#include "core/object.h"
+#include "core/special.h"
+#include "core/value.h"
+#include "eval/evaluator.h"
+#include "eval/operators.h"
+
+using namespace zelmar;
+
+namespace {
+
+int32_t RunI(const char* text) {
+  BreakCount = 0;
+  Value* value = ExecuteCommands(text, nullptr, false);
+  EXPECT_FALSE(ErrorPending) << text << ": " << ErrorText;
+  int32_t result = value ? ValueI(value) : 0;
+  TakeErrorText();
+  return result;
+}
+
+}  // namespace
+
+// Integers are combined without calling the integer methods while those are
+// the class's own; a method a script puts in their place is called instead.
+TEST(Evaluator, ReplacedIntegerMethodsAreCalled) {
+  GroupPayload* integer = Classes.integer->group();
+  NativeRoutine ownAdd = integer->slots[SlotAdd]->function()->entry;
+  NativeRoutine ownLess = integer->slots[SlotLe]->function()->entry;
+  EXPECT_EQ(RunI("1 + 2"), 3);
+  RunI("delete std\\integer\\_add, std\\integer\\_le");
+  RunI("std\\integer\\_add(b) { return 100 }");
+  RunI("std\\integer\\_le(b) { return 1 }");
+  EXPECT_EQ(RunI("1 + 2"), 100);
+  EXPECT_EQ(RunI("5 < 2"), 1);
+  EXPECT_EQ(RunI("5 <= 2"), 1);
+  // Put the class back as start-up made it.
+  RunI("delete std\\integer\\_add, std\\integer\\_le");
+  CreateFunction("_add", ownAdd, Classes.integer);
+  CreateFunction("_le", ownLess, Classes.integer);
+  RememberIntegerMethods();
+  EXPECT_EQ(RunI("1 + 2"), 3);
+  EXPECT_EQ(RunI("5 < 2"), 0);
+  ReleaseTemporaries();
+}
+
+TEST(Evaluator, IntegerArithmeticWrapsLikeTheClass) {
+  EXPECT_EQ(RunI("2147483647 + 1"), INT32_MIN);
+  EXPECT_EQ(RunI("x.int = 2147483647\r\nx += 1\r\nx"), INT32_MIN);
+  EXPECT_EQ(RunI("65536 * 65536"), 0);
+  ExecuteCommands("delete x", nullptr, false);
+  ReleaseTemporaries();
+}
