@@ -1,6 +1,8 @@
 // name.cpp - the intern table of names.
 #include "core/name.h"
 
+#include "core/special.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -37,6 +39,7 @@ Name* InternName(std::string_view text) {
   name->refs = 1;
   name->length = static_cast<uint32_t>(text.size());
   name->hash = std::hash<std::string_view>{}(text);
+  name->special = SpecialIndex(text);
   if (!text.empty()) std::memcpy(name->text, text.data(), text.size());
   name->text[text.size()] = 0;
   table.emplace(name->view(), name);

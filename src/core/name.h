@@ -13,6 +13,7 @@ struct Name {
   uint32_t refs;     // holders of this record; it is dropped at 0
   uint32_t length;   // bytes of text, without the NUL
   std::size_t hash;  // hash of the text, kept for the intern table
+  int32_t special;   // the special-method slot the name stands for, or -1
   char text[1];      // NUL-terminated, `length` bytes
   std::string_view view() const { return {text, length}; }
 };

@@ -24,6 +24,6 @@ int SpecialIndex(std::string_view name) {
   return -1;
 }
 
-int SpecialIndexOf(const Name* name) { return SpecialIndex(name->view()); }
+int SpecialIndexOf(const Name* name) { return name->special; }
 
 }  // namespace zelmar

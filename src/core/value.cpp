@@ -163,11 +163,50 @@ Value* PushDuplicatedValue(Value* v) {
   return ErrorPending ? nullptr : copy;
 }
 
+namespace {
+
+// The number classes' own destructors as start-up made them: while a class's
+// _del slot still holds its own, a value of it is released here directly,
+// exactly as that destructor does (free the number block), without a call.
+struct ScalarDestructor {
+  Object* cls;
+  Object* method;
+  NativeRoutine entry;
+  std::size_t size;
+};
+ScalarDestructor scalarDestructors[5];
+
+bool ReleasedDirectly(Value* v) {
+  Object* del = v->cls->group()->slots[SlotDel];
+  for (const ScalarDestructor& d : scalarDestructors) {
+    if (d.cls != v->cls) continue;
+    if (!del || del != d.method || del->function()->entry != d.entry) return false;
+    HeapFree(v->data, d.size);
+    v->data = nullptr;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void RememberScalarDestructors() {
+  Object* classes[] = {Classes.integer, Classes.floating, Classes.quad, Classes.doubleClass,
+                       Classes.boolean};
+  std::size_t sizes[] = {sizeof(int32_t), sizeof(float), sizeof(int64_t), sizeof(double),
+                         sizeof(int32_t)};
+  for (int i = 0; i < 5; ++i) {
+    Object* del = classes[i]->group()->slots[SlotDel];
+    if (del && del->isFunction() && del->function()->functionKind == FunctionKind::Native)
+      scalarDestructors[i] = {classes[i], del, del->function()->entry, sizes[i]};
+  }
+}
+
 void FreeValue(Value* v) {
   if (!v) return;
   int pending = ErrorPending;
   ErrorPending = 0;
-  if (!(v->scope & ScopeReference)) {
+  if (!(v->scope & ScopeReference) && !ReleasedDirectly(v)) {
     CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
     if ((v->scope & ScopeObject) && !(v->scope & ScopeBuiltin) && v->data)
       FreeObject(static_cast<Object*>(v->data));

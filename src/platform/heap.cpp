@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <utility>
 
 namespace zelmar {
 
@@ -35,12 +34,33 @@ void* RawAlloc(std::size_t size) {
 #ifndef ZELMAR_NO_POOL
 constexpr std::size_t kSlabSize = 64 * 1024;
 
-// Zeroes a pooled block with stores of a size known at compile time: a memset
-// of a variable size compiles to a slow string instruction.
-template <std::size_t... C> void ZeroClass(void* block, std::size_t c, std::index_sequence<C...>) {
-  ((c == C ? (std::memset(block, 0, (C + 1) * kGrain), 0) : 0), ...);
+// Zeroes a pooled block of size class c with stores of a size known at
+// compile time (one case a class): a memset of a variable size is a call.
+void ZeroBlock(void* block, std::size_t c) {
+  static_assert(kClasses == 20, "one case per size class");
+  switch (c) {
+    case 0: std::memset(block, 0, 16); break;
+    case 1: std::memset(block, 0, 32); break;
+    case 2: std::memset(block, 0, 48); break;
+    case 3: std::memset(block, 0, 64); break;
+    case 4: std::memset(block, 0, 80); break;
+    case 5: std::memset(block, 0, 96); break;
+    case 6: std::memset(block, 0, 112); break;
+    case 7: std::memset(block, 0, 128); break;
+    case 8: std::memset(block, 0, 144); break;
+    case 9: std::memset(block, 0, 160); break;
+    case 10: std::memset(block, 0, 176); break;
+    case 11: std::memset(block, 0, 192); break;
+    case 12: std::memset(block, 0, 208); break;
+    case 13: std::memset(block, 0, 224); break;
+    case 14: std::memset(block, 0, 240); break;
+    case 15: std::memset(block, 0, 256); break;
+    case 16: std::memset(block, 0, 272); break;
+    case 17: std::memset(block, 0, 288); break;
+    case 18: std::memset(block, 0, 304); break;
+    case 19: std::memset(block, 0, 320); break;
+  }
 }
-void ZeroBlock(void* block, std::size_t c) { ZeroClass(block, c, std::make_index_sequence<kClasses>()); }
 
 // Slabs are cut from 2 MB arenas aligned to 2 MB and offered to the kernel for
 // transparent huge pages, so that the records of a large text cost a few page
