@@ -40,7 +40,14 @@ void SetScriptCaller(ScriptCaller caller) { scriptCaller = caller; }
 
 Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult) {
   Value* result;
-  if (function->function()->functionKind == FunctionKind::Native) {
+  // While it runs, the function may not be deleted (its body is being read).
+  FunctionPayload* payload = function->function();
+  payload->running++;
+  struct Done {
+    FunctionPayload* payload;
+    ~Done() { payload->running--; }
+  } done{payload};
+  if (payload->functionKind == FunctionKind::Native) {
     result = CallNative(function, arguments, thisValue, wantResult);
   } else if (scriptCaller) {
     result = scriptCaller(function, arguments, thisValue, wantResult);

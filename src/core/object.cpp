@@ -246,6 +246,15 @@ void FreeObject(Object* object) {
   FreeRecord(object);
 }
 
+bool ObjectInUse(const Object* object) {
+  if (object->link) return false;  // freeing an alias frees no payload
+  if (object->isFunction()) return object->function()->running > 0;
+  if (!object->isGroup()) return false;
+  for (Item* item = object->group()->children->first; item; item = item->next)
+    if (ObjectInUse(static_cast<Object*>(item->data))) return true;
+  return false;
+}
+
 void RenameObject(Object* object, std::string_view name) {
   // Slots stay as they are; only the index follows the new name.
   Object* parent = object->parent;

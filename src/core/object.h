@@ -37,6 +37,7 @@ struct FunctionPayload {
   NativeRoutine entry;   // native
   List* body;            // scripted: the token list filled by the definition
   Object* resultClass;   // scripted: the declared result class, or null
+  int32_t running;       // calls of the function under way (its body is in use)
 };
 
 struct VariablePayload {
@@ -89,6 +90,9 @@ Object* CreateVirtualTable(int32_t extraBytes);
 Object* FindObject(Object* group, std::string_view name);
 Object* FindObjectByName(Object* group, const Name* name);
 void FreeObject(Object* object);
+// True when freeing the object would free a function that is running: the
+// function itself or one inside the group.
+bool ObjectInUse(const Object* object);
 void RenameObject(Object* object, std::string_view name);
 
 // The backslash path of an object inside the standing roots: "x" for x in

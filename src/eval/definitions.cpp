@@ -357,6 +357,10 @@ Value* KeywordDelete(Value* v) {
   do {
     Object* o = ResolvePath(g, mode, nullptr, nullptr, nullptr, true, nullptr);
     if (!o) return nullptr;
+    if (ObjectInUse(o)) {
+      RaiseError("The object is in use and can not be deleted: \"" + ObjectPathText(o) + "\"");
+      return nullptr;
+    }
     FreeObject(o);
   } while (NextIsComma());
   return v;
