@@ -72,7 +72,7 @@ void StartLibrary() {
 
   BuildClasses();
   RememberIntegerMethods();
-  RememberScalarDestructors();
+  RememberNumberMethods();
   Fill(Root.std, DescribeStandardLibrary);
   for (Item* item = Root.stdClass->group()->children->first; item; item = item->next) {
     auto* cls = static_cast<Object*>(item->data);

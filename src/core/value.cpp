@@ -25,6 +25,88 @@ void FreeValueRecord(Value* v) { FreeRecord(v); }
 
 namespace {
 
+// The number classes' own methods as start-up made them. While a class's slot
+// still holds its own method, the value is made, assigned or released here
+// exactly as that method does it (a block of the number's size), without a
+// call: numbers are made and dropped more than anything else.
+// Plain records without initialisers: start-up fills them while the library
+// is loading, before any dynamic initialisation of this file could run.
+struct OwnMethod {
+  Object* method;
+  NativeRoutine entry;
+  bool Holds(const Object* slot) const {
+    return slot && slot == method && slot->function()->entry == entry;
+  }
+};
+
+struct NumberClass {
+  Object* cls;
+  std::size_t size;
+  OwnMethod make, assign, release;  // _new, _set, _del
+};
+NumberClass numberClasses[5];
+OwnMethod variantNew;
+
+OwnMethod Remember(Object* cls, int slot) {
+  Object* m = cls->group()->slots[slot];
+  if (!m || !m->isFunction() || m->function()->functionKind != FunctionKind::Native) return {};
+  return {m, m->function()->entry};
+}
+
+const NumberClass* NumberClassOf(const Object* cls) {
+  for (const NumberClass& n : numberClasses)
+    if (n.cls == cls) return &n;
+  return nullptr;
+}
+
+bool ReleasedDirectly(Value* v) {
+  const NumberClass* n = NumberClassOf(v->cls);
+  if (!n || !n->release.Holds(v->cls->group()->slots[SlotDel])) return false;
+  HeapFree(v->data, n->size);
+  v->data = nullptr;
+  return true;
+}
+
+// _new of a fresh record.
+bool MadeDirectly(Value* v) {
+  GroupPayload* group = v->cls->group();
+  if (const NumberClass* n = NumberClassOf(v->cls)) {
+    if (!n->make.Holds(group->slots[SlotNew])) return false;
+    v->data = HeapAlloc(n->size);
+    v->scope = ScopeBuiltin;
+    return true;
+  }
+  if (v->cls == Classes.variant && variantNew.Holds(group->slots[SlotNew])) {
+    v->scope |= ScopeBuiltin;
+    return true;
+  }
+  return false;
+}
+
+bool AssignedDirectly(Value* target, Value* source) {
+  if (target->cls != source->cls || !target->data || !source->data) return false;
+  const NumberClass* n = NumberClassOf(target->cls);
+  if (!n || !n->assign.Holds(target->cls->group()->slots[SlotSet])) return false;
+  std::memmove(target->data, source->data, n->size);
+  return true;
+}
+
+}  // namespace
+
+void RememberNumberMethods() {
+  Object* classes[] = {Classes.integer, Classes.floating, Classes.quad, Classes.doubleClass,
+                       Classes.boolean};
+  std::size_t sizes[] = {sizeof(int32_t), sizeof(float), sizeof(int64_t), sizeof(double),
+                         sizeof(int32_t)};
+  for (int i = 0; i < 5; ++i)
+    numberClasses[i] = {classes[i], sizes[i], Remember(classes[i], SlotNew),
+                        Remember(classes[i], SlotSet), Remember(classes[i], SlotDel)};
+  variantNew = Remember(Classes.variant, SlotNew);
+}
+
+
+namespace {
+
 template <class T> Value* Scalar(Object* cls, T x) {
   Value* v = NewValueRecord(cls);
   v->data = HeapAlloc(sizeof(T));
@@ -122,7 +204,7 @@ Value* PushBareValue(Object* cls) { return Temporary(NewValueRecord(cls)); }
 Value* CreateClassValue(Object* cls, Value* initial) {
   cls = Primary(cls);
   Value* v = NewValueRecord(cls);
-  CallSpecial(cls, SlotNew, NewArgumentsRequest(), v, false, false);
+  if (!MadeDirectly(v)) CallSpecial(cls, SlotNew, NewArgumentsRequest(), v, false, false);
   if (initial && !ErrorPending) CallSpecial(cls, SlotDef, ListOf1(initial), v, false, true);
   return v;
 }
@@ -132,13 +214,13 @@ Value* PushClassValue(Object* cls, Value* initial) {
   static Name* const kDef = InternName("_def");
   cls = Primary(cls);
   Value* v = PushBareValue(cls);
-  CallByName(cls, kNew, "_new", NewArgumentsRequest(), v, false, true);
+  if (!MadeDirectly(v)) CallByName(cls, kNew, "_new", NewArgumentsRequest(), v, false, true);
   if (initial && !ErrorPending) CallByName(cls, kDef, "_def", ListOf1(initial), v, false, true);
   return v;
 }
 
 Value* SetValue(Value* target, Value* source) {
-  CallSpecial1(target->cls, SlotSet, source, target, false, true);
+  if (!AssignedDirectly(target, source)) CallSpecial1(target->cls, SlotSet, source, target, false, true);
   return target;
 }
 
@@ -161,45 +243,6 @@ Value* PushDuplicatedValue(Value* v) {
   if (ErrorPending) return nullptr;
   SetValue(copy, v);
   return ErrorPending ? nullptr : copy;
-}
-
-namespace {
-
-// The number classes' own destructors as start-up made them: while a class's
-// _del slot still holds its own, a value of it is released here directly,
-// exactly as that destructor does (free the number block), without a call.
-struct ScalarDestructor {
-  Object* cls;
-  Object* method;
-  NativeRoutine entry;
-  std::size_t size;
-};
-ScalarDestructor scalarDestructors[5];
-
-bool ReleasedDirectly(Value* v) {
-  Object* del = v->cls->group()->slots[SlotDel];
-  for (const ScalarDestructor& d : scalarDestructors) {
-    if (d.cls != v->cls) continue;
-    if (!del || del != d.method || del->function()->entry != d.entry) return false;
-    HeapFree(v->data, d.size);
-    v->data = nullptr;
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-void RememberScalarDestructors() {
-  Object* classes[] = {Classes.integer, Classes.floating, Classes.quad, Classes.doubleClass,
-                       Classes.boolean};
-  std::size_t sizes[] = {sizeof(int32_t), sizeof(float), sizeof(int64_t), sizeof(double),
-                         sizeof(int32_t)};
-  for (int i = 0; i < 5; ++i) {
-    Object* del = classes[i]->group()->slots[SlotDel];
-    if (del && del->isFunction() && del->function()->functionKind == FunctionKind::Native)
-      scalarDestructors[i] = {classes[i], del, del->function()->entry, sizes[i]};
-  }
 }
 
 void FreeValue(Value* v) {

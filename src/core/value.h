@@ -72,8 +72,9 @@ Value* SetValue(Value* target, Value* source);
 // scripted class, the record. A pending error survives; one raised inside _del
 // stays in the text only.
 void FreeValue(Value* v);
-// Notes the number classes' own destructors, once their tables are read.
-void RememberScalarDestructors();
+// Notes the number classes' own _new, _set and _del (and variant's _new),
+// once their tables are read.
+void RememberNumberMethods();
 
 // A zero-filled record of the class, not registered anywhere (the building
 // block of the constructors above).
