@@ -45,7 +45,7 @@ struct NumberClass {
   OwnMethod make, assign, release;  // _new, _set, _del
 };
 NumberClass numberClasses[5];
-OwnMethod variantNew;
+OwnMethod variantNew, variantSet, variantDef;
 
 OwnMethod Remember(Object* cls, int slot) {
   Object* m = cls->group()->slots[slot];
@@ -84,11 +84,28 @@ bool MadeDirectly(Value* v) {
 }
 
 bool AssignedDirectly(Value* target, Value* source) {
-  if (target->cls != source->cls || !target->data || !source->data) return false;
+  if (!source->data) return false;
+  // An unassigned variant takes on a number's class with a copy of its block.
+  if (target->cls == Classes.variant && !(target->scope & ScopeReference) && !target->data) {
+    const NumberClass* n = NumberClassOf(source->cls);
+    if (!n || !variantSet.Holds(target->cls->group()->slots[SlotSet])) return false;
+    target->cls = source->cls;
+    target->scope = source->scope & ~(ScopeReference | ScopeLiteral);
+    target->data = HeapAlloc(n->size);
+    std::memcpy(target->data, source->data, n->size);
+    return true;
+  }
+  if (target->cls != source->cls || !target->data) return false;
   const NumberClass* n = NumberClassOf(target->cls);
   if (!n || !n->assign.Holds(target->cls->group()->slots[SlotSet])) return false;
   std::memmove(target->data, source->data, n->size);
   return true;
+}
+
+// _def of a variant, which is its assignment.
+bool DefinedDirectly(Value* v, Value* initial) {
+  return v->cls == Classes.variant && variantDef.Holds(v->cls->group()->slots[SlotDef]) &&
+         AssignedDirectly(v, initial);
 }
 
 }  // namespace
@@ -102,6 +119,8 @@ void RememberNumberMethods() {
     numberClasses[i] = {classes[i], sizes[i], Remember(classes[i], SlotNew),
                         Remember(classes[i], SlotSet), Remember(classes[i], SlotDel)};
   variantNew = Remember(Classes.variant, SlotNew);
+  variantSet = Remember(Classes.variant, SlotSet);
+  variantDef = Remember(Classes.variant, SlotDef);
 }
 
 
@@ -205,7 +224,8 @@ Value* CreateClassValue(Object* cls, Value* initial) {
   cls = Primary(cls);
   Value* v = NewValueRecord(cls);
   if (!MadeDirectly(v)) CallSpecial(cls, SlotNew, NewArgumentsRequest(), v, false, false);
-  if (initial && !ErrorPending) CallSpecial(cls, SlotDef, ListOf1(initial), v, false, true);
+  if (initial && !ErrorPending && !DefinedDirectly(v, initial))
+    CallSpecial(cls, SlotDef, ListOf1(initial), v, false, true);
   return v;
 }
 

@@ -55,3 +55,24 @@ TEST(Evaluator, IntegerArithmeticWrapsLikeTheClass) {
   ExecuteCommands("delete x", nullptr, false);
   ReleaseTemporaries();
 }
+
+// Numbers are assigned and released without calling their class while the
+// class keeps its own _set and _del; a replaced one is called.
+TEST(Evaluator, ReplacedNumberAssignmentIsCalled) {
+  GroupPayload* integer = Classes.integer->group();
+  NativeRoutine ownSet = integer->slots[SlotSet]->function()->entry;
+  RunI("x.int = 1\r\nassigned = \"no\"");
+  RunI("delete std\\integer\\_set");
+  // No integer literal in the body: copying one would call the new _set.
+  RunI("std\\integer\\_set(v) { assigned = \"yes\" }");
+  RunI("x = 5");
+  EXPECT_EQ(RunI("assigned == \"yes\""), 1);
+  EXPECT_EQ(RunI("x"), 1);  // the scripted _set stored nothing
+  RunI("delete std\\integer\\_set, x, assigned");
+  CreateFunction("_set", ownSet, Classes.integer);
+  RememberNumberMethods();
+  RememberIntegerMethods();
+  EXPECT_EQ(RunI("y.int = 1\r\ny = 7\r\ny"), 7);
+  RunI("delete y");
+  ReleaseTemporaries();
+}
