@@ -111,11 +111,19 @@ Value* CallByName(Object* group, const Name* interned, std::string_view name, Li
 Value* VoidValue() { return PushBareValue(Classes.variant); }
 
 std::string ClassShortName(const Object* cls) {
-  static constexpr const char* kShort[] = {"int", "float", "quad", "double", "bool", "str",
-                                           "queue", "block", "ptr", "obj", "var", "ref"};
-  Object* const* builtins = &Classes.integer;
-  for (int i = 0; i < 12; ++i)
-    if (builtins[i] == cls) return kShort[i];
+  struct Short {
+    Object* BuiltinClasses::*cls;
+    const char* text;
+  };
+  static constexpr Short kShort[] = {
+      {&BuiltinClasses::integer, "int"},  {&BuiltinClasses::floating, "float"},
+      {&BuiltinClasses::quad, "quad"},    {&BuiltinClasses::doubleClass, "double"},
+      {&BuiltinClasses::boolean, "bool"}, {&BuiltinClasses::string, "str"},
+      {&BuiltinClasses::queue, "queue"},  {&BuiltinClasses::block, "block"},
+      {&BuiltinClasses::pointer, "ptr"},  {&BuiltinClasses::object, "obj"},
+      {&BuiltinClasses::variant, "var"},  {&BuiltinClasses::reference, "ref"}};
+  for (const Short& s : kShort)
+    if (Classes.*s.cls == cls) return s.text;
   return ObjectPathText(cls);
 }
 
