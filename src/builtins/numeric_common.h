@@ -169,4 +169,39 @@ template <class T, std::string (*text)(T)> Value* Form() {
   return self ? PushSValue(text(NumberOf<T>(self))) : nullptr;
 }
 
+// What a number class brings to the table that the four share.
+struct NumberMethods {
+  NativeRoutine abs = nullptr, absInPlace = nullptr;
+  NativeRoutine character = nullptr;  // "char": integer only
+  NativeRoutine truth = nullptr, form = nullptr;
+  NativeRoutine add = nullptr, mul = nullptr;  // where strings or blocks take part
+};
+
+// The table of a number class, in the classes' common order.
+template <class T> void DescribeNumber(TableBuilder& t, const NumberMethods& own) {
+  t.Function("abs", own.abs).Function("abs!", own.absInPlace);
+  if (own.character) t.Function("char", own.character);
+  t.Function("_new", New<T>)
+      .Function("_def", Def<T>)
+      .Function("_del", Del<T>)
+      .Function("_true?", own.truth)
+      .Function("_set", Set<T>)
+      .Function("_add", own.add ? own.add : Binary<T, Arith::Add>)
+      .Function("_sub", Binary<T, Arith::Sub>)
+      .Function("_neg", Mapped<T, Negated<T>>, {"negative"})
+      .Function("_mul", own.mul ? own.mul : Binary<T, Arith::Mul>)
+      .Function("_div", Binary<T, Arith::Div>)
+      .Function("_pow", Binary<T, Arith::Pow>)
+      .Function("_add!", InPlace<T, Arith::Add>)
+      .Function("_sub!", InPlace<T, Arith::Sub>)
+      .Function("_mul!", InPlace<T, Arith::Mul>)
+      .Function("_div!", InPlace<T, Arith::Div>)
+      .Function("_eq", Compared<T, Comparison::Eq>)
+      .Function("_le", Compared<T, Comparison::Le>)
+      .Function("_gr", Compared<T, Comparison::Gr>)
+      .Function("_inc", MappedInPlace<T, Incremented<T>, false>)
+      .Function("_dec", MappedInPlace<T, Decremented<T>, false>)
+      .Function("_form", own.form);
+}
+
 }  // namespace zelmar

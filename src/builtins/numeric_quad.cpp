@@ -36,29 +36,12 @@ Value* Multiply() {
 }  // namespace
 
 void DescribeQuad(TableBuilder& t) {
-  t.Function("abs", Mapped<T, Absolute>)
-      .Function("abs!", MappedInPlace<T, Absolute, true>)
-      .Function("_new", New<T>)
-      .Function("_def", Def<T>)
-      .Function("_del", Del<T>)
-      .Function("_true?", Truth<T, NotZero>)
-      .Function("_set", Set<T>)
-      .Function("_add", Add)
-      .Function("_sub", Binary<T, Arith::Sub>)
-      .Function("_neg", Mapped<T, Negated<T>>, {"negative"})
-      .Function("_mul", Multiply)
-      .Function("_div", Binary<T, Arith::Div>)
-      .Function("_pow", Binary<T, Arith::Pow>)
-      .Function("_add!", InPlace<T, Arith::Add>)
-      .Function("_sub!", InPlace<T, Arith::Sub>)
-      .Function("_mul!", InPlace<T, Arith::Mul>)
-      .Function("_div!", InPlace<T, Arith::Div>)
-      .Function("_eq", Compared<T, Comparison::Eq>)
-      .Function("_le", Compared<T, Comparison::Le>)
-      .Function("_gr", Compared<T, Comparison::Gr>)
-      .Function("_inc", MappedInPlace<T, Incremented<T>, false>)
-      .Function("_dec", MappedInPlace<T, Decremented<T>, false>)
-      .Function("_form", Form<T, Decimal>);
+  DescribeNumber<T>(t, {.abs = Mapped<T, Absolute>,
+                        .absInPlace = MappedInPlace<T, Absolute, true>,
+                        .truth = Truth<T, NotZero>,
+                        .form = Form<T, Decimal>,
+                        .add = Add,
+                        .mul = Multiply});
 }
 
 }  // namespace zelmar
