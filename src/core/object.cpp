@@ -61,6 +61,9 @@ void IndexRemove(GroupIndex* index, Object* child) {
 }
 
 void Register(Object* object, Object* parent) {
+  // A child made through an alias belongs to the group the alias stands for:
+  // the alias may go while the group and its children stay.
+  parent = parent->primary();
   GroupPayload* group = parent->group();
   object->childNode = AppendItem(group->children, object);
   object->parent = parent;

@@ -15,6 +15,12 @@ namespace zelmar {
 
 BuiltinClasses Classes;
 
+Object* MemoryOf(const Value* v) {
+  if (!v || !(v->scope & ScopeObject)) return nullptr;
+  auto* object = static_cast<Object*>(v->data);
+  return object && object->isGroup() ? object : nullptr;
+}
+
 Value* NewValueRecord(Object* cls) {
   Value* v = NewRecord<Value>();
   v->cls = cls;

@@ -81,11 +81,10 @@ void RememberNumberMethods();
 Value* NewValueRecord(Object* cls);
 void FreeValueRecord(Value* v);
 
-// The group a value's memory is: data when the value has ScopeObject and an
-// object there (a null pointer has none), else null.
-inline Object* MemoryOf(const Value* v) {
-  return v && (v->scope & ScopeObject) ? static_cast<Object*>(v->data) : nullptr;
-}
+// The group a value's memory is: data when the value has ScopeObject and a
+// group there, else null (a null pointer, or an object value of a function or
+// variable, has no memory to search or run in).
+Object* MemoryOf(const Value* v);
 
 // The payload helpers of the builtin classes' data blocks.
 inline int32_t& IntOf(const Value* v) { return *static_cast<int32_t*>(v->data); }

@@ -18,6 +18,13 @@ Name* const kThis = Named("this");
 Name* const kSelf = Named("self");
 Name* const kSuper = Named("super");
 
+// Whether `object` is `group` or lives somewhere inside it.
+bool InsideGroup(const Object* object, const Object* group) {
+  for (const Object* o = object; o; o = o->parent)
+    if (o == group) return true;
+  return false;
+}
+
 // Whether `owner`, a variable, lives somewhere inside `group`.
 bool OwnedInside(const Object* owner, const Object* group) {
   for (const Object* p = owner ? owner->parent : nullptr; p; p = p->parent)
@@ -52,6 +59,10 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   if (wantResult && b && !ErrorPending) {
     if (fn->resultClass) SetValue(result, b);
     else if (OwnedInside(b->owner, local)) result = PushDuplicatedValue(b);
+    // An object or pointer value of something in the local group would name
+    // an object that is gone once the call ends: the call gives nothing.
+    else if ((b->scope & ScopeObject) && b->data && InsideGroup(static_cast<Object*>(b->data), local))
+      result = VoidValue();
     // A reference held by a local variable (this, a ref parameter) has no owner
     // to tell; it dies with the local group, so the caller gets a record of its own.
     else if ((b->scope & ScopeReference) && !b->owner) result = PushReferenceValue(b);
