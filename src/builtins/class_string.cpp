@@ -133,14 +133,19 @@ bool ReplacePairs(std::string& text) {
   return true;
 }
 
-Value* New() {
-  Value* self = Self();
-  if (!self) return nullptr;
+// Frees the string cell the value owns (a reference owns none).
+void ReleaseCell(Value* self) {
   if (self->data && !(self->scope & ScopeReference)) {
     FreeText(TextOf(self));
     FreeRecord(static_cast<StringData*>(self->data));
   }
   self->data = nullptr;
+}
+
+Value* New() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  ReleaseCell(self);
   Cell(self);
   self->scope = ScopeBuiltin;
   return nullptr;
@@ -160,11 +165,7 @@ Value* Def() {
 Value* Del() {
   Value* self = Self();
   if (!self) return nullptr;
-  if (self->data && !(self->scope & ScopeReference)) {
-    FreeText(TextOf(self));
-    FreeRecord(static_cast<StringData*>(self->data));
-  }
-  self->data = nullptr;
+  ReleaseCell(self);
   return nullptr;
 }
 
