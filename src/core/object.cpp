@@ -173,6 +173,10 @@ Object* CreateVariable(Name* name, Value* value, Object* parent) {
 }
 
 Object* CreateVariantVariable(std::string_view name, Value* initial, Object* parent) {
+  return CreateVariantVariable(InternName(name), initial, parent);
+}
+
+Object* CreateVariantVariable(Name* name, Value* initial, Object* parent) {
   Value* value = CreateClassValue(Classes.variant, initial);
   Object* variable = CreateVariable(name, value, parent);
   value->owner = variable;

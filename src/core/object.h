@@ -84,6 +84,7 @@ Object* CreateAlias(std::string_view name, Object* target, Object* parent);
 Object* CreateGroup(Name* name, Object* parent);
 Object* CreateVariable(Name* name, Value* value, Object* parent);
 Object* CreateAlias(Name* name, Object* target, Object* parent);
+Object* CreateVariantVariable(Name* name, Value* initial, Object* parent);
 Object* CreateVirtualTable(int32_t extraBytes);
 
 // The first child of `group` named exactly `name`, or null.

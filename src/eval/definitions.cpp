@@ -213,17 +213,22 @@ Object* DefineGroup(std::string_view name, Object* g, List* body) {
 
 }  // namespace
 
-Object* Define(std::string_view name, Object* g) {
+Object* Define(std::string_view name, Object* g, const Name* interned) {
+  // The most frequent definition: a variant variable, with or without a value.
+  auto variant = [&](Value* initial) {
+    return interned ? CreateVariantVariable(RetainName(const_cast<Name*>(interned)), initial, g)
+                    : CreateVariantVariable(name, initial, g);
+  };
   Token* t = ReadToken();
-  if (!t) return CreateVariantVariable(name, nullptr, g);
+  if (!t) return variant(nullptr);
   switch (t->kind) {
     case TokenKind::Operator: return DefineByOperator(name, g, t->code);
-    case TokenKind::Literal: return CreateVariantVariable(name, t->literal, g);
+    case TokenKind::Literal: return variant(t->literal);
     case TokenKind::Control:
       switch (static_cast<ControlCode>(t->code)) {
         case ControlCode::Dot: return DefineTyped(name, g);
         case ControlCode::At:
-        case ControlCode::Ellipsis: return CreateVariantVariable(name, nullptr, g);
+        case ControlCode::Ellipsis: return variant(nullptr);
         default: {
           static constexpr const char* kShown[] = {"\\", "\\\\", "", ":", "::"};
           RaiseError("Control used after an undefined object: \"" + DefinitionPath(g, name) +
@@ -247,7 +252,7 @@ Object* Define(std::string_view name, Object* g) {
     }
     default:
       StepBack();
-      return CreateVariantVariable(name, nullptr, g);
+      return variant(nullptr);
   }
 }
 

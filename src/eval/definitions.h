@@ -9,7 +9,8 @@ namespace zelmar {
 
 // Makes the object that the tokens after the undefined `name` describe, in
 // `group`: a variable, typed variable, pointer, alias, group, function or array.
-Object* Define(std::string_view name, Object* group);
+// `interned`, when given, is the name's record (it saves looking the text up).
+Object* Define(std::string_view name, Object* group, const Name* interned = nullptr);
 // Reads a class after a Dot: a builtin class name, a path, or a computed group.
 Object* ReadClass();
 // The builtin class for "int", "string", "ptr", ... or null.

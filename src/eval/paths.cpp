@@ -114,7 +114,7 @@ Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, 
     if (!o) {
       if (mode & DefineMissing) {
         if (justDefined) *justDefined = true;
-        Object* made = Define(seg.text, s);
+        Object* made = Define(seg.text, s, seg.name);
         if (thisOut) *thisOut = x;
         return made;
       }
