@@ -21,18 +21,12 @@ Value* Assign() {
   return source;
 }
 
-Value* New() {
-  Value* self = Self();
-  if (self) self->scope |= ScopeBuiltin;
-  return nullptr;
-}
-
-Value* Form() { return Self() ? PushSValue("<UNTYPED>") : nullptr; }
-
 }  // namespace
 
 void DescribeReference(TableBuilder& t) {
-  t.Function("_new", New).Function("_def", Assign, {"_set"}).Function("_form", Form);
+  t.Function("_new", UntypedNew<&BuiltinClasses::reference>)
+      .Function("_def", Assign, {"_set"})
+      .Function("_form", UntypedForm<&BuiltinClasses::reference>);
 }
 
 }  // namespace zelmar

@@ -43,4 +43,15 @@ bool TextIsWord(std::string_view text, std::string_view lowerWord);
 // Raised when a result would outgrow what the library can hold.
 void RaiseTooLarge();
 
+// _new and _form of the untyped classes (variant, reference), which hold no
+// data until a value is assigned.
+template <Object* BuiltinClasses::*cls> Value* UntypedNew() {
+  Value* self = ThisOf(Classes.*cls);
+  if (self) self->scope |= ScopeBuiltin;
+  return nullptr;
+}
+template <Object* BuiltinClasses::*cls> Value* UntypedForm() {
+  return ThisOf(Classes.*cls) ? PushSValue("<UNTYPED>") : nullptr;
+}
+
 }  // namespace zelmar

@@ -70,18 +70,12 @@ Value* Assign() {
   return ErrorPending ? nullptr : source;
 }
 
-Value* New() {
-  Value* self = Self();
-  if (self) self->scope |= ScopeBuiltin;
-  return nullptr;
-}
-
-Value* Form() { return Self() ? PushSValue("<UNTYPED>") : nullptr; }
-
 }  // namespace
 
 void DescribeVariant(TableBuilder& t) {
-  t.Function("_new", New).Function("_def", Assign, {"_set"}).Function("_form", Form);
+  t.Function("_new", UntypedNew<&BuiltinClasses::variant>)
+      .Function("_def", Assign, {"_set"})
+      .Function("_form", UntypedForm<&BuiltinClasses::variant>);
 }
 
 }  // namespace zelmar

@@ -253,6 +253,12 @@ void FreeObject(Object* object) {
   FreeRecord(object);
 }
 
+bool IsInside(const Object* object, const Object* group) {
+  for (const Object* o = object; o; o = o->parent)
+    if (o == group) return true;
+  return false;
+}
+
 bool ObjectInUse(const Object* object) {
   if (object->link) return false;  // freeing an alias frees no payload
   if (object->isFunction()) return object->function()->running > 0;

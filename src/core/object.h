@@ -91,6 +91,12 @@ Object* CreateVirtualTable(int32_t extraBytes);
 Object* FindObject(Object* group, std::string_view name);
 Object* FindObjectByName(Object* group, const Name* name);
 void FreeObject(Object* object);
+// Whether `object` is `group` or lies somewhere inside it (null: false).
+bool IsInside(const Object* object, const Object* group);
+// Whether the variable `owner` (or null) lives somewhere inside `group`.
+inline bool OwnedInside(const Object* owner, const Object* group) {
+  return owner && IsInside(owner->parent, group);
+}
 // True when freeing the object would free a function that is running: the
 // function itself or one inside the group.
 bool ObjectInUse(const Object* object);

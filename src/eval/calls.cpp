@@ -18,20 +18,6 @@ Name* const kThis = Named("this");
 Name* const kSelf = Named("self");
 Name* const kSuper = Named("super");
 
-// Whether `object` is `group` or lives somewhere inside it.
-bool InsideGroup(const Object* object, const Object* group) {
-  for (const Object* o = object; o; o = o->parent)
-    if (o == group) return true;
-  return false;
-}
-
-// Whether `owner`, a variable, lives somewhere inside `group`.
-bool OwnedInside(const Object* owner, const Object* group) {
-  for (const Object* p = owner ? owner->parent : nullptr; p; p = p->parent)
-    if (p == group) return true;
-  return false;
-}
-
 Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   FunctionPayload* fn = f->function();
   if (x && f->parent && f->parent->group()->slots[SlotNew] == f) {
@@ -61,7 +47,7 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
     else if (OwnedInside(b->owner, local)) result = PushDuplicatedValue(b);
     // An object or pointer value of something in the local group would name
     // an object that is gone once the call ends: the call gives nothing.
-    else if ((b->scope & ScopeObject) && b->data && InsideGroup(static_cast<Object*>(b->data), local))
+    else if ((b->scope & ScopeObject) && b->data && IsInside(static_cast<Object*>(b->data), local))
       result = VoidValue();
     // A reference held by a local variable (this, a ref parameter) has no owner
     // to tell; it dies with the local group, so the caller gets a record of its own.

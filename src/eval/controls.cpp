@@ -104,12 +104,6 @@ Value* If(Value* x) {
   return RestOfChain();
 }
 
-bool OwnedInside(const Object* owner, const Object* group) {
-  for (const Object* p = owner ? owner->parent : nullptr; p; p = p->parent)
-    if (p == group) return true;
-  return false;
-}
-
 // Runs a loop body in a context of its own whose temporaries die with the
 // pass. When a return or end leaves the loop, the body's value is kept for the
 // outer context: moved there when it is a temporary of the pass, copied when

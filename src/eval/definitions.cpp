@@ -333,13 +333,6 @@ Value* ConvertValue(Value* v) {
   return ErrorPending ? nullptr : converted;
 }
 
-// Whether `group` is `object` or lies inside it.
-static bool Inside(const Object* group, const Object* object) {
-  for (const Object* g = group; g; g = g->parent)
-    if (g == object) return true;
-  return false;
-}
-
 // Whether freeing the object would pull something from under the running
 // code: a running function, a group some context is working in, or a
 // variable whose value is a running method's this or a call's argument.
@@ -348,7 +341,7 @@ static bool InUse(const Object* object) {
   if (object->link) return false;
   const Value* v = object->isVariable() ? object->variable()->value : nullptr;
   for (const Context* c = Current; c; c = c->outer) {
-    if (object->isGroup() && Inside(c->group, object)) return true;
+    if (object->isGroup() && IsInside(c->group, object)) return true;
     if (!v) continue;
     if (c->thisValue == v || (c->thisValue && v->data && c->thisValue->data == v->data)) return true;
     for (const Item* i = c->arguments ? c->arguments->first : nullptr; i; i = i->next)
