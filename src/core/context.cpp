@@ -2,6 +2,7 @@
 #include "core/context.h"
 
 #include "core/value.h"
+#include "core/list.h"
 #include "platform/heap.h"
 
 namespace zelmar {
@@ -10,8 +11,8 @@ Context RootContext;
 Context* Current = &RootContext;
 
 namespace {
-// Marks a shared chain whose outer part was empty: no entry is ever at this address.
-TempEntry sentinel;
+// Marks a shared chain whose outer part was empty: no temporary is ever at this address.
+Value sentinel;
 // The address handed out as "make a new empty argument list".
 List newArgumentsMarker;
 }  // namespace
@@ -69,49 +70,41 @@ Context* PopContext() {
   return outer;
 }
 
-void ReleaseTemporaries() {
+// Frees the current chain's newest temporaries down to `stop` or the chain's mark.
+static void ReleaseDownTo(const Value* stop) {
   Context* c = Current;
-  while (c->temporaries && c->temporaries != c->temporariesMark) {
-    TempEntry* entry = c->temporaries;
+  while (c->temporaries && c->temporaries != stop && c->temporaries != c->temporariesMark) {
+    Value* v = c->temporaries;
     // Advance first: a _del running inside FreeValue may make temporaries of its own.
-    c->temporaries = entry->next;
-    FreeValue(entry->value);
-    if (entry->list) FreeList(entry->list, nullptr);
-    FreeRecord(entry);
+    c->temporaries = v->nextTemporary;
+    List* list = v->temporaryList;
+    FreeValue(v);
+    if (list) FreeList(list, nullptr);
   }
 }
 
-void ReleaseTemporariesTo(TempEntry* mark) {
-  Context* c = Current;
-  while (c->temporaries && c->temporaries != mark && c->temporaries != c->temporariesMark) {
-    TempEntry* entry = c->temporaries;
-    c->temporaries = entry->next;
-    FreeValue(entry->value);
-    if (entry->list) FreeList(entry->list, nullptr);
-    FreeRecord(entry);
-  }
-}
+void ReleaseTemporaries() { ReleaseDownTo(nullptr); }
+
+void ReleaseTemporariesTo(Value* mark) { ReleaseDownTo(mark); }
 
 void UnwindContexts() {
   while (Current != &RootContext) PopContext();
 }
 
 void AddTemporary(Value* v, List* list) {
-  TempEntry* entry = NewRecord<TempEntry>();
-  entry->value = v;
-  entry->list = list;
-  entry->next = Current->temporaries;
-  Current->temporaries = entry;
+  v->temporaryList = list;
+  v->nextTemporary = Current->temporaries;
+  Current->temporaries = v;
 }
 
 bool DetachTemporary(Value* v, List** list) {
   Context* c = Current;
-  for (TempEntry** link = &c->temporaries; *link && *link != c->temporariesMark; link = &(*link)->next) {
-    if ((*link)->value == v) {
-      TempEntry* entry = *link;
-      *link = entry->next;
-      *list = entry->list;
-      FreeRecord(entry);
+  for (Value** link = &c->temporaries; *link && *link != c->temporariesMark; link = &(*link)->nextTemporary) {
+    if (*link == v) {
+      *link = v->nextTemporary;
+      *list = v->temporaryList;
+      v->nextTemporary = nullptr;
+      v->temporaryList = nullptr;
       return true;
     }
   }

@@ -9,12 +9,6 @@ namespace zelmar {
 struct Object;
 struct Value;
 
-struct TempEntry {
-  TempEntry* next;
-  Value* value;
-  List* list;  // a list freed with the value, its items left alone (a queue literal's)
-};
-
 struct Context {
   Context* outer;       // the enclosing context; null only for the root
   List* block;          // the token list being run
@@ -22,8 +16,8 @@ struct Context {
   List* arguments;      // the argument queue (values not owned)
   Object* group;        // where definitions go and lookups start
   Value* thisValue;     // the value a method runs on, or null
-  TempEntry* temporaries;      // newest first
-  TempEntry* temporariesMark;  // where a shared chain's own part ends, or null
+  Value* temporaries;      // newest first, linked through nextTemporary
+  Value* temporariesMark;  // where a shared chain's own part ends, or null
   Context* frame;       // the context that opened the innermost call
   int32_t depth;        // contexts between this one and the root
   // Pushed without a block of its own: it reads on in the outer run, which
@@ -52,11 +46,12 @@ void EnterContext(Context* c, List* block, List* arguments, Object* group, Value
 inline void LeaveContext() { PopContext(); }
 void ReleaseTemporaries();
 // Releases the current chain's temporaries made since its head was `mark`.
-void ReleaseTemporariesTo(TempEntry* mark);
+void ReleaseTemporariesTo(Value* mark);
 void UnwindContexts();
 
 // Puts a value on the current context's temporaries chain; `list`, when
-// given, is freed after the value (without its items).
+// given, is freed after the value (without its items). A value is on one
+// chain at most: it is taken off with DetachTemporary before it moves.
 void AddTemporary(Value* v, List* list = nullptr);
 // Takes a value off the current context's own part of the chain (true when it
 // was there), so that it can be handed to the outer context after a pop; the

@@ -21,6 +21,10 @@ struct Value {
   void* data;      // class-specific data; null for an unassigned variant
   uint32_t scope;  // ValueScope bits
   Object* owner;   // the variable holding this value, or null
+  // A temporary is linked into its context's chain through its own record, so
+  // that making and dropping one costs no second allocation.
+  Value* nextTemporary;  // the next older temporary of the chain
+  List* temporaryList;   // a list freed with the temporary (a queue literal's), or null
 };
 
 // The twelve builtin classes, recognised by identity.

@@ -18,6 +18,30 @@ Name* const kThis = Named("this");
 Name* const kSelf = Named("self");
 Name* const kSuper = Named("super");
 
+// True when a value's data is its own block, so that it outlives every other
+// temporary: a number, a boolean or a string that is not a reference.
+bool SelfContained(const Value* v) {
+  if (v->scope & ScopeReference) return false;
+  Object* c = v->cls;
+  return c == Classes.integer || c == Classes.quad || c == Classes.floating ||
+         c == Classes.doubleClass || c == Classes.boolean || c == Classes.string;
+}
+
+// The body's last statement made its temporaries on the caller's chain. When
+// the result needs none of them, they die with the call instead of with the
+// caller's statement, where a recursion would pile them up by the thousand.
+void ReleaseCallTemporaries(Value* result, bool wantResult) {
+  if (!Current->temporariesMark) return;
+  if (!wantResult) {
+    ReleaseTemporaries();
+    return;
+  }
+  List* list = nullptr;
+  if (!result || !SelfContained(result) || !DetachTemporary(result, &list)) return;
+  ReleaseTemporaries();
+  AddTemporary(result, list);
+}
+
 Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   FunctionPayload* fn = f->function();
   if (x && f->parent && f->parent->group()->slots[SlotNew] == f) {
@@ -54,6 +78,7 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
     else if ((b->scope & ScopeReference) && !b->owner) result = PushReferenceValue(b);
     else result = b;
   }
+  if (!ErrorPending) ReleaseCallTemporaries(result, wantResult);
   LeaveContext();
   FreeObject(local);
   return result;

@@ -138,7 +138,7 @@ Value* WhileLoop(List* body, bool bodyToken) {
   for (;;) {
     // The condition's temporaries die with its pass, so that a long loop
     // does not pile them up on the statement.
-    TempEntry* mark = Current->temporaries;
+    Value* mark = Current->temporaries;
     int c = Condition();
     if (c >= 0) ReleaseTemporariesTo(mark);
     if (c < 0) return nullptr;

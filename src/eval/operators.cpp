@@ -58,8 +58,7 @@ bool IsNumber(const Value* v) {
 // A result nobody else holds: the newest temporary, not an operand, no
 // variable's, literal's or shared data.
 bool IsFresh(const Value* x, const Value* left, const Value* right) {
-  TempEntry* newest = Current->temporaries;
-  return newest && newest->value == x && x != left && x != right && !x->owner &&
+  return Current->temporaries == x && x != left && x != right && !x->owner &&
          !(x->scope & (ScopeLiteral | ScopeReference));
 }
 

@@ -10,57 +10,22 @@
 
 namespace zelmar {
 
-namespace {
+namespace heap_pool {
 
-// Blocks up to kPooledMax bytes are rounded up to a multiple of kGrain and kept,
-// once freed, on the free list of their size class. Sanitizer builds define
-// ZELMAR_NO_POOL so that every block goes straight to malloc and a use after free
-// or a leak is seen by the tools.
-constexpr std::size_t kGrain = 16;
-constexpr std::size_t kPooledMax = 320;  // a group's payload (its 36 slots) fits
-constexpr std::size_t kClasses = kPooledMax / kGrain;
-
-struct FreeBlock { FreeBlock* next; };
 FreeBlock* freeLists[kClasses];
 
-std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
-
-void* RawAlloc(std::size_t size) {
+void* LargeAlloc(std::size_t size) {
   void* block = std::calloc(1, size ? size : 1);
   if (!block) throw std::bad_alloc();
   return block;
 }
 
-#ifndef ZELMAR_NO_POOL
-constexpr std::size_t kSlabSize = 64 * 1024;
+void LargeFree(void* block) { std::free(block); }
 
-// Zeroes a pooled block of size class c with stores of a size known at
-// compile time (one case a class): a memset of a variable size is a call.
-void ZeroBlock(void* block, std::size_t c) {
-  static_assert(kClasses == 20, "one case per size class");
-  switch (c) {
-    case 0: std::memset(block, 0, 16); break;
-    case 1: std::memset(block, 0, 32); break;
-    case 2: std::memset(block, 0, 48); break;
-    case 3: std::memset(block, 0, 64); break;
-    case 4: std::memset(block, 0, 80); break;
-    case 5: std::memset(block, 0, 96); break;
-    case 6: std::memset(block, 0, 112); break;
-    case 7: std::memset(block, 0, 128); break;
-    case 8: std::memset(block, 0, 144); break;
-    case 9: std::memset(block, 0, 160); break;
-    case 10: std::memset(block, 0, 176); break;
-    case 11: std::memset(block, 0, 192); break;
-    case 12: std::memset(block, 0, 208); break;
-    case 13: std::memset(block, 0, 224); break;
-    case 14: std::memset(block, 0, 240); break;
-    case 15: std::memset(block, 0, 256); break;
-    case 16: std::memset(block, 0, 272); break;
-    case 17: std::memset(block, 0, 288); break;
-    case 18: std::memset(block, 0, 304); break;
-    case 19: std::memset(block, 0, 320); break;
-  }
-}
+#ifndef ZELMAR_NO_POOL
+namespace {
+
+constexpr std::size_t kSlabSize = 64 * 1024;
 
 // Slabs are cut from 2 MB arenas aligned to 2 MB and offered to the kernel for
 // transparent huge pages, so that the records of a large text cost a few page
@@ -88,7 +53,7 @@ char* NewSlab() {
       arenaNext = arena;
       arenaLeft = kArenaSize;
     } else {
-      return static_cast<char*>(RawAlloc(kSlabSize));
+      return static_cast<char*>(LargeAlloc(kSlabSize));
     }
   }
   char* slab = arenaNext;
@@ -96,6 +61,8 @@ char* NewSlab() {
   arenaLeft -= kSlabSize;
   return slab;
 }
+
+}  // namespace
 
 // An empty free list is refilled from a fresh slab cut into blocks in address
 // order: records made one after another (the tokens of a text) then lie side
@@ -110,40 +77,11 @@ void* Refill(std::size_t c) {
   }
   return slab;
 }
-#endif
-
-}  // namespace
-
-void* HeapAlloc(std::size_t size) {
-#ifndef ZELMAR_NO_POOL
-  if (size <= kPooledMax) {
-    std::size_t c = ClassOf(size);
-    if (FreeBlock* block = freeLists[c]) {
-      freeLists[c] = block->next;
-      ZeroBlock(block, c);
-      return block;
-    }
-    return Refill(c);
-  }
-#endif
-  return RawAlloc(size);
-}
-
-void HeapFree(void* block, std::size_t size) {
-  if (!block) return;
-#ifndef ZELMAR_NO_POOL
-  if (size <= kPooledMax) {
-    std::size_t c = ClassOf(size);
-    auto* b = static_cast<FreeBlock*>(block);
-    b->next = freeLists[c];
-    freeLists[c] = b;
-    return;
-  }
 #else
-  (void)size;
+void* Refill(std::size_t c) { return LargeAlloc((c + 1) * kGrain); }
 #endif
-  std::free(block);
-}
+
+}  // namespace heap_pool
 
 char* CopyText(const char* text, std::size_t length) {
   auto* copy = static_cast<char*>(std::malloc(length + 1));

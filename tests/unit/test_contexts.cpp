@@ -53,7 +53,7 @@ TEST_F(Contexts, SharedChainHandsTemporariesOutOnPop) {
   PopContext();
   EXPECT_EQ(deletes, 0);
   ASSERT_NE(outer->temporaries, nullptr);
-  EXPECT_EQ(outer->temporaries->value, made);
+  EXPECT_EQ(outer->temporaries, made);
   ReleaseTemporaries();
   EXPECT_EQ(deletes, 1);
   EXPECT_EQ(outer->temporaries, nullptr);
@@ -67,8 +67,8 @@ TEST_F(Contexts, OwnChainIsReleasedOnPop) {
   PopContext();
   EXPECT_EQ(deletes, 2);
   ASSERT_NE(outer->temporaries, nullptr);
-  EXPECT_EQ(outer->temporaries->value, before);
-  EXPECT_EQ(outer->temporaries->next, nullptr);
+  EXPECT_EQ(outer->temporaries, before);
+  EXPECT_EQ(outer->temporaries->nextTemporary, nullptr);
 }
 
 TEST_F(Contexts, InnerReleaseStopsAtTheOuterPart) {
@@ -81,12 +81,12 @@ TEST_F(Contexts, InnerReleaseStopsAtTheOuterPart) {
   ReleaseTemporaries();
   EXPECT_EQ(deletes, 3);
   ASSERT_NE(inner->temporaries, nullptr);
-  EXPECT_EQ(inner->temporaries->value, old);
+  EXPECT_EQ(inner->temporaries, old);
   Value* late = Temporary();
   PopContext();
-  EXPECT_EQ(outer->temporaries->value, late);
-  EXPECT_EQ(outer->temporaries->next->value, old);
-  EXPECT_EQ(outer->temporaries->next->next->value, older);
+  EXPECT_EQ(outer->temporaries, late);
+  EXPECT_EQ(outer->temporaries->nextTemporary, old);
+  EXPECT_EQ(outer->temporaries->nextTemporary->nextTemporary, older);
   EXPECT_EQ(deletes, 3);
   ReleaseTemporaries();
   EXPECT_EQ(deletes, 6);
@@ -100,8 +100,8 @@ TEST_F(Contexts, NestedSharingReachesTheOwner) {
   PopContext();
   PopContext();
   EXPECT_EQ(deletes, 0);
-  EXPECT_EQ(outer->temporaries->value, deep);
-  EXPECT_EQ(outer->temporaries->next->next, nullptr);
+  EXPECT_EQ(outer->temporaries, deep);
+  EXPECT_EQ(outer->temporaries->nextTemporary->nextTemporary, nullptr);
 }
 
 TEST_F(Contexts, PositionFollowsAnInnerRunOfTheSameBlock) {
@@ -151,7 +151,7 @@ TEST_F(Contexts, ArgumentQueuesAndInheritedFields) {
 
   PopContext();  // frees the given queue, not the value in it
   EXPECT_EQ(deletes, 0);
-  EXPECT_EQ(outer->temporaries->value, self);
+  EXPECT_EQ(outer->temporaries, self);
   FreeObject(group);
 }
 
