@@ -230,6 +230,7 @@ static void FreePayload(Object* object) {
       FunctionPayload* function = object->function();
       if (function->functionKind == FunctionKind::Scripted && function->body)
         FreeTokenList(function->body);
+      for (int i = 0; i < function->spareCount; ++i) FreeObject(function->spareLocals[i]);
       FreeRecord(function);
       break;
     }
@@ -291,6 +292,26 @@ void RenameObject(Object* object, std::string_view name) {
         }
       }
     }
+  }
+}
+
+void MoveChildToFront(Object* child) {
+  Object* parent = child->parent;
+  if (!parent) return;
+  GroupPayload* group = parent->group();
+  List* children = group->children;
+  Item* node = child->childNode;
+  if (children->first == node) return;
+  node->prev->next = node->next;
+  if (node->next) node->next->prev = node->prev; else children->last = node->prev;
+  node->prev = nullptr;
+  node->next = children->first;
+  children->first->prev = node;
+  children->first = node;
+  // The child may now be the first of its name: the index is made anew.
+  if (group->index) {
+    delete group->index;
+    BuildIndex(group);
   }
 }
 

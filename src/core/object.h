@@ -32,12 +32,19 @@ struct GroupPayload {
 
 enum class FunctionKind : int32_t { Native = 0, Scripted = 1 };
 
+constexpr int kSpareLocals = 4;
+
 struct FunctionPayload {
   FunctionKind functionKind;
   NativeRoutine entry;   // native
   List* body;            // scripted: the token list filled by the definition
   Object* resultClass;   // scripted: the declared result class, or null
   int32_t running;       // calls of the function under way (its body is in use)
+  // Local groups of finished calls, emptied down to their self and super
+  // aliases and kept for the next calls: making and freeing them is most of
+  // the cost of a call. Freed with the function.
+  int32_t spareCount;
+  Object* spareLocals[kSpareLocals];
 };
 
 struct VariablePayload {
@@ -46,6 +53,10 @@ struct VariablePayload {
 
 struct Object {
   ObjectKind kind;
+  // 1 + the index of a number class (integer, float, quad, double, boolean)
+  // among the classes whose values the core makes directly; 0 for any other
+  // object. Lets the hot paths recognise those classes with one load.
+  uint8_t numberClass;
   Name* name;           // counted reference into the intern table
   void* payload;        // shared with every alias of the object
   Object* parent;       // null for detached objects
@@ -101,6 +112,8 @@ inline bool OwnedInside(const Object* owner, const Object* group) {
 // function itself or one inside the group.
 bool ObjectInUse(const Object* object);
 void RenameObject(Object* object, std::string_view name);
+// Moves a child to the front of its parent's children, as if made first.
+void MoveChildToFront(Object* child);
 
 // The backslash path of an object inside the standing roots: "x" for x in
 // main, "g\y", "math\sin"; "main" for main itself.

@@ -60,9 +60,7 @@ OwnMethod Remember(Object* cls, int slot) {
 }
 
 const NumberClass* NumberClassOf(const Object* cls) {
-  for (const NumberClass& n : numberClasses)
-    if (n.cls == cls) return &n;
-  return nullptr;
+  return cls->numberClass ? &numberClasses[cls->numberClass - 1] : nullptr;
 }
 
 bool ReleasedDirectly(Value* v) {
@@ -121,9 +119,11 @@ void RememberNumberMethods() {
                        Classes.boolean};
   std::size_t sizes[] = {sizeof(int32_t), sizeof(float), sizeof(int64_t), sizeof(double),
                          sizeof(int32_t)};
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < 5; ++i) {
     numberClasses[i] = {classes[i], sizes[i], Remember(classes[i], SlotNew),
                         Remember(classes[i], SlotSet), Remember(classes[i], SlotDel)};
+    classes[i]->numberClass = static_cast<uint8_t>(i + 1);
+  }
   variantNew = Remember(Classes.variant, SlotNew);
   variantSet = Remember(Classes.variant, SlotSet);
   variantDef = Remember(Classes.variant, SlotDef);

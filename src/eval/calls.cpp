@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/special.h"
 #include "eval/evaluator.h"
+#include "eval/local_groups.h"
 #include "eval/paths.h"
 
 namespace zelmar {
@@ -14,9 +15,6 @@ namespace {
 // Names every call uses, interned once.
 Name* Named(const char* text) { return InternName(text); }
 Name* const kValue = Named("value");
-Name* const kThis = Named("this");
-Name* const kSelf = Named("self");
-Name* const kSuper = Named("super");
 
 // True when a value's data is its own block, so that it outlives every other
 // temporary: a number, a boolean or a string that is not a reference.
@@ -57,10 +55,7 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
       return nullptr;
     }
   }
-  Object* local = CreateGroup(RetainName(f->name), nullptr);
-  if (x) CreateVariable(RetainName(kThis), CreateReferenceValue(x), local);
-  CreateAlias(RetainName(kSelf), local, local);
-  if (f->parent) CreateAlias(RetainName(kSuper), f->parent, local);
+  Object* local = TakeLocalGroup(f, x);
 
   Context context{};
   EnterContext(&context, fn->body, arguments, local, x, fn->resultClass == nullptr, true);
@@ -80,7 +75,7 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   }
   if (!ErrorPending) ReleaseCallTemporaries(result, wantResult);
   LeaveContext();
-  FreeObject(local);
+  GiveBackLocalGroup(f, local);
   return result;
 }
 

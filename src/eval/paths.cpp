@@ -22,6 +22,7 @@ struct Segment {
   std::string computed;  // holds a computed text ("item_7", a string value)
   Object* found = nullptr;
   bool lookUp = false;  // a name to search for, not a child number or pointer
+  bool searched = false;  // the searches are done: `found` is their answer
 };
 
 void SetComputed(Segment& s, std::string text) {
@@ -84,12 +85,25 @@ Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, 
   Object* s = start;
   Value* x = thisValue;
   if (justDefined) *justDefined = false;
+  // The common path is one name: looked up once here, and done when no
+  // control token carries the path on.
+  Object* firstFound = nullptr;
+  if (firstName) {
+    firstFound = FindObjectByName(s, firstName);
+    if (!firstFound && (mode & SearchOutward) && s == Current->group) firstFound = SearchOutwardFrom(firstName);
+    Token* next = PeekToken();
+    if (firstFound && (!next || next->kind != TokenKind::Control)) {
+      if (thisOut) *thisOut = x;
+      return firstFound;
+    }
+  }
   for (bool first = true;; first = false) {
     Segment seg;
     if (first && firstName) {
       seg.name = firstName;
       seg.text = firstName->view();
-      seg.lookUp = true;
+      seg.found = firstFound;
+      seg.searched = true;
     } else {
       Token* t = ReadToken();
       if (t && t->kind == TokenKind::Name) {
@@ -109,8 +123,8 @@ Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, 
     }
 
     Object* o = seg.found;
-    if (!o && seg.lookUp && seg.name) o = FindObjectByName(s, seg.name);
-    if (!o && (mode & SearchOutward) && s == Current->group) o = SearchOutwardFrom(seg.name);
+    if (!o && !seg.searched && seg.lookUp && seg.name) o = FindObjectByName(s, seg.name);
+    if (!o && !seg.searched && (mode & SearchOutward) && s == Current->group) o = SearchOutwardFrom(seg.name);
     if (!o) {
       if (mode & DefineMissing) {
         if (justDefined) *justDefined = true;

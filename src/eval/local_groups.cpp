@@ -1,0 +1,88 @@
+// local_groups.cpp - the local groups of scripted calls, kept for reuse.
+#include "eval/local_groups.h"
+
+#include "core/name.h"
+
+namespace zelmar {
+
+namespace {
+
+Name* const kThis = InternName("this");
+Name* const kSelf = InternName("self");
+Name* const kSuper = InternName("super");
+
+bool IsSelfAlias(const Object* o, const Object* local) {
+  return o->name == kSelf && o->link == local;
+}
+
+bool IsSuperAlias(const Object* o, const Object* f) {
+  return o->name == kSuper && f->parent && o->link == f->parent->primary();
+}
+
+// A spare is what a fresh local group of f would be: f's name, the self
+// alias and, when f has a parent, the super alias standing for it. A function
+// reached through an alias of another name or parent finds spares of the
+// primary's calls and makes its own group instead.
+bool FitsAsSpare(Object* f, Object* local) {
+  GroupPayload* group = local->group();
+  if (local->name != f->name || group->index) return false;
+  Item* first = group->children->first;
+  if (!first || !IsSelfAlias(static_cast<Object*>(first->data), local)) return false;
+  Item* second = first->next;
+  if (!f->parent) return !second;
+  return second && !second->next && IsSuperAlias(static_cast<Object*>(second->data), f);
+}
+
+Object* MakeLocalGroup(Object* f) {
+  Object* local = CreateGroup(RetainName(f->name), nullptr);
+  CreateAlias(RetainName(kSelf), local, local);
+  if (f->parent) CreateAlias(RetainName(kSuper), f->parent, local);
+  return local;
+}
+
+}  // namespace
+
+Object* TakeLocalGroup(Object* f, Value* x) {
+  FunctionPayload* fn = f->function();
+  Object* local = nullptr;
+  while (!local && fn->spareCount > 0) {
+    Object* spare = fn->spareLocals[--fn->spareCount];
+    if (FitsAsSpare(f, spare)) local = spare;
+    else FreeObject(spare);
+  }
+  if (!local) local = MakeLocalGroup(f);
+  if (x) MoveChildToFront(CreateVariable(RetainName(kThis), CreateReferenceValue(x), local));
+  return local;
+}
+
+void GiveBackLocalGroup(Object* f, Object* local) {
+  FunctionPayload* fn = f->function();
+  if (fn->spareCount == kSpareLocals) {
+    FreeObject(local);
+    return;
+  }
+  // The call's own objects go in children order, as when the group is freed;
+  // the first self and super aliases stay.
+  Object* selfAlias = nullptr;
+  Object* superAlias = nullptr;
+  Item* item = local->group()->children->first;
+  while (item) {
+    auto* child = static_cast<Object*>(item->data);
+    if (child == selfAlias || child == superAlias) {
+      item = item->next;
+    } else if (!selfAlias && IsSelfAlias(child, local)) {
+      selfAlias = child;
+      item = item->next;
+    } else if (!superAlias && IsSuperAlias(child, f)) {
+      superAlias = child;
+      item = item->next;
+    } else {
+      FreeObject(child);  // a _del it runs may change the list: start over
+      item = local->group()->children->first;
+    }
+  }
+  if (FitsAsSpare(f, local)) fn->spareLocals[fn->spareCount++] = local;
+  else FreeObject(local);
+}
+
+}  // namespace zelmar
