@@ -19,7 +19,7 @@ int32_t Inverted(int32_t word) { return static_cast<int32_t>(1u - static_cast<ui
 // The word of this value, made (false) when the record has none.
 int32_t& Word(Value* self) {
   if (!self->data) {
-    self->data = HeapAlloc(sizeof(int32_t));
+    self->data = NewNumberBlock(self);
     self->scope &= ~ScopeReference;
   }
   return BoolOf(self);
@@ -28,7 +28,7 @@ int32_t& Word(Value* self) {
 Value* New() {
   Value* self = Self();
   if (!self) return nullptr;
-  if (self->data && !(self->scope & ScopeReference)) HeapFree(self->data, sizeof(int32_t));
+  if (self->data && !(self->scope & ScopeReference)) FreeNumberBlock(self, sizeof(int32_t));
   self->data = nullptr;
   Word(self);
   return nullptr;
@@ -48,7 +48,7 @@ Value* Def() {
 Value* Del() {
   Value* self = Self();
   if (!self) return nullptr;
-  if (!(self->scope & ScopeReference)) HeapFree(self->data, sizeof(int32_t));
+  if (!(self->scope & ScopeReference)) FreeNumberBlock(self, sizeof(int32_t));
   self->data = nullptr;
   return nullptr;
 }

@@ -40,7 +40,7 @@ void CopyInto(Value* target, Value* source) {
   target->scope = source->scope & ~(ScopeReference | ScopeLiteral);
   target->data = nullptr;
   if (std::size_t size = NumberSize(cls)) {
-    target->data = HeapAlloc(size);
+    target->data = NewNumberBlock(target);
     if (source->data) std::memcpy(target->data, source->data, size);
   } else if (cls == Classes.string) {
     auto* cell = NewRecord<StringData>();

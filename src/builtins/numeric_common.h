@@ -79,8 +79,8 @@ template <class T> T Decremented(T x) { return Plus(x, -1); }
 template <class T> Value* New() {
   Value* self = SelfOf(Numeric<T>::Class(), false);
   if (!self) return nullptr;
-  if (self->data && !(self->scope & ScopeReference)) HeapFree(self->data, sizeof(T));
-  self->data = HeapAlloc(sizeof(T));
+  if (self->data && !(self->scope & ScopeReference)) FreeNumberBlock(self, sizeof(T));
+  self->data = NewNumberBlock(self);
   self->scope = ScopeBuiltin;
   return nullptr;
 }
@@ -89,7 +89,7 @@ template <class T> Value* New() {
 template <class T> Value* Del() {
   Value* self = SelfOf(Numeric<T>::Class(), false);
   if (!self || (self->scope & ScopeReference)) return nullptr;
-  HeapFree(self->data, sizeof(T));
+  FreeNumberBlock(self, sizeof(T));
   self->data = nullptr;
   return nullptr;
 }
@@ -145,7 +145,7 @@ template <class T, T (*f)(T)> Value* Mapped() {
   Value* self = Self<T>();
   if (!self) return nullptr;
   Value* result = PushBareValue(Numeric<T>::Class());
-  result->data = HeapAlloc(sizeof(T));
+  result->data = NewNumberBlock(result);
   result->scope = ScopeBuiltin;
   NumberOf<T>(result) = f(NumberOf<T>(self));
   return result;

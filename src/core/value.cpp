@@ -29,6 +29,10 @@ Value* NewValueRecord(Object* cls) {
 
 void FreeValueRecord(Value* v) { FreeRecord(v); }
 
+void FreeNumberBlock(Value* v, std::size_t size) {
+  if (v->data != v->numberRoom) HeapFree(v->data, size);
+}
+
 namespace {
 
 // The number classes' own methods as start-up made them. While a class's slot
@@ -66,7 +70,7 @@ const NumberClass* NumberClassOf(const Object* cls) {
 bool ReleasedDirectly(Value* v) {
   const NumberClass* n = NumberClassOf(v->cls);
   if (!n || !n->release.Holds(v->cls->group()->slots[SlotDel])) return false;
-  HeapFree(v->data, n->size);
+  FreeNumberBlock(v, n->size);
   v->data = nullptr;
   return true;
 }
@@ -76,7 +80,7 @@ bool MadeDirectly(Value* v) {
   GroupPayload* group = v->cls->group();
   if (const NumberClass* n = NumberClassOf(v->cls)) {
     if (!n->make.Holds(group->slots[SlotNew])) return false;
-    v->data = HeapAlloc(n->size);
+    v->data = NewNumberBlock(v);
     v->scope = ScopeBuiltin;
     return true;
   }
@@ -95,7 +99,7 @@ bool AssignedDirectly(Value* target, Value* source) {
     if (!n || !variantSet.Holds(target->cls->group()->slots[SlotSet])) return false;
     target->cls = source->cls;
     target->scope = source->scope & ~(ScopeReference | ScopeLiteral);
-    target->data = HeapAlloc(n->size);
+    target->data = NewNumberBlock(target);
     std::memcpy(target->data, source->data, n->size);
     return true;
   }
@@ -134,7 +138,7 @@ namespace {
 
 template <class T> Value* Scalar(Object* cls, T x) {
   Value* v = NewValueRecord(cls);
-  v->data = HeapAlloc(sizeof(T));
+  v->data = NewNumberBlock(v);
   std::memcpy(v->data, &x, sizeof(T));
   v->scope = ScopeBuiltin;
   return v;
@@ -273,13 +277,15 @@ Value* PushDuplicatedValue(Value* v) {
 
 void FreeValue(Value* v) {
   if (!v) return;
+  if ((v->scope & ScopeReference) || ReleasedDirectly(v)) {
+    FreeValueRecord(v);
+    return;
+  }
   int pending = ErrorPending;
   ErrorPending = 0;
-  if (!(v->scope & ScopeReference) && !ReleasedDirectly(v)) {
-    CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
-    if ((v->scope & ScopeObject) && !(v->scope & ScopeBuiltin) && v->data)
-      FreeObject(static_cast<Object*>(v->data));
-  }
+  CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
+  if ((v->scope & ScopeObject) && !(v->scope & ScopeBuiltin) && v->data)
+    FreeObject(static_cast<Object*>(v->data));
   FreeValueRecord(v);
   ErrorPending = pending;
 }

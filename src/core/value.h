@@ -1,6 +1,8 @@
 // value.h - typed values, their scope flags and their constructors.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/list.h"
@@ -25,7 +27,18 @@ struct Value {
   // that making and dropping one costs no second allocation.
   Value* nextTemporary;  // the next older temporary of the chain
   List* temporaryList;   // a list freed with the temporary (a queue literal's), or null
+  // Room for a number's block (at most 8 bytes) inside the record itself, so
+  // that a number costs one record, not two. `data` points here or elsewhere.
+  alignas(8) unsigned char numberRoom[8];
 };
+
+// A zeroed number block for v: the record's own room.
+inline void* NewNumberBlock(Value* v) {
+  std::memset(v->numberRoom, 0, sizeof v->numberRoom);
+  return v->numberRoom;
+}
+// Frees v's number block unless it is the record's own room.
+void FreeNumberBlock(Value* v, std::size_t size);
 
 // The twelve builtin classes, recognised by identity.
 struct BuiltinClasses {

@@ -190,19 +190,40 @@ int PopValueAddress(Value** out) {
   return 1;
 }
 
+// The usual parameter of pop: a plain name ended by a comma or the statement's
+// end, naming a variable of g or nothing yet (then a variant variable is
+// made, as a path would define it). Null when the name needs the full path.
+Object* PlainParameter(Object* g) {
+  Item* at = Current->position;
+  auto* t = static_cast<Token*>(at->data);
+  if (t->kind != TokenKind::Name) return nullptr;
+  Item* after = at->next;
+  if (after && static_cast<Token*>(after->data)->kind != TokenKind::Separator) return nullptr;
+  Object* o = FindObjectByName(g, t->name);
+  if (o && (!o->isVariable() || !o->variable()->value)) return nullptr;
+  Current->position = after;
+  return o ? o : CreateVariantVariable(RetainName(t->name), nullptr, g);
+}
+
 Value* KeywordPop(Value* v) {
   Token* next = PeekToken();
   if (next && (next->kind == TokenKind::Name || next->kind == TokenKind::Bracket)) {
     Object* g = MemoryOf(v) ? MemoryOf(v) : Current->group;
     Value* result = PushBValue(1);
     do {
-      Value* x = nullptr;
-      bool justDefined = false;
-      Object* o = ResolvePath(g, DefineMissing, nullptr, nullptr, &x, true, &justDefined);
-      if (!o) return nullptr;
+      Value* w = nullptr;
+      if (Object* plain = PlainParameter(g)) {
+        if (ErrorPending) return nullptr;
+        w = plain->variable()->value;
+      } else {
+        Value* x = nullptr;
+        bool justDefined = false;
+        Object* o = ResolvePath(g, DefineMissing, nullptr, nullptr, &x, true, &justDefined);
+        if (!o) return nullptr;
+        if (IntOf(result)) w = ValueOfObject(o, x, false);
+        if (IntOf(result) && !w) return nullptr;
+      }
       if (IntOf(result)) {
-        Value* w = ValueOfObject(o, x, false);
-        if (!w) return nullptr;
         if (!PopArgumentInto(w)) IntOf(result) = 0;
         if (ErrorPending) return nullptr;
       }

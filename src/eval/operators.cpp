@@ -64,7 +64,7 @@ bool IsFresh(const Value* x, const Value* left, const Value* right) {
 
 Value* CopyNumber(const Value* x, std::size_t size) {
   Value* copy = PushBareValue(x->cls);
-  copy->data = HeapAlloc(size);
+  copy->data = NewNumberBlock(copy);
   std::memcpy(copy->data, x->data, size);
   copy->scope = ScopeBuiltin;
   return copy;
