@@ -36,7 +36,7 @@ List* Lex(const char* text) {
 // Runs a lexed list in a context of its own; `run` is Evaluate(0) or ExecuteRest.
 template <class Run, class Finish>
 auto RunList(List* list, Object* group, bool shareTemporaries, Run run, Finish finish) {
-  Context context{};
+  Context context;
   EnterContext(&context, list, kShareArguments, group, nullptr, shareTemporaries, false);
   Value* v = run();
   auto result = finish(v);

@@ -22,7 +22,7 @@ ScriptCaller scriptCaller = nullptr;
 // queued in the context's own list.
 Value* CallNative(Object* function, List* arguments, Value* thisValue, bool wantResult,
                   Value* single = nullptr) {
-  Context context{};
+  Context context;
   EnterContext(&context, nullptr, arguments, nullptr, thisValue, true, true);
   if (single) AppendItem(context.arguments, single);
   Object* caller = RunningFunction;

@@ -21,6 +21,8 @@ List* NewArgumentsRequest() { return &newArgumentsMarker; }
 
 void EnterContext(Context* c, List* block, List* arguments, Object* group, Value* thisValue,
                   bool shareTemporaries, bool newFrame) {
+  // Every field is written here: callers keep the record on their stack
+  // without clearing it first.
   Context* outer = Current;
   c->ownedByCaller = true;
   c->outer = outer;
@@ -28,13 +30,14 @@ void EnterContext(Context* c, List* block, List* arguments, Object* group, Value
   if (block) {
     c->block = block;
     c->position = block->first;
+    c->continuesOuter = false;
   } else {
     c->block = outer->block;
     c->position = outer->position;
     c->continuesOuter = true;
   }
   if (arguments == &newArgumentsMarker) {
-    c->ownArguments.elementSize = sizeof(Value);
+    c->ownArguments = List{sizeof(Value), 0, nullptr, nullptr};
     c->arguments = &c->ownArguments;
   } else {
     c->arguments = arguments ? arguments : outer->arguments;
@@ -44,6 +47,9 @@ void EnterContext(Context* c, List* block, List* arguments, Object* group, Value
   if (shareTemporaries) {
     c->temporaries = outer->temporaries;
     c->temporariesMark = outer->temporaries ? outer->temporaries : &sentinel;
+  } else {
+    c->temporaries = nullptr;
+    c->temporariesMark = nullptr;
   }
   c->frame = newFrame ? c : outer->frame;
   Current = c;

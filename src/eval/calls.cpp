@@ -57,7 +57,7 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   }
   Object* local = TakeLocalGroup(f, x);
 
-  Context context{};
+  Context context;
   EnterContext(&context, fn->body, arguments, local, x, fn->resultClass == nullptr, true);
   Value* b = fn->body ? ExecuteBlock() : nullptr;
   if (BreakCount == -1) BreakCount = 0;
@@ -92,6 +92,11 @@ Value* CallSequence(Object* o, Value* x, Token* t) {
     }
     r = Call(o, q, x, true);
     if (ErrorPending) break;
+    // Most calls end here: no result block and no further argument list.
+    if (!IsBracket(PeekToken(), BracketIndex::Curly) && !IsBracket(PeekToken(), BracketIndex::Paren)) {
+      if (collected && r) AppendItem(collected, CreateReferenceValue(r));
+      break;
+    }
     Token* t2 = ReadToken();
     if (IsBracket(t2, BracketIndex::Curly)) {
       Object* group;
@@ -102,7 +107,7 @@ Value* CallSequence(Object* o, Value* x, Token* t) {
         made = group = CreateGroup("resultBlock", nullptr);
         CreateVariable("result", CreateReferenceValue(r), group);
       }
-      Context context{};
+      Context context;
       EnterContext(&context, t2->bracket->list, kShareArguments, group, nullptr, true, false);
       ExecuteBlock();
       LeaveContext();
@@ -144,17 +149,15 @@ Value* ValueOfObject(Object* o, Value* x, bool justDefined) {
     return v ? v : VoidValue();
   }
   if (o->isGroup() || justDefined) return PushObjectValue(o, ScopeReference);
-  Token* t = ReadToken();
-  if (!IsBracket(t, BracketIndex::Paren)) {
-    if (t) StepBack();
-    return Call(o, kShareArguments, x, true);
-  }
+  Token* t = PeekToken();
+  if (!IsBracket(t, BracketIndex::Paren)) return Call(o, kShareArguments, x, true);
+  ReadToken();
   return CallSequence(o, x, t);
 }
 
 List* ReadArguments(List* tokens) {
   List* q = NewList(sizeof(Value));
-  Context context{};
+  Context context;
   EnterContext(&context, tokens, kShareArguments, nullptr, nullptr, true, false);
   for (;;) {
     Token* t = ReadToken();

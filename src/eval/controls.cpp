@@ -28,7 +28,7 @@ Value* ControlOperand() {
     RaiseError("A block is missing for a controll.");
     return nullptr;
   }
-  Context context{};
+  Context context;
   EnterContext(&context, t->bracket->list, kShareArguments, nullptr, nullptr, true, false);
   Value* v = t->bracket->bracket == BracketIndex::Paren ? Evaluate(0) : ExecuteBlock();
   LeaveContext();
@@ -109,7 +109,7 @@ Value* If(Value* x) {
 // outer context: moved there when it is a temporary of the pass, copied when
 // a variable of the loop's group holds it.
 Value* RunBody(List* body, Object* group) {
-  Context context{};
+  Context context;
   EnterContext(&context, body, kShareArguments, group, nullptr, false, false);
   Value* v = ExecuteBlock();
   bool leaving = BreakCount < 0 && v && !ErrorPending;
@@ -184,7 +184,7 @@ Value* Repeat() {
   uint32_t n = UINT32_MAX;
   bool endless = true;
   if (t->bracket->bracket == BracketIndex::Paren) {
-    Context context{};
+    Context context;
     EnterContext(&context, t->bracket->list, kShareArguments, nullptr, nullptr, false, false);
     Value* count = Evaluate(0);
     int32_t c = count && !ErrorPending ? ValueI(count) : 0;
@@ -309,7 +309,7 @@ bool IsComparison(int32_t op) {
 
 // One pass of a switch body for the value bound to "case"; gives R.
 Value* SwitchPass(List* body, Object* group, Value* w) {
-  Context context{};
+  Context context;
   EnterContext(&context, body, kShareArguments, group, nullptr, true, false);
   bool matched = false;
   Value* r = nullptr;
@@ -421,7 +421,7 @@ Value* Return(Value* v) {
 Value* Output(Value* v) {
   Object* memory = MemoryOf(v);
   bool inside = memory != nullptr;
-  Context context{};
+  Context context;
   if (inside) EnterContext(&context, nullptr, kShareArguments, memory, nullptr, true, false);
   do {
     Value* r = Evaluate(-1);

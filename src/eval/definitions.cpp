@@ -159,7 +159,7 @@ Object* DefineTyped(std::string_view name, Object* g) {
     t = ReadToken();
   }
   if (MemoryOf(w) && IsBracket(t, BracketIndex::Curly)) {
-    Context context{};
+    Context context;
     EnterContext(&context, t->bracket->list, kShareArguments, MemoryOf(w), nullptr, false, false);
     ExecuteBlock();
     LeaveContext();
@@ -203,7 +203,7 @@ Object* DefineByOperator(std::string_view name, Object* g, int32_t op) {
 Object* DefineGroup(std::string_view name, Object* g, List* body) {
   Object* group = CreateGroup(name, g);
   if (body->count > 1) {
-    Context context{};
+    Context context;
     EnterContext(&context, body, kShareArguments, group, nullptr, false, false);
     ExecuteBlock();
     LeaveContext();

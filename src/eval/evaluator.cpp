@@ -33,10 +33,9 @@ void SkipToSeparator() {
 }
 
 bool NextIsComma() {
-  Token* t = ReadToken();
-  if (IsSeparator(t, SeparatorCode::Comma)) return true;
-  if (t) StepBack();
-  return false;
+  if (!IsSeparator(PeekToken(), SeparatorCode::Comma)) return false;
+  ReadToken();
+  return true;
 }
 
 bool NestingTooDeep() {
@@ -53,7 +52,7 @@ int32_t Truth(Value* v) {
 }
 
 Value* EvaluateParen(List* list) {
-  Context context{};
+  Context context;
   EnterContext(&context, list, kShareArguments, nullptr, nullptr, true, false);
   Value* v = Evaluate(0);
   LeaveContext();
@@ -101,7 +100,7 @@ Value* SquareToken(List* list, Value* v) {
 // A Curly after a value with memory runs inside it; otherwise it is a block literal.
 Value* CurlyToken(List* list, Value* v, bool& finished) {
   if (Object* memory = MemoryOf(v)) {
-    Context context{};
+    Context context;
     EnterContext(&context, list, kShareArguments, memory, nullptr, true, false);
     Value* r = ExecuteBlock();
     LeaveContext();
@@ -161,28 +160,30 @@ Value* Evaluate(int32_t bound) {
   Value* v = nullptr;
   bool finished = false;
   while (!finished) {
-    Token* t = ReadToken();
-    if (!t) break;
+    // The token that ends the operand (a separator, or an operator binding
+    // less tightly) is looked at but left unread, except a statement's end.
+    Item* at = Current->position;
+    if (!at) break;
+    Token* t = static_cast<Token*>(at->data);
+    if (t->kind == TokenKind::Separator) {
+      if (t->code == static_cast<int32_t>(SeparatorCode::StatementEnd) && bound == 0)
+        Current->position = at->next;
+      break;
+    }
+    if (t->kind == TokenKind::Operator && bound >= 1 && bound >= OperatorTable[t->code].priority)
+      break;
+    Current->position = at->next;
     switch (t->kind) {
       case TokenKind::Name: v = NameToken(t, v); break;
       case TokenKind::Literal: v = Juxtapose(v, t->literal); break;
       case TokenKind::Operator: {
-        int32_t priority = OperatorTable[t->code].priority;
-        if (bound >= 1 && bound >= priority) {
-          StepBack();
-          finished = true;
-          continue;
-        }
-        Value* right = Evaluate(priority);
+        Value* right = Evaluate(OperatorTable[t->code].priority);
         if (ErrorPending) break;
         v = OperateValue(t->code, v, right);
         break;
       }
       case TokenKind::Control: v = PathControl(static_cast<ControlCode>(t->code), v); break;
-      case TokenKind::Separator:
-        if (t->code != static_cast<int32_t>(SeparatorCode::StatementEnd) || bound != 0) StepBack();
-        finished = true;
-        continue;
+      case TokenKind::Separator: break;  // taken above
       case TokenKind::Bracket: {
         List* list = t->bracket->list;
         switch (t->bracket->bracket) {
