@@ -8,9 +8,8 @@ cd "$(dirname "$0")"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# The plain optimised build: build/libzelmar.so and the programs.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$jobs"
+# The optimised build, with profile feedback: build/libzelmar.so and the programs.
+./scripts/build-release.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The whole suite again under the sanitizers, leak detection on.

@@ -3,6 +3,5 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/install-deps.sh" >&2
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$here/build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+"$here/scripts/build-release.sh" >/dev/null
 exec "$here/build/zelmar" "$@"

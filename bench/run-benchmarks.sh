@@ -18,8 +18,7 @@ fi
 
 zelmar="$root/build/zelmar"
 if [ ! -x "$zelmar" ]; then
-  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$root/build" -j "$(nproc)" >/dev/null
+  "$root/scripts/build-release.sh" >/dev/null
 fi
 
 # Best wall time of `runs` runs of a command, in milliseconds.

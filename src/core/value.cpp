@@ -67,6 +67,20 @@ const NumberClass* NumberClassOf(const Object* cls) {
   return cls->numberClass ? &numberClasses[cls->numberClass - 1] : nullptr;
 }
 
+// Number blocks are 4 or 8 bytes: copies of a known size are a move, not a call.
+// Source and target may be the same block (a number assigned to itself).
+void CopyNumberBlock(void* target, const void* source, std::size_t size) {
+  if (size == 8) {
+    uint64_t x;
+    std::memcpy(&x, source, 8);
+    std::memcpy(target, &x, 8);
+  } else {
+    uint32_t x;
+    std::memcpy(&x, source, 4);
+    std::memcpy(target, &x, 4);
+  }
+}
+
 bool ReleasedDirectly(Value* v) {
   const NumberClass* n = NumberClassOf(v->cls);
   if (!n || !n->release.Holds(v->cls->group()->slots[SlotDel])) return false;
@@ -100,13 +114,13 @@ bool AssignedDirectly(Value* target, Value* source) {
     target->cls = source->cls;
     target->scope = source->scope & ~(ScopeReference | ScopeLiteral);
     target->data = NewNumberBlock(target);
-    std::memcpy(target->data, source->data, n->size);
+    CopyNumberBlock(target->data, source->data, n->size);
     return true;
   }
   if (target->cls != source->cls || !target->data) return false;
   const NumberClass* n = NumberClassOf(target->cls);
   if (!n || !n->assign.Holds(target->cls->group()->slots[SlotSet])) return false;
-  std::memmove(target->data, source->data, n->size);
+  CopyNumberBlock(target->data, source->data, n->size);
   return true;
 }
 

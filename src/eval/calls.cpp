@@ -160,10 +160,12 @@ List* ReadArguments(List* tokens) {
   Context context;
   EnterContext(&context, tokens, kShareArguments, nullptr, nullptr, true, false);
   for (;;) {
-    Token* t = ReadToken();
+    Token* t = PeekToken();
     if (!t || IsSeparator(t, SeparatorCode::ListEnd)) break;
-    if (IsSeparator(t, SeparatorCode::StatementEnd)) continue;
-    if (!IsSeparator(t, SeparatorCode::Comma)) StepBack();
+    if (IsSeparator(t, SeparatorCode::StatementEnd) || IsSeparator(t, SeparatorCode::Comma)) {
+      ReadToken();
+      if (IsSeparator(t, SeparatorCode::StatementEnd)) continue;
+    }
     Value* v = Evaluate(0);
     if (ErrorPending) {
       RaiseError("");

@@ -45,7 +45,7 @@ struct ScriptCase {
 // Names a case in test output instead of dumping its bytes.
 void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file << ": " << c.name; }
 
-std::string Directory() { return std::string(ZELMAR_SOURCE_DIR) + "/tests/scripts"; }
+std::string Directory() { return ZELMAR_SOURCE_DIR "/tests/scripts"; }
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
 

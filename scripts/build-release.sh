@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the optimised library and programs in build/ with profile feedback.
+# The first time, an instrumented build (build-train/) runs the training
+# programs, scripts of the kinds people write (calls, loops, methods, lists);
+# the build in build/ is then optimised by what they did. Later builds reuse
+# that profile: delete build-train/ to train again.
+# Usage: scripts/build-release.sh [cmake build arguments...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build"
+train="$root/build-train"
+profile="$train/profile"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+if [ ! -f "$profile/trained" ]; then
+  rm -rf "$profile"
+  cmake -S "$root" -B "$train" -DCMAKE_BUILD_TYPE=Release -DZELMAR_TESTS=OFF -DZELMAR_BENCH=OFF \
+    -DZELMAR_PROFILE=generate -DZELMAR_PROFILE_DIR="$profile" >/dev/null
+  cmake --build "$train" -j "$jobs" --target zelmar_app >/dev/null
+  for program in "$root"/bench/programs/*.zs "$root"/examples/*.zs; do
+    "$train/zelmar" "$program" >/dev/null
+  done
+  touch "$profile/trained"
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  -DZELMAR_PROFILE=use -DZELMAR_PROFILE_DIR="$profile" >/dev/null
+cmake --build "$build" -j "$jobs" "$@"
