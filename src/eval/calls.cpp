@@ -157,8 +157,7 @@ Value* ValueOfObject(Object* o, Value* x, bool justDefined) {
 
 List* ReadArguments(List* tokens) {
   List* q = NewList(sizeof(Value));
-  Context context;
-  EnterContext(&context, tokens, kShareArguments, nullptr, nullptr, true, false);
+  ReadingIn reading(tokens);
   for (;;) {
     Token* t = PeekToken();
     if (!t || IsSeparator(t, SeparatorCode::ListEnd)) break;
@@ -169,13 +168,11 @@ List* ReadArguments(List* tokens) {
     Value* v = Evaluate(0);
     if (ErrorPending) {
       RaiseError("");
-      LeaveContext();
       FreeList(q, nullptr);
       return nullptr;
     }
     AppendItem(q, v);
   }
-  LeaveContext();
   return q;
 }
 

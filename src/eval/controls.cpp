@@ -28,9 +28,13 @@ Value* ControlOperand() {
     RaiseError("A block is missing for a controll.");
     return nullptr;
   }
+  if (t->bracket->bracket == BracketIndex::Paren) {
+    Value* v = EvaluateParen(t->bracket->list);
+    return ErrorPending ? nullptr : v;
+  }
   Context context;
   EnterContext(&context, t->bracket->list, kShareArguments, nullptr, nullptr, true, false);
-  Value* v = t->bracket->bracket == BracketIndex::Paren ? Evaluate(0) : ExecuteBlock();
+  Value* v = ExecuteBlock();
   LeaveContext();
   return ErrorPending ? nullptr : v;
 }

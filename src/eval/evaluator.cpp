@@ -52,11 +52,8 @@ int32_t Truth(Value* v) {
 }
 
 Value* EvaluateParen(List* list) {
-  Context context;
-  EnterContext(&context, list, kShareArguments, nullptr, nullptr, true, false);
-  Value* v = Evaluate(0);
-  LeaveContext();
-  return v;
+  ReadingIn reading(list);
+  return Evaluate(0);
 }
 
 namespace {

@@ -54,8 +54,30 @@ inline void CountLoopLeft() {
 // Raises the guard's error when nesting has used up the native stack.
 bool NestingTooDeep();
 
-// Runs a nested token list in a context of its own on the same arguments,
-// group and this, sharing temporaries; gives Evaluate(0) of its first statement.
+// Reads a nested token list (a bracket's) in the current context: the same
+// group, arguments, this and temporaries, only the reading position moves
+// there and back. For lists that are evaluated, not run as blocks: a block
+// releases its temporaries between statements and needs a context of its own.
+class ReadingIn {
+ public:
+  explicit ReadingIn(List* list) : context_(Current), block_(Current->block), position_(Current->position) {
+    context_->block = list;
+    context_->position = list->first;
+  }
+  ~ReadingIn() {
+    context_->block = block_;
+    context_->position = position_;
+  }
+  ReadingIn(const ReadingIn&) = delete;
+  ReadingIn& operator=(const ReadingIn&) = delete;
+
+ private:
+  Context* context_;
+  List* block_;
+  Item* position_;
+};
+
+// Evaluate(0) of a nested token list's first statement, read in place.
 Value* EvaluateParen(List* list);
 
 }  // namespace zelmar
