@@ -76,3 +76,27 @@ TEST(Evaluator, ReplacedNumberAssignmentIsCalled) {
   RunI("delete y");
   ReleaseTemporaries();
 }
+
+namespace {
+int32_t ChainLength() {
+  int32_t n = 0;
+  for (Value* v = Current->temporaries; v; v = v->nextTemporary) n++;
+  return n;
+}
+}  // namespace
+
+// A call frees the temporaries of its last statement unless its result needs
+// them: a recursion inside one statement leaves its result, not one
+// temporary per call, on the caller's chain.
+TEST(Evaluator, CallsLeaveOnlyTheirResultOnTheChain) {
+  ReleaseTemporaries();
+  EXPECT_EQ(RunI("deep(n) { if (n < 1) { return 0 }\r\nreturn deep(n - 1) + 1 }\r\ndeep(500)"), 500);
+  EXPECT_LT(ChainLength(), 10);
+  ReleaseTemporaries();
+  // A result that is not a number keeps what it may share.
+  RunI("pair(a) { return [a, a] }\r\nq = pair(3)");
+  ReleaseTemporaries();
+  EXPECT_EQ(RunI("q:sum()"), 6);
+  ExecuteCommands("delete deep, pair, q", nullptr, false);
+  ReleaseTemporaries();
+}
