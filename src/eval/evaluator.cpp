@@ -150,6 +150,30 @@ Value* KeywordToken(int32_t keyword, Value* v, int32_t bound, bool& finished) {
   }
 }
 
+// Whether the token at `item` ends a right operand of priority `bound`, as
+// the loop of Evaluate would find.
+bool EndsOperand(const Item* item, int32_t bound) {
+  if (!item) return true;
+  auto* t = static_cast<const Token*>(item->data);
+  return t->kind == TokenKind::Separator ||
+         (t->kind == TokenKind::Operator && bound >= OperatorTable[t->code].priority);
+}
+
+// Whether the right operand of an operator of priority `bound` is one literal
+// or one name that the next token ends.
+bool IsLoneOperand(int32_t bound) {
+  Item* at = Current->position;
+  if (!at) return false;
+  auto kind = static_cast<Token*>(at->data)->kind;
+  return (kind == TokenKind::Literal || kind == TokenKind::Name) && EndsOperand(at->next, bound);
+}
+
+// That lone operand: what Evaluate(bound) would give, without its frame.
+Value* LoneOperand() {
+  Token* t = ReadToken();
+  return t->kind == TokenKind::Literal ? t->literal : NameToken(t, nullptr);
+}
+
 }  // namespace
 
 Value* Evaluate(int32_t bound) {
@@ -174,7 +198,8 @@ Value* Evaluate(int32_t bound) {
       case TokenKind::Name: v = NameToken(t, v); break;
       case TokenKind::Literal: v = Juxtapose(v, t->literal); break;
       case TokenKind::Operator: {
-        Value* right = Evaluate(OperatorTable[t->code].priority);
+        int32_t priority = OperatorTable[t->code].priority;
+        Value* right = IsLoneOperand(priority) ? LoneOperand() : Evaluate(priority);
         if (ErrorPending) break;
         v = OperateValue(t->code, v, right);
         break;
