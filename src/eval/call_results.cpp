@@ -1,0 +1,97 @@
+// call_results.cpp - what a scripted call hands back, and the temporaries it leaves.
+#include "eval/call_results.h"
+
+#include "core/call.h"
+#include "core/context.h"
+
+namespace zelmar {
+
+namespace {
+
+// True when a value's data is its own block, so that it outlives every other
+// temporary: a number, a boolean or a string that is not a reference.
+bool SelfContained(const Value* v) {
+  if (v->scope & ScopeReference) return false;
+  Object* c = v->cls;
+  return c == Classes.integer || c == Classes.quad || c == Classes.floating ||
+         c == Classes.doubleClass || c == Classes.boolean || c == Classes.string;
+}
+
+bool DataInside(const void* data, const Object* group);
+
+// Whether v is the variable's own record, which outlives the call.
+bool IsValueOf(const Value* v, const Object* owner) {
+  return owner && owner->isVariable() && owner->variable()->value == v;
+}
+
+// Whether a value shares data that lives in `group`: a value a variable there
+// owns, a reference to one, or a queue with such an element.
+bool SharesDataOf(const Value* v, const Object* group, int depth) {
+  if (depth > 64) return true;  // too deep to tell: treat it as shared
+  if (OwnedInside(v->owner, group)) return true;
+  if ((v->scope & ScopeReference) && v->data && DataInside(v->data, group)) return true;
+  if (v->cls == Classes.queue && v->data)
+    for (Item* item = static_cast<List*>(v->data)->first; item; item = item->next)
+      if (SharesDataOf(static_cast<Value*>(item->data), group, depth + 1)) return true;
+  return false;
+}
+
+// Whether `data` is the data of a value held somewhere in `group`: by a
+// variable, as an element of a queue a variable holds, or in the memory of an
+// instance a variable holds. Aliases are passed over: what they stand for
+// lives elsewhere.
+bool DataInside(const void* data, const Object* group) {
+  for (Item* item = group->group()->children->first; item; item = item->next) {
+    auto* child = static_cast<const Object*>(item->data);
+    if (child->link) continue;
+    if (child->isGroup() && DataInside(data, child)) return true;
+    if (!child->isVariable() || !child->variable()->value) continue;
+    const Value* v = child->variable()->value;
+    if (v->scope & ScopeReference) continue;
+    // A reference to a variant names the variant's record itself.
+    if (v == data || v->data == data) return true;
+    if (v->cls == Classes.queue && v->data) {
+      for (Item* e = static_cast<List*>(v->data)->first; e; e = e->next) {
+        auto* element = static_cast<const Value*>(e->data);
+        if (element == data || element->data == data) return true;
+      }
+    }
+    if (Object* memory = MemoryOf(v); memory && DataInside(data, memory)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Value* HandedBack(Value* b, Object* local) {
+  if (OwnedInside(b->owner, local)) return PushDuplicatedValue(b);
+  // An object or pointer value of something in the local group would name
+  // an object that is gone once the call ends: the call gives nothing.
+  if ((b->scope & ScopeObject) && b->data && IsInside(static_cast<Object*>(b->data), local))
+    return VoidValue();
+  // A value sharing data of the local group (a reference to a local, a queue
+  // literal of locals) would be left with freed data: the caller gets a copy.
+  if (!SelfContained(b) && SharesDataOf(b, local, 0)) return PushDuplicatedValue(b);
+  // A reference record held by a local variable (this, a .ref local) dies
+  // with the local group, even when it names an owner elsewhere: the caller
+  // gets a record of its own. Only a variable's own record outlives the call.
+  if ((b->scope & ScopeReference) && !IsValueOf(b, b->owner)) return PushReferenceValue(b);
+  return b;
+}
+
+// The body's last statement made its temporaries on the caller's chain. When
+// the result needs none of them, they die with the call instead of with the
+// caller's statement, where a recursion would pile them up by the thousand.
+void ReleaseCallTemporaries(Value* result, bool wantResult) {
+  if (!Current->temporariesMark) return;
+  if (!wantResult) {
+    ReleaseTemporaries();
+    return;
+  }
+  List* list = nullptr;
+  if (!result || !SelfContained(result) || !DetachTemporary(result, &list)) return;
+  ReleaseTemporaries();
+  AddTemporary(result, list);
+}
+
+}  // namespace zelmar
