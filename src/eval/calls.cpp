@@ -166,6 +166,7 @@ int PopValueAddress(Value** out) {
 // made, as a path would define it). Null when the name needs the full path.
 Object* PlainParameter(Object* g) {
   Item* at = Current->position;
+  if (!at) return nullptr;
   auto* t = static_cast<Token*>(at->data);
   if (t->kind != TokenKind::Name) return nullptr;
   Item* after = at->next;
