@@ -64,11 +64,12 @@ bool DataInside(const void* data, const Object* group) {
 }  // namespace
 
 Value* HandedBack(Value* b, Object* local) {
-  if (OwnedInside(b->owner, local)) return PushDuplicatedValue(b);
-  // An object or pointer value of something in the local group would name
-  // an object that is gone once the call ends: the call gives nothing.
+  // An object or pointer value of something in the local group, a local
+  // variable's or not, would name an object that is gone once the call ends:
+  // the call gives nothing.
   if ((b->scope & ScopeObject) && b->data && IsInside(static_cast<Object*>(b->data), local))
     return VoidValue();
+  if (OwnedInside(b->owner, local)) return PushDuplicatedValue(b);
   // A value sharing data of the local group (a reference to a local, a queue
   // literal of locals) would be left with freed data: the caller gets a copy.
   if (!SelfContained(b) && SharesDataOf(b, local, 0)) return PushDuplicatedValue(b);

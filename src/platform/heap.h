@@ -18,7 +18,7 @@ struct FreeBlock { FreeBlock* next; };
 extern FreeBlock* freeLists[kClasses];
 
 constexpr std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
-// The blocks of an empty free list's fresh slab, the first handed out.
+// Cuts a fresh slab into blocks of size class c for its free list; gives the first.
 void* Refill(std::size_t c);
 // Blocks outside the pools.
 void* LargeAlloc(std::size_t size);
