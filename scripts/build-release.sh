@@ -17,8 +17,9 @@ if [ ! -f "$profile/trained" ]; then
   cmake -S "$root" -B "$train" -DCMAKE_BUILD_TYPE=Release -DZELMAR_TESTS=OFF -DZELMAR_BENCH=OFF \
     -DZELMAR_PROFILE=generate -DZELMAR_PROFILE_DIR="$profile" >/dev/null
   cmake --build "$train" -j "$jobs" --target zelmar_app >/dev/null
+  # A program that fails only trains less; the build goes on.
   for program in "$root"/bench/programs/*.zs "$root"/examples/*.zs; do
-    "$train/zelmar" "$program" >/dev/null
+    "$train/zelmar" "$program" >/dev/null || echo "training run failed: $program" >&2
   done
   touch "$profile/trained"
 fi
