@@ -379,7 +379,9 @@ Value* KeywordDelete(Value* v) {
   do {
     Object* o = ResolvePath(g, mode, nullptr, nullptr, nullptr, true, nullptr);
     if (!o) return nullptr;
-    if (InUse(o)) {
+    // The group the paths start from (a value's memory) is in use too: the
+    // next path is read from it, and the value still holds it.
+    if (InUse(o) || IsInside(g, o)) {
       RaiseError("The object is in use and can not be deleted: \"" + ObjectPathText(o) + "\"");
       return nullptr;
     }
