@@ -61,9 +61,69 @@ bool DataInside(const void* data, const Object* group) {
   return false;
 }
 
+bool UsesClassInsideAt(const Value* v, const Object* group, int depth) {
+  if (depth > 64) return true;  // too deep to tell: treat it as used
+  if (IsInside(v->cls, group)) return true;
+  if (v->cls == Classes.queue && v->data)
+    for (Item* item = static_cast<List*>(v->data)->first; item; item = item->next)
+      if (UsesClassInsideAt(static_cast<Value*>(item->data), group, depth + 1)) return true;
+  if (Object* memory = MemoryOf(v); memory && !(v->scope & ScopeReference)) {
+    for (Item* item = memory->group()->children->first; item; item = item->next) {
+      auto* child = static_cast<Object*>(item->data);
+      if (!child->link && child->isVariable() && child->variable()->value &&
+          UsesClassInsideAt(child->variable()->value, group, depth + 1))
+        return true;
+    }
+  }
+  return false;
+}
+
+void ReleaseValuesIn(Object* group, const Object* local) {
+  for (Item* item = group->group()->children->first; item; item = item->next) {
+    auto* child = static_cast<Object*>(item->data);
+    if (child->link) continue;
+    if (child->isGroup()) {
+      ReleaseValuesIn(child, local);
+    } else if (child->isVariable()) {
+      Value* v = child->variable()->value;
+      if (v && !(v->scope & ScopeReference) && UsesClassInsideAt(v, local, 0)) {
+        child->variable()->value = nullptr;
+        FreeValue(v);
+      }
+    }
+  }
+}
+
 }  // namespace
 
-Value* HandedBack(Value* b, Object* local) {
+bool HoldsGroups(const Object* group) {
+  for (Item* item = group->group()->children->first; item; item = item->next) {
+    auto* child = static_cast<const Object*>(item->data);
+    if (!child->link && child->isGroup()) return true;
+  }
+  return false;
+}
+
+bool UsesClassInside(const Value* v, const Object* group) { return UsesClassInsideAt(v, group, 0); }
+
+void DropLocalClassTemporaries(Object* local) {
+  if (!Current->temporariesMark) return;
+  for (Value* v = Current->temporaries; v && v != Current->temporariesMark;) {
+    Value* older = v->nextTemporary;
+    List* list = nullptr;
+    if (UsesClassInside(v, local) && DetachTemporary(v, &list)) {
+      FreeValue(v);
+      if (list) FreeList(list, nullptr);
+    }
+    v = older;
+  }
+}
+
+void ReleaseLocalClassValues(Object* local) { ReleaseValuesIn(local, local); }
+
+Value* HandedBack(Value* b, Object* local, bool classes) {
+  // A value of a class defined in the call dies with its class.
+  if (classes && UsesClassInside(b, local)) return VoidValue();
   // An object or pointer value of something in the local group, a local
   // variable's or not, would name an object that is gone once the call ends:
   // the call gives nothing.

@@ -38,12 +38,16 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   EnterContext(&context, fn->body, arguments, local, x, fn->resultClass == nullptr, true);
   Value* b = fn->body ? ExecuteBlock() : nullptr;
   if (BreakCount == -1) BreakCount = 0;
+  // Classes defined in the call die with it: values of them go first.
+  bool classes = HoldsGroups(local);
   if (wantResult && b && !ErrorPending) {
     if (fn->resultClass) SetValue(result, b);
-    else result = HandedBack(b, local);
+    else result = HandedBack(b, local, classes);
   }
   if (!ErrorPending) ReleaseCallTemporaries(result, wantResult);
+  if (classes) DropLocalClassTemporaries(local);
   LeaveContext();
+  if (classes) ReleaseLocalClassValues(local);
   GiveBackLocalGroup(f, local);
   return result;
 }
