@@ -1,6 +1,8 @@
 // class_reference.cpp - the reference class: untyped storage that takes on the
 // class of the first value assigned to it, by sharing that value's data.
 #include "builtins/class_support.h"
+#include "core/context.h"
+#include "core/error.h"
 
 namespace zelmar {
 
@@ -8,12 +10,26 @@ namespace {
 
 Value* Self() { return ThisOf(Classes.reference); }
 
+// Whether sharing the data of `source` would leave the reference with freed
+// data at the end of the statement: a temporary that owns its data, or a
+// queue literal, whose elements are temporaries themselves.
+bool DiesWithStatement(const Value* source) {
+  if ((source->scope & ScopeReference) && !source->temporaryList) return false;
+  return IsTemporary(source);
+}
+
 // _def and _set: the record shares the argument's data; for a variant it
 // points at the variant's record, so that assigning through it fills the variant.
+// A value that dies with the statement has nothing to share for longer: the
+// record becomes a copy of it, in its class.
 Value* Assign() {
   Value* self = Self();
   Value* source = self ? PopArgument() : nullptr;
   if (!source) return nullptr;
+  if (DiesWithStatement(source)) {
+    CopyValueAs(self, source);
+    return ErrorPending ? nullptr : source;
+  }
   self->cls = source->cls;
   self->scope = source->scope | ScopeReference;
   self->owner = source->owner;

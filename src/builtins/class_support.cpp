@@ -3,10 +3,12 @@
 
 #include <cstring>
 
+#include "core/call.h"
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/object.h"
 #include "core/special.h"
+#include "platform/heap.h"
 
 namespace zelmar {
 
@@ -79,5 +81,31 @@ const char* StringText(const Value* v) {
 }
 
 void RaiseTooLarge() { RaiseError("Out of memory: the result is too large."); }
+
+static std::size_t NumberSize(const Object* cls) {
+  if (cls == Classes.integer || cls == Classes.boolean || cls == Classes.floating) return 4;
+  if (cls == Classes.quad || cls == Classes.doubleClass) return 8;
+  return 0;
+}
+
+void CopyValueAs(Value* target, Value* source) {
+  Object* cls = source->cls;
+  target->cls = cls;
+  target->scope = source->scope & ~(ScopeReference | ScopeLiteral);
+  target->data = nullptr;
+  if (std::size_t size = NumberSize(cls)) {
+    target->data = NewNumberBlock(target);
+    if (source->data) std::memcpy(target->data, source->data, size);
+  } else if (cls == Classes.string) {
+    auto* cell = NewRecord<StringData>();
+    cell->text = CopyText(StringText(source));
+    target->data = cell;
+  } else if (cls == Classes.pointer) {
+    target->data = source->data;  // pointers never own their object
+  } else if (cls != Classes.variant) {
+    CallSpecial(cls, SlotNew, NewArgumentsRequest(), target, false, true);
+    if (!ErrorPending) CallSpecial(cls, SlotSet, ListOf1(source), target, false, true);
+  }
+}
 
 }  // namespace zelmar

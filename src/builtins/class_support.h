@@ -43,6 +43,11 @@ bool TextIsWord(std::string_view text, std::string_view lowerWord);
 // Raised when a result would outgrow what the library can hold.
 void RaiseTooLarge();
 
+// Makes the record `target` (holding no data) a copy of `source`, in the
+// source's class: numbers, strings and pointers directly, any other class
+// through its _new and _set.
+void CopyValueAs(Value* target, Value* source);
+
 // _new and _form of the untyped classes (variant, reference), which hold no
 // data until a value is assigned.
 template <Object* BuiltinClasses::*cls> Value* UntypedNew() {

@@ -117,4 +117,12 @@ bool DetachTemporary(Value* v, List** list) {
   return false;
 }
 
+bool IsTemporary(const Value* v) {
+  // Each context's own part of the chain, from the newest outward.
+  for (const Context* c = Current; c; c = c->outer)
+    for (const Value* t = c->temporaries; t && t != c->temporariesMark; t = t->nextTemporary)
+      if (t == v) return true;
+  return false;
+}
+
 }  // namespace zelmar

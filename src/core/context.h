@@ -57,5 +57,7 @@ void AddTemporary(Value* v, List* list = nullptr);
 // was there), so that it can be handed to the outer context after a pop; the
 // list released with it comes out through `list`.
 bool DetachTemporary(Value* v, List** list);
+// Whether v is a temporary of a running context: it dies with its statement.
+bool IsTemporary(const Value* v);
 
 }  // namespace zelmar
