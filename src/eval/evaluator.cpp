@@ -150,13 +150,13 @@ Value* KeywordToken(int32_t keyword, Value* v, int32_t bound, bool& finished) {
   }
 }
 
-// Whether the token at `item` ends a right operand of priority `bound`, as
-// the loop of Evaluate would find.
+// Whether the token at `item` ends what Evaluate(bound) reads: the end of the
+// list, a separator, or, in a right operand, an operator binding less tightly.
 bool EndsOperand(const Item* item, int32_t bound) {
   if (!item) return true;
   auto* t = static_cast<const Token*>(item->data);
   return t->kind == TokenKind::Separator ||
-         (t->kind == TokenKind::Operator && bound >= OperatorTable[t->code].priority);
+         (t->kind == TokenKind::Operator && bound >= 1 && bound >= OperatorTable[t->code].priority);
 }
 
 // Whether the right operand of an operator of priority `bound` is one literal
@@ -184,15 +184,12 @@ Value* Evaluate(int32_t bound) {
     // The token that ends the operand (a separator, or an operator binding
     // less tightly) is looked at but left unread, except a statement's end.
     Item* at = Current->position;
-    if (!at) break;
-    Token* t = static_cast<Token*>(at->data);
-    if (t->kind == TokenKind::Separator) {
-      if (t->code == static_cast<int32_t>(SeparatorCode::StatementEnd) && bound == 0)
+    if (EndsOperand(at, bound)) {
+      if (at && IsSeparator(static_cast<Token*>(at->data), SeparatorCode::StatementEnd) && bound == 0)
         Current->position = at->next;
       break;
     }
-    if (t->kind == TokenKind::Operator && bound >= 1 && bound >= OperatorTable[t->code].priority)
-      break;
+    Token* t = static_cast<Token*>(at->data);
     Current->position = at->next;
     switch (t->kind) {
       case TokenKind::Name: v = NameToken(t, v); break;
