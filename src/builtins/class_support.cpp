@@ -82,18 +82,12 @@ const char* StringText(const Value* v) {
 
 void RaiseTooLarge() { RaiseError("Out of memory: the result is too large."); }
 
-static std::size_t NumberSize(const Object* cls) {
-  if (cls == Classes.integer || cls == Classes.boolean || cls == Classes.floating) return 4;
-  if (cls == Classes.quad || cls == Classes.doubleClass) return 8;
-  return 0;
-}
-
 void CopyValueAs(Value* target, Value* source) {
   Object* cls = source->cls;
   target->cls = cls;
   target->scope = source->scope & ~(ScopeReference | ScopeLiteral);
   target->data = nullptr;
-  if (std::size_t size = NumberSize(cls)) {
+  if (std::size_t size = NumberBlockSize(cls)) {
     target->data = NewNumberBlock(target);
     if (source->data) std::memcpy(target->data, source->data, size);
   } else if (cls == Classes.string) {

@@ -67,6 +67,15 @@ const NumberClass* NumberClassOf(const Object* cls) {
   return cls->numberClass ? &numberClasses[cls->numberClass - 1] : nullptr;
 }
 
+}  // namespace
+
+std::size_t NumberBlockSize(const Object* cls) {
+  const NumberClass* n = NumberClassOf(cls);
+  return n ? n->size : 0;
+}
+
+namespace {
+
 // Number blocks are 4 or 8 bytes: copies of a known size are a move, not a call.
 // Source and target may be the same block (a number assigned to itself).
 void CopyNumberBlock(void* target, const void* source, std::size_t size) {

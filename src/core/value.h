@@ -39,6 +39,9 @@ inline void* NewNumberBlock(Value* v) {
 }
 // Frees v's number block unless it is the record's own room.
 void FreeNumberBlock(Value* v, std::size_t size);
+// The size of a value's block for the number classes (integer, float, quad,
+// double, boolean): 4 or 8; 0 for any other class.
+std::size_t NumberBlockSize(const Object* cls);
 
 // The twelve builtin classes, recognised by identity.
 struct BuiltinClasses {

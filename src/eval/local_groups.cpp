@@ -81,8 +81,9 @@ void GiveBackLocalGroup(Object* f, Object* local) {
       item = local->group()->children->first;
     }
   }
-  if (FitsAsSpare(f, local)) fn->spareLocals[fn->spareCount++] = local;
-  else FreeObject(local);
+  // Whether it still fits is asked when it is taken: the function may be
+  // renamed or its parent changed meanwhile.
+  fn->spareLocals[fn->spareCount++] = local;
 }
 
 }  // namespace zelmar

@@ -35,13 +35,7 @@ Value* Special(Value* x, int slot, List* arguments) {
 
 // The size of a builtin number block, whose first 32-bit word the composed
 // comparisons read and "<>" flips; 0 for classes whose data is anything else.
-std::size_t WordBlockSize(const Value* v) {
-  if (!v->data) return 0;
-  Object* c = v->cls;
-  if (c == Classes.integer || c == Classes.boolean || c == Classes.floating) return 4;
-  if (c == Classes.quad || c == Classes.doubleClass) return 8;
-  return 0;
-}
+std::size_t WordBlockSize(const Value* v) { return v->data ? NumberBlockSize(v->cls) : 0; }
 
 int32_t FirstWord(const Value* v) {
   int32_t w;
