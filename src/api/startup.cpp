@@ -1,6 +1,7 @@
 // startup.cpp - the standing object tree, built from the descriptor tables at load.
 #include "api/startup.h"
 
+#include "api/preprocessor.h"
 #include "builtins/native.h"
 #include "core/context.h"
 #include "core/object.h"
@@ -61,6 +62,7 @@ void StartLibrary() {
 
   Current = &RootContext;
   InstallScriptCaller();
+  InstallPreprocessor();
   RootContext.block = NewTokenList();
   Root.main = CreateGroup("main", nullptr);
   RootContext.group = Root.main;

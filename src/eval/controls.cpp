@@ -15,8 +15,6 @@
 
 namespace zelmar {
 
-namespace {
-
 // A Paren gives its first expression, a Curly the value of running it.
 Value* ControlOperand() {
   Token* t = ReadToken();
@@ -46,6 +44,8 @@ int Condition() {
   int32_t truth = Truth(c);
   return ErrorPending ? -1 : truth != 0;
 }
+
+namespace {
 
 void Skip(int tokens) {
   while (tokens-- > 0) ReadToken();

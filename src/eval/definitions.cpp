@@ -378,16 +378,20 @@ Value* KeywordDelete(Value* v) {
   int mode = inValue ? 0 : SearchOutward;
   do {
     Object* o = ResolvePath(g, mode, nullptr, nullptr, nullptr, true, nullptr);
-    if (!o) return nullptr;
-    // The group the paths start from (a value's memory) is in use too: the
-    // next path is read from it, and the value still holds it.
-    if (InUse(o) || IsInside(g, o)) {
-      RaiseError("The object is in use and can not be deleted: \"" + ObjectPathText(o) + "\"");
-      return nullptr;
-    }
-    FreeObject(o);
+    if (!o || !DeleteObject(o, g)) return nullptr;
   } while (NextIsComma());
   return v;
+}
+
+bool DeleteObject(Object* o, const Object* from) {
+  // The group the paths start from (a value's memory) is in use too: the
+  // next path is read from it, and the value still holds it.
+  if (InUse(o) || IsInside(from, o)) {
+    RaiseError("The object is in use and can not be deleted: \"" + ObjectPathText(o) + "\"");
+    return false;
+  }
+  FreeObject(o);
+  return true;
 }
 
 }  // namespace zelmar

@@ -21,5 +21,10 @@ Value* ConvertValue(Value* v);
 Value* KeywordDefine(Value* v);
 Value* KeywordDefined(Value* v);
 Value* KeywordDelete(Value* v);
+// Frees an object unless running code depends on it (a running function, a
+// group a context works in or `from`, the group paths are read from, a
+// variable holding a running method's this or a call's argument); then raises
+// "The object is in use and can not be deleted: " and gives false.
+bool DeleteObject(Object* o, const Object* from);
 
 }  // namespace zelmar

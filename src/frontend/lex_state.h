@@ -50,8 +50,15 @@ bool ReadNumber(LexState& lex);
 bool ReadString(LexState& lex);
 
 // The preprocessor's entry: `lex.pos` on a "#" that does not join lines; on
-// success `lex.pos` is left on the next character to read. False on error.
+// success `lex.pos` is left on the next character to read. False when the
+// lexer must stop (an error is pending); an error that ends only the
+// directive (printing, deleting) leaves it pending and gives true.
 bool Preprocess(LexState& lex);
+// The forms after "#" are handled by the library's preprocessor, installed
+// at start-up; Preprocess has told "#" followed by a name start, "(" or "{"
+// from an invalid character before it calls the handler.
+using PreprocessorHandler = bool (*)(LexState& lex);
+void SetPreprocessor(PreprocessorHandler handler);
 
 // "Invalid character used: ..." and the message parts that name a character.
 std::string CharacterText(char c);

@@ -3,26 +3,41 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
+
+#include <sys/stat.h>
 
 namespace zelmar {
+
+// Reads an open file whole. A file too large for memory is a failure.
+static bool ReadOpenFile(std::FILE* file, std::string& out) {
+  try {
+    // One read when the size is known; chunks for whatever comes after it.
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+      long size = std::ftell(file);
+      std::rewind(file);
+      if (size > 0) {
+        out.resize(static_cast<std::size_t>(size));
+        out.resize(std::fread(out.data(), 1, out.size(), file));
+      }
+    }
+    char chunk[65536];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.append(chunk, n);
+  } catch (const std::bad_alloc&) {
+    out.clear();
+    return false;
+  }
+  return !std::ferror(file);
+}
 
 bool ReadBinaryFile(const char* path, std::string& out) {
   out.clear();
   std::FILE* file = std::fopen(path, "rb");
   if (!file) return false;
-  // One read when the size is known; chunks for whatever comes after it.
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    long size = std::ftell(file);
-    std::rewind(file);
-    if (size > 0) {
-      out.resize(static_cast<std::size_t>(size));
-      out.resize(std::fread(out.data(), 1, out.size(), file));
-    }
-  }
-  char chunk[65536];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.append(chunk, n);
-  bool ok = !std::ferror(file);
+  // A folder opens for reading on Linux, and its size means nothing.
+  struct stat info;
+  bool ok = fstat(fileno(file), &info) == 0 && !S_ISDIR(info.st_mode) && ReadOpenFile(file, out);
   std::fclose(file);
   return ok;
 }
@@ -50,19 +65,24 @@ bool ReadSourceFile(const char* path, std::string& out) {
   }
   // Copies runs up to each LF, adding the CR that a bare LF lacks.
   out.clear();
-  out.reserve(bytes.size() + bytes.size() / 16);
-  const char* p = bytes.data();
-  const char* end = p + bytes.size();
-  while (p < end) {
-    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-    if (!lf) {
-      out.append(p, end);
-      break;
+  try {
+    out.reserve(bytes.size() + bytes.size() / 16);
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    while (p < end) {
+      const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      if (!lf) {
+        out.append(p, end);
+        break;
+      }
+      out.append(p, lf);
+      if (lf == bytes.data() || lf[-1] != '\r') out += '\r';
+      out += '\n';
+      p = lf + 1;
     }
-    out.append(p, lf);
-    if (lf == bytes.data() || lf[-1] != '\r') out += '\r';
-    out += '\n';
-    p = lf + 1;
+  } catch (const std::bad_alloc&) {
+    out.clear();
+    return false;
   }
   return true;
 }

@@ -309,9 +309,9 @@ TEST(Lexer, ErrorMessages) {
       {"(", "1 bracket is not closed"},
       {"((", "2 brackets are not closed"},
       {"[a\x01", "1 bracket is not closed"},
-      {"#pi", "The preprocessor is not yet available"},
-      {"#(1 + 2)", "The preprocessor is not yet available"},
-      {"#{a = 1}", "The preprocessor is not yet available"},
+      {"#(1, 2)", "Forbidden closing of no bracket: \"...)\""},
+      {"#if", "A block is missing for a controll."},
+      {"#(1 + 2", "1 bracket is not closed"},
       {"# x", "Invalid character after \"#\": \" \", ASCII = 32\""},
   });
 }

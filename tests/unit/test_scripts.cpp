@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -117,13 +118,17 @@ std::vector<std::string> Lines(const std::string& text, std::string_view separat
   return lines;
 }
 
-// Frees what a case defined in main, so that every case starts alike.
+// Frees what a case defined in main and in the preprocessor's group pre, so
+// that every case starts alike. Cases run in tests/scripts, where the files
+// they include lie.
 class ScriptTest : public testing::TestWithParam<ScriptCase> {
  protected:
   void SetUp() override {
-    for (Item* i = Root.main->group()->children->first; i; i = i->next)
-      standing_.push_back(static_cast<Object*>(i->data));
+    for (Object* group : {Root.main, Root.pre})
+      for (Item* i = group->group()->children->first; i; i = i->next)
+        standing_.push_back(static_cast<Object*>(i->data));
     SetConsoleSinkForTesting(&console_, false);
+    ASSERT_EQ(chdir(Directory().c_str()), 0);
   }
   void TearDown() override {
     SetConsoleSinkForTesting(nullptr, false);
@@ -131,10 +136,12 @@ class ScriptTest : public testing::TestWithParam<ScriptCase> {
     ReleaseTemporaries();
     BreakCount = 0;
     TakeErrorText();
-    List* children = Root.main->group()->children;
-    while (children->last && std::find(standing_.begin(), standing_.end(),
-                                       static_cast<Object*>(children->last->data)) == standing_.end())
-      FreeObject(static_cast<Object*>(children->last->data));
+    for (Object* group : {Root.main, Root.pre}) {
+      List* children = group->group()->children;
+      while (children->last && std::find(standing_.begin(), standing_.end(),
+                                         static_cast<Object*>(children->last->data)) == standing_.end())
+        FreeObject(static_cast<Object*>(children->last->data));
+    }
   }
   std::string console_;
   std::vector<Object*> standing_;

@@ -1,0 +1,1 @@
+#include("files/cycle_b.zs")

@@ -1,0 +1,2 @@
+#include("files/two.zs")
+nested = included * 10

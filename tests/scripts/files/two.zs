@@ -1,0 +1,2 @@
+included = 2
+output "included"
