@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "frontend/char_class.h"
 #include "frontend/lexer.h"
+#include "frontend/vocabulary.h"
 
 namespace zelmar {
 
@@ -31,6 +32,12 @@ bool OnlyEmptyBrackets(const char* begin, const char* end) {
   return kept == "()";
 }
 
+bool StartsWithKeyword(const char* word) {
+  const char* end = word;
+  while (IsNameChar(*end)) ++end;
+  return FindKeyword(std::string_view(word, static_cast<std::size_t>(end - word))) >= 0;
+}
+
 }  // namespace
 
 const char* ScanDirectiveName(const char* start) {
@@ -54,9 +61,11 @@ const char* ScanDirectiveName(const char* start) {
       }
       ++p;
     } else if (IsBlank(c)) {
-      // Words separated by blanks join: "if a" is one text.
+      // Words separated by blanks join, as the lexer joins them into one
+      // name: "if a" is one text. A keyword joins nothing, so "#true and x"
+      // leaves "and x" to the lexer.
       const char* next = SkipBlanks(p);
-      if (!IsNameStart(*next)) return p;
+      if (!IsNameStart(*next) || StartsWithKeyword(next)) return p;
       p = next;
     } else if (c == '\\') {
       const char* next = p + (p[1] == '\\' ? 2 : 1);

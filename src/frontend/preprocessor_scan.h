@@ -12,9 +12,9 @@ namespace zelmar {
 
 // `start` is the first character after a "#", a name start. Gives the end of
 // the directive or symbol text (one past its last character): names, paths
-// with "\", blank-separated words ("if a") and bracketed path segments
-// ("a\(1)"). Null, with the string error raised, for a string not closed
-// inside a bracketed segment.
+// with "\", blank-separated words that are no keyword ("if a") and bracketed
+// path segments ("a\(1)"). Null, with the string error raised, for a string
+// not closed inside a bracketed segment.
 const char* ScanDirectiveName(const char* start);
 
 // A piece of raw text, [begin, end), and the character that ended it: `stop`

@@ -40,6 +40,7 @@ std::string LiteralText(const Value* v) {
   if (v->cls == Classes.floating) return "float:" + Shortest(FloatOf(v));
   if (v->cls == Classes.doubleClass) return "double:" + Shortest(DoubleOf(v));
   if (v->cls == Classes.string) return "str:" + Quoted(TextOf(v));
+  if (v->cls == Classes.boolean) return "bool:" + std::to_string(BoolOf(v));
   return "other";
 }
 
@@ -313,6 +314,22 @@ TEST(Lexer, ErrorMessages) {
       {"#if", "A block is missing for a controll."},
       {"#(1 + 2", "1 bracket is not closed"},
       {"# x", "Invalid character after \"#\": \" \", ASCII = 32\""},
+  });
+}
+
+// The preprocessor's forms become tokens where they stand.
+TEST(Lexer, PreprocessorFormsInsertTokens) {
+  ExpectDumps({
+      {"x = #red", "x op:= int:255 ;"},
+      {"#pi", "float:3.1415927 ;"},
+      {"#true and #false", "bool:1 kw:and bool:0 ;"},
+      {"a #( \"b\" ) c", "a str:\"b\" c ;"},
+      {"#{ y = 1 }z", "z ;"},
+      {"#if (1) {a; b} else {c}\r\nd", "a ; b ; d ;"},
+      {"(#if (0) {a} elseIf (1) {[b]})", "( [ b $ ] $ ) ;"},
+      {"#if (0) {a}\r\nd", "d ;"},
+      {"a = 1 + #\r\n2", "a op:= int:1 op:+ int:2 ;"},
+      {"#output()", ""},
   });
 }
 
