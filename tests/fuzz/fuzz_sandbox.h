@@ -1,0 +1,74 @@
+// fuzz_sandbox.h - what the fuzz targets that run code share: a scratch folder
+// to work in, the input filter, and the clean-up of what a run defined.
+#pragma once
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "core/context.h"
+#include "core/error.h"
+#include "core/object.h"
+#include "eval/evaluator.h"
+
+namespace fuzz {
+
+// Runs in a scratch folder holding two small scripts, so that the files an
+// input includes or runs are those, or missing.
+inline void EnterScratchFolder() {
+  static bool entered = false;
+  if (entered) return;
+  entered = true;
+  char folder[] = "/tmp/zelmar-fuzz-XXXXXX";
+  if (!mkdtemp(folder) || chdir(folder) != 0) return;
+  for (const char* file : {"a", "b.zs"}) {
+    if (std::FILE* f = std::fopen(file, "w")) {
+      std::fputs("x = 1\noutput \"included\"\n", f);
+      std::fclose(f);
+    }
+  }
+}
+
+// Whether an input may run: loops may rightly run for ever, a pointer to a
+// deleted object is not guarded yet, and a path with "/" could leave the
+// scratch folder (a device file never ends).
+inline bool MayRun(const std::string& text) {
+  if (text.find('\0') != std::string::npos || text.find('/') != std::string::npos) return false;
+  for (const char* word : {"while", "repeat", "std", "integer", "pre", "main", "delete", "del "})
+    if (text.find(word) != std::string::npos) return false;
+  return true;
+}
+
+// Runs `body` with the console captured, then unwinds and drops what the run
+// made in main and pre, so that every input starts alike.
+template <class Body>
+void RunIsolated(Body body) {
+  using namespace zelmar;
+  std::vector<Object*> standing;
+  for (Object* group : {Root.main, Root.pre})
+    for (Item* i = group->group()->children->first; i; i = i->next)
+      standing.push_back(static_cast<Object*>(i->data));
+  std::string console;
+  SetConsoleSinkForTesting(&console, false);
+  BreakCount = 0;
+  body();
+  SetConsoleSinkForTesting(nullptr, false);
+  UnwindContexts();
+  ReleaseTemporaries();
+  TakeErrorText();
+  BreakCount = 0;
+  for (Object* group : {Root.main, Root.pre}) {
+    List* children = group->group()->children;
+    auto isStanding = [&](Item* i) {
+      for (Object* o : standing)
+        if (o == i->data) return true;
+      return false;
+    };
+    while (children->last && !isStanding(children->last)) FreeObject(static_cast<Object*>(children->last->data));
+  }
+}
+
+}  // namespace fuzz
