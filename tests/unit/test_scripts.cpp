@@ -21,12 +21,9 @@
 #include <vector>
 
 #include "api/execute.h"
-#include "console/console.h"
-#include "core/context.h"
 #include "core/conversions.h"
 #include "core/error.h"
-#include "core/object.h"
-#include "eval/evaluator.h"
+#include "script_sandbox.h"
 
 using namespace zelmar;
 
@@ -104,47 +101,14 @@ std::vector<ScriptCase> AllCases() {
   return cases;
 }
 
-std::vector<std::string> Lines(const std::string& text, std::string_view separator) {
-  std::vector<std::string> lines;
-  if (text.empty()) return lines;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t at = text.find(separator, start);
-    lines.push_back(text.substr(start, at - start));
-    if (at == std::string::npos) break;
-    start = at + separator.size();
-  }
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
-}
-
-// Frees what a case defined in main and in the preprocessor's group pre, so
-// that every case starts alike. Cases run in tests/scripts, where the files
-// they include lie.
-class ScriptTest : public testing::TestWithParam<ScriptCase> {
+// Every case starts alike; cases run in tests/scripts, where the files they
+// include lie.
+class ScriptTest : public testing_support::ScriptSandboxTest<ScriptCase> {
  protected:
   void SetUp() override {
-    for (Object* group : {Root.main, Root.pre})
-      for (Item* i = group->group()->children->first; i; i = i->next)
-        standing_.push_back(static_cast<Object*>(i->data));
-    SetConsoleSinkForTesting(&console_, false);
+    ScriptSandboxTest::SetUp();
     ASSERT_EQ(chdir(Directory().c_str()), 0);
   }
-  void TearDown() override {
-    SetConsoleSinkForTesting(nullptr, false);
-    UnwindContexts();
-    ReleaseTemporaries();
-    BreakCount = 0;
-    TakeErrorText();
-    for (Object* group : {Root.main, Root.pre}) {
-      List* children = group->group()->children;
-      while (children->last && std::find(standing_.begin(), standing_.end(),
-                                         static_cast<Object*>(children->last->data)) == standing_.end())
-        FreeObject(static_cast<Object*>(children->last->data));
-    }
-  }
-  std::string console_;
-  std::vector<Object*> standing_;
 };
 
 TEST_P(ScriptTest, Runs) {
@@ -152,7 +116,7 @@ TEST_P(ScriptTest, Runs) {
   BreakCount = 0;
   Value* result = ExecuteCommands(c.script.c_str(), nullptr, false);
   std::string error = ErrorPending ? TakeErrorText() : std::string();
-  std::vector<std::string> errorLines = Lines(error, "\r\n");
+  std::vector<std::string> errorLines = testing_support::SplitLines(error, "\r\n");
   if (c.errorMore && errorLines.size() > c.error.size()) errorLines.resize(c.error.size());
   EXPECT_EQ(errorLines, c.error) << "script:\n" << c.script;
   if (c.checkValue && c.error.empty()) {
@@ -161,7 +125,7 @@ TEST_P(ScriptTest, Runs) {
     EXPECT_EQ(text, c.value) << "script:\n" << c.script;
     TakeErrorText();
   }
-  EXPECT_EQ(Lines(console_, "\n"), c.output) << "script:\n" << c.script;
+  EXPECT_EQ(testing_support::SplitLines(console_, "\n"), c.output) << "script:\n" << c.script;
 }
 
 std::string CaseName(const testing::TestParamInfo<ScriptCase>& info) {
