@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "api/execute.h"
 #include "core/error.h"
 #include "script_sandbox.h"
@@ -155,7 +157,14 @@ TEST(DocsLayout, EveryExampleShowsWhatItPrints) {
   EXPECT_GE(TheGuide().examples.size(), 20u) << "the guide's examples were not found";
 }
 
-class DocsExample : public testing_support::ScriptSandboxTest<DocExample> {};
+// Examples run in docs/, where the files they include lie.
+class DocsExample : public testing_support::ScriptSandboxTest<DocExample> {
+ protected:
+  void SetUp() override {
+    ScriptSandboxTest::SetUp();
+    ASSERT_EQ(chdir(ZELMAR_SOURCE_DIR "/docs"), 0);
+  }
+};
 
 TEST_P(DocsExample, PrintsWhatTheGuideShows) {
   const DocExample& e = GetParam();
