@@ -9,6 +9,10 @@
 
 namespace zelmar {
 
+// The most bytes a whole-file read takes: a device that never ends (or a
+// file too large to be a script) is a failure, not a process out of memory.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
+
 // Reads an open file whole. A file too large for memory is a failure.
 static bool ReadOpenFile(std::FILE* file, std::string& out) {
   try {
@@ -16,6 +20,7 @@ static bool ReadOpenFile(std::FILE* file, std::string& out) {
     if (std::fseek(file, 0, SEEK_END) == 0) {
       long size = std::ftell(file);
       std::rewind(file);
+      if (size > static_cast<long>(kMaxFileBytes)) return false;
       if (size > 0) {
         out.resize(static_cast<std::size_t>(size));
         out.resize(std::fread(out.data(), 1, out.size(), file));
@@ -23,7 +28,13 @@ static bool ReadOpenFile(std::FILE* file, std::string& out) {
     }
     char chunk[65536];
     std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.append(chunk, n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+      if (out.size() + n > kMaxFileBytes) {
+        out.clear();
+        return false;
+      }
+      out.append(chunk, n);
+    }
   } catch (const std::bad_alloc&) {
     out.clear();
     return false;
