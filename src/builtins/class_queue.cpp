@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "builtins/class_support.h"
+#include "core/context.h"
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/formatting.h"
@@ -35,6 +36,19 @@ List* Items(Value* self) {
 }
 
 Value* ValueAt(const Item* item) { return static_cast<Value*>(item->data); }
+
+// A queue on a running context's argument queue (argument\queue) holds the
+// caller's values, not its own: the methods that would free items refuse it.
+bool RefusesFreeing(const Value* self) {
+  if (!(self->scope & ScopeReference)) return false;
+  for (const Context* c = Current; c; c = c->outer) {
+    if (c->arguments == self->data) {
+      RaiseError("Values of an argument queue can't be freed!");
+      return true;
+    }
+  }
+  return false;
+}
 
 // The item an index argument names (its first data word), or null.
 Item* IndexedItem(List* list, const Value* index) {
@@ -150,7 +164,7 @@ Value* PrependValue() { return AddNewValue(true); }
 // The items named by the indices, counted before anything is removed.
 Value* Remove() {
   Value* self = Self();
-  if (!self) return nullptr;
+  if (!self || RefusesFreeing(self)) return nullptr;
   List* list = Items(self);
   std::vector<Item*> found;
   while (Value* index = PopArgument()) {
@@ -174,6 +188,7 @@ Value* Fill() {
   if (!self) return nullptr;
   Value* source = PopArgument();
   if (!source) return self;
+  if (RefusesFreeing(self)) return nullptr;
   List* list = Items(self);
   std::vector<Value*> copies;
   copies.reserve(static_cast<std::size_t>(list->count));
@@ -226,6 +241,7 @@ Value* Set() {
     return source;
   }
   List* from = Items(source);
+  if (from->count != list->count && RefusesFreeing(self)) return nullptr;
   if (from->count == 0) {
     ClearList(list, ReleaseValue);
   } else if (from->count == list->count) {
