@@ -169,12 +169,14 @@ Value* CallBlock() {
   Value* v = ExecuteBlock();
   LeaveContext();
   runs = run.outer;
-  if (run.orphaned && !CallRuns(run.tokens, runs)) {
-    // The value that held the list is gone: a result from the list is copied first.
-    if (v && !ErrorPending && ((v->scope & ScopeLiteral) || v->temporaryList)) v = PushDuplicatedValue(v);
-    FreeTokenList(run.tokens);
-  }
-  return ErrorPending ? nullptr : v;
+  if (ErrorPending) v = nullptr;
+  bool freeing = run.orphaned && !CallRuns(run.tokens, runs);
+  // What lives in a list about to go, or on this call's own arguments
+  // (argument\queue), is copied first.
+  if (v && ((freeing && ((v->scope & ScopeLiteral) || v->temporaryList)) || OnOwnArguments(v)))
+    v = PushDuplicatedValue(v);
+  if (freeing) FreeTokenList(run.tokens);
+  return v;
 }
 
 Value* Size() {

@@ -39,8 +39,9 @@ Value* RunFirstStatement(const char* text) {
     return nullptr;
   }
   Value* v = EvaluateFirst(list, true, [](Value* v) { return v; });
-  // The list goes next: what belongs to it is copied first, onto the shared chain.
-  if (v && BelongsToList(v)) v = PushDuplicatedValue(v);
+  // The list goes next, and the call's own arguments after it: what belongs
+  // to either is copied first, onto the shared chain.
+  if (v && (BelongsToList(v) || OnOwnArguments(v))) v = PushDuplicatedValue(v);
   FreeTokenList(list);
   return ErrorPending ? nullptr : v;
 }

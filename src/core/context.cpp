@@ -125,4 +125,10 @@ bool IsTemporary(const Value* v) {
   return false;
 }
 
+bool OnOwnArguments(const Value* v) {
+  const Context* c = Current;
+  return v->cls == Classes.queue && (v->scope & ScopeReference) && v->data == c->arguments &&
+         c->outer && c->arguments != c->outer->arguments;
+}
+
 }  // namespace zelmar
