@@ -40,14 +40,10 @@ Value* ValueAt(const Item* item) { return static_cast<Value*>(item->data); }
 // A queue on a running context's argument queue (argument\queue) holds the
 // caller's values, not its own: the methods that would free items refuse it.
 bool RefusesFreeing(const Value* self) {
-  if (!(self->scope & ScopeReference)) return false;
-  for (const Context* c = Current; c; c = c->outer) {
-    if (c->arguments == self->data) {
-      RaiseError("Values of an argument queue can't be freed!");
-      return true;
-    }
-  }
-  return false;
+  if (!(self->scope & ScopeReference) || !IsArgumentQueue(static_cast<const List*>(self->data)))
+    return false;
+  RaiseError("Values of an argument queue can't be freed!");
+  return true;
 }
 
 // The item an index argument names (its first data word), or null.

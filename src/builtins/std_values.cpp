@@ -5,6 +5,7 @@
 
 #include "builtins/class_support.h"
 #include "builtins/std_functions.h"
+#include "core/context.h"
 #include "core/error.h"
 #include "platform/heap.h"
 
@@ -35,6 +36,13 @@ void MoveOutOfRoom(Value* v) {
   void* block = HeapAlloc(size);
   std::memcpy(block, v->numberRoom, size);
   v->data = block;
+}
+
+// Whether a queue's list goes apart from its record: a queue literal's with
+// its statement, an argument queue's with its call.
+bool BorrowsList(const Value* v) {
+  return v->temporaryList || (v->cls == Classes.queue && (v->scope & ScopeReference) &&
+                              IsArgumentQueue(static_cast<const List*>(v->data)));
 }
 
 }  // namespace
@@ -81,12 +89,12 @@ Value* StdSwap() {
 }
 
 // The records trade class, data and scope; owners and chain links stay. A
-// queue literal's list goes with its statement, apart from its record: it is
-// not handed to a value that outlives the statement, so nothing happens then.
+// list that goes apart from its record is not handed to another record, which
+// may outlive it: nothing happens then.
 Value* StdSwapHeaders() {
   Value* a = PopArgument();
   Value* b = PopArgument();
-  if (!a || !b || a == b || a->temporaryList || b->temporaryList) return nullptr;
+  if (!a || !b || a == b || BorrowsList(a) || BorrowsList(b)) return nullptr;
   MoveOutOfRoom(a);
   MoveOutOfRoom(b);
   std::swap(a->cls, b->cls);
