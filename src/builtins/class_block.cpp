@@ -43,13 +43,6 @@ void ReleaseTokens(List* tokens) {
   if (!running) FreeTokenList(tokens);
 }
 
-// Whether a running context reads the list: a block's tokens are not
-// replaced under the statement that is running them.
-bool Running(const List* tokens) {
-  for (const Context* c = Current; c; c = c->outer)
-    if (c->block == tokens) return true;
-  return false;
-}
 
 Token* TokenAt(const Item* item) { return static_cast<Token*>(item->data); }
 
@@ -190,7 +183,8 @@ Value* Set() {
   if (!source) return nullptr;
   if (source->cls != Classes.block && source->cls != Classes.string)
     return HandOverInPlace(SlotFSet, source);
-  if (Running(Tokens(self))) {
+  // Tokens are not replaced under the statement that is running them.
+  if (IsRunningList(Tokens(self))) {
     RaiseError("A block can't be changed while it runs.");
     return nullptr;
   }

@@ -125,6 +125,12 @@ bool IsTemporary(const Value* v) {
   return false;
 }
 
+bool IsRunningList(const List* tokens) {
+  for (const Context* c = Current; c; c = c->outer)
+    if (c->block == tokens) return true;
+  return false;
+}
+
 bool IsArgumentQueue(const List* list) {
   for (const Context* c = Current; c; c = c->outer)
     if (c->arguments == list) return true;

@@ -59,6 +59,8 @@ void AddTemporary(Value* v, List* list = nullptr);
 bool DetachTemporary(Value* v, List** list);
 // Whether v is a temporary of a running context: it dies with its statement.
 bool IsTemporary(const Value* v);
+// Whether a running context reads the token list.
+bool IsRunningList(const List* tokens);
 // Whether the list is the argument queue of a running context.
 bool IsArgumentQueue(const List* list);
 // Whether v is a queue whose list is the current context's own argument queue
