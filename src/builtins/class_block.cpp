@@ -43,7 +43,6 @@ void ReleaseTokens(List* tokens) {
   if (!running) FreeTokenList(tokens);
 }
 
-
 Token* TokenAt(const Item* item) { return static_cast<Token*>(item->data); }
 
 bool IsSeparator(const Item* item, SeparatorCode code) {
