@@ -1,8 +1,10 @@
 // startup.cpp - the standing object tree, built from the descriptor tables at load.
 #include "api/startup.h"
 
+#include "api/execute.h"
 #include "api/preprocessor.h"
 #include "builtins/native.h"
+#include "builtins/std_functions.h"
 #include "core/context.h"
 #include "core/object.h"
 #include "core/token.h"
@@ -63,6 +65,7 @@ void StartLibrary() {
   Current = &RootContext;
   InstallScriptCaller();
   InstallPreprocessor();
+  SetFileRunner(ExecuteFile);
   RootContext.block = NewTokenList();
   Root.main = CreateGroup("main", nullptr);
   RootContext.group = Root.main;

@@ -2,9 +2,11 @@
 #include <string>
 
 #include "builtins/class_support.h"
+#include "core/context.h"
 #include "core/error.h"
 #include "core/special.h"
 #include "core/token.h"
+#include "eval/evaluator.h"
 #include "frontend/lexer.h"
 #include "frontend/printer.h"
 
@@ -16,6 +18,30 @@ namespace {
 constexpr int64_t kMaxTokens = int64_t{1} << 24;
 
 Value* Self() { return ThisOf(Classes.block); }
+
+// A token list that call is running, innermost first. A block value that lets
+// go of such a list (its _del, or _new on it) leaves the list to the call,
+// which frees it when the last run of it ends.
+struct Run {
+  List* tokens;
+  bool orphaned;
+  Run* outer;
+};
+Run* runs = nullptr;
+
+bool CallRuns(const List* tokens, const Run* from) {
+  for (const Run* r = from; r; r = r->outer)
+    if (r->tokens == tokens) return true;
+  return false;
+}
+
+// Frees a block's own token list, unless a call still runs it.
+void ReleaseTokens(List* tokens) {
+  bool running = false;
+  for (Run* r = runs; r; r = r->outer)
+    if (r->tokens == tokens) running = r->orphaned = true;
+  if (!running) FreeTokenList(tokens);
+}
 
 Token* TokenAt(const Item* item) { return static_cast<Token*>(item->data); }
 
@@ -109,7 +135,7 @@ void ReplaceTokens(Value* self, List* tokens) {
 Value* New() {
   Value* self = Self();
   if (!self) return nullptr;
-  if (self->data && !(self->scope & ScopeReference)) FreeTokenList(static_cast<List*>(self->data));
+  if (self->data && !(self->scope & ScopeReference)) ReleaseTokens(static_cast<List*>(self->data));
   self->data = EmptyTokens();
   self->scope = (self->scope & ~ScopeReference) | ScopeBuiltin;
   return nullptr;
@@ -118,9 +144,31 @@ Value* New() {
 Value* Del() {
   Value* self = Self();
   if (!self) return nullptr;
-  if (!(self->scope & ScopeReference)) FreeTokenList(static_cast<List*>(self->data));
+  if (self->data && !(self->scope & ScopeReference)) ReleaseTokens(static_cast<List*>(self->data));
   self->data = nullptr;
   return nullptr;
+}
+
+// Runs the statements in the current group, this, arguments and temporaries;
+// the last statement's value.
+Value* CallBlock() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  Run run{Tokens(self), false, runs};
+  runs = &run;
+  Context context;
+  EnterContext(&context, run.tokens, kShareArguments, nullptr, nullptr, true, false);
+  Value* v = ExecuteBlock();
+  LeaveContext();
+  runs = run.outer;
+  if (ErrorPending) v = nullptr;
+  bool freeing = run.orphaned && !CallRuns(run.tokens, runs);
+  // What lives in a list about to go, or on this call's own arguments
+  // (argument\queue), is copied first.
+  if (v && ((freeing && ((v->scope & ScopeLiteral) || v->temporaryList)) || OnOwnArguments(v)))
+    v = PushDuplicatedValue(v);
+  if (freeing) FreeTokenList(run.tokens);
+  return v;
 }
 
 Value* Size() {
@@ -134,6 +182,11 @@ Value* Set() {
   if (!source) return nullptr;
   if (source->cls != Classes.block && source->cls != Classes.string)
     return HandOverInPlace(SlotFSet, source);
+  // Tokens are not replaced under the statement that is running them.
+  if (IsRunningList(Tokens(self))) {
+    RaiseError("A block can't be changed while it runs.");
+    return nullptr;
+  }
   // Copied first: the source may be this very block. A text's final
   // StatementEnd becomes the ListEnd.
   List* copy = source->cls == Classes.string ? TokensOfText(source) : CopyTokens(Tokens(source));
@@ -202,7 +255,7 @@ Value* Form() {
 }  // namespace
 
 void DescribeBlock(TableBuilder& t) {
-  t.Function("call", NotYetAvailable)
+  t.Function("call", CallBlock)
       .Function("size", Size)
       .Function("_new", New)
       .Function("_del", Del)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "builtins/class_support.h"
+#include "core/context.h"
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/formatting.h"
@@ -35,6 +36,15 @@ List* Items(Value* self) {
 }
 
 Value* ValueAt(const Item* item) { return static_cast<Value*>(item->data); }
+
+// A queue on a running context's argument queue (argument\queue) holds the
+// caller's values, not its own: the methods that would free items refuse it.
+bool RefusesFreeing(const Value* self) {
+  if (!(self->scope & ScopeReference) || !IsArgumentQueue(static_cast<const List*>(self->data)))
+    return false;
+  RaiseError("Values of an argument queue can't be freed!");
+  return true;
+}
 
 // The item an index argument names (its first data word), or null.
 Item* IndexedItem(List* list, const Value* index) {
@@ -150,7 +160,7 @@ Value* PrependValue() { return AddNewValue(true); }
 // The items named by the indices, counted before anything is removed.
 Value* Remove() {
   Value* self = Self();
-  if (!self) return nullptr;
+  if (!self || RefusesFreeing(self)) return nullptr;
   List* list = Items(self);
   std::vector<Item*> found;
   while (Value* index = PopArgument()) {
@@ -174,6 +184,7 @@ Value* Fill() {
   if (!self) return nullptr;
   Value* source = PopArgument();
   if (!source) return self;
+  if (RefusesFreeing(self)) return nullptr;
   List* list = Items(self);
   std::vector<Value*> copies;
   copies.reserve(static_cast<std::size_t>(list->count));
@@ -226,6 +237,7 @@ Value* Set() {
     return source;
   }
   List* from = Items(source);
+  if (from->count != list->count && RefusesFreeing(self)) return nullptr;
   if (from->count == 0) {
     ClearList(list, ReleaseValue);
   } else if (from->count == list->count) {

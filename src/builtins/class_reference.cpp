@@ -18,26 +18,31 @@ bool DiesWithStatement(const Value* source) {
   return IsTemporary(source);
 }
 
-// _def and _set: the record shares the argument's data; for a variant it
-// points at the variant's record, so that assigning through it fills the variant.
-// A value that dies with the statement has nothing to share for longer: the
-// record becomes a copy of it, in its class.
+// _def and _set: assignment by sharing.
 Value* Assign() {
   Value* self = Self();
   Value* source = self ? PopArgument() : nullptr;
   if (!source) return nullptr;
+  AimReference(self, source);
+  return ErrorPending ? nullptr : source;
+}
+
+}  // namespace
+
+// The record shares the source's data; for a variant it points at the
+// variant's record, so that assigning through it fills the variant. A value
+// that dies with the statement has nothing to share for longer: the record
+// becomes a copy of it, in its class.
+void AimReference(Value* self, Value* source) {
   if (DiesWithStatement(source)) {
     CopyValueAs(self, source);
-    return ErrorPending ? nullptr : source;
+    return;
   }
   self->cls = source->cls;
   self->scope = source->scope | ScopeReference;
   self->owner = source->owner;
   self->data = source->cls == Classes.variant ? source : source->data;
-  return source;
 }
-
-}  // namespace
 
 void DescribeReference(TableBuilder& t) {
   t.Function("_new", UntypedNew<&BuiltinClasses::reference>)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "builtins/class_support.h"
+#include "builtins/run_text.h"
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/special.h"
@@ -378,6 +379,15 @@ bool IndentedText(Value* self, std::string& out) {
   return Indented(View(self), n, out);
 }
 
+// Runs the first statement of the text, copied first: the statement may
+// change this very string.
+Value* Execute() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  std::string text(View(self));
+  return RunFirstStatement(text.c_str());
+}
+
 Value* Indent() {
   Value* self = Self();
   std::string text;
@@ -401,7 +411,7 @@ void DescribeString(TableBuilder& t) {
       .Function("length", Length, {"len"})
       .Function("replace", Replace, {"rep"})
       .Function("replace!", ReplaceInPlace, {"rep!"})
-      .Function("execute", NotYetAvailable, {"exec"})
+      .Function("execute", Execute, {"exec"})
       .Function("indent", Indent)
       .Function("indent!", IndentInPlace)
       .Function("_new", New)

@@ -48,6 +48,12 @@ void RaiseTooLarge();
 // through its _new and _set.
 void CopyValueAs(Value* target, Value* source);
 
+// Makes `self`, a record that owns no data, share `source` as assignment to a
+// reference does: source's class, scope plus ScopeReference, owner and data
+// (a variant's record itself). A source that dies with its statement is
+// copied instead. Errors of the copy stay pending.
+void AimReference(Value* self, Value* source);
+
 // _new and _form of the untyped classes (variant, reference), which hold no
 // data until a value is assigned.
 template <Object* BuiltinClasses::*cls> Value* UntypedNew() {

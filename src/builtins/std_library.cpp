@@ -1,11 +1,12 @@
 // std_library.cpp - the table of the standard library group std.
 #include "builtins/native.h"
+#include "builtins/std_functions.h"
 
 namespace zelmar {
 
 namespace {
 
-void Argument(TableBuilder& g) { g.Function("count", NotYetAvailable).Function("queue", NotYetAvailable); }
+void Argument(TableBuilder& g) { g.Function("count", StdArgumentCount).Function("queue", StdArgumentQueue); }
 
 void Math(TableBuilder& g) {
   g.Function("sin", NotYetAvailable)
@@ -64,21 +65,21 @@ void Console(TableBuilder& g) {
 
 // The class aliases and pre follow, added by start-up.
 void DescribeStandardLibrary(TableBuilder& t) {
-  t.Function("classOf", NotYetAvailable)
-      .Function("duplicate", NotYetAvailable, {"dup"})
-      .Function("setReference", NotYetAvailable, {"setRef"})
-      .Function("swap", NotYetAvailable)
-      .Function("swapHeaders", NotYetAvailable, {"swapH"})
+  t.Function("classOf", StdClassOf)
+      .Function("duplicate", StdDuplicate, {"dup"})
+      .Function("setReference", StdSetReference, {"setRef"})
+      .Function("swap", StdSwap)
+      .Function("swapHeaders", StdSwapHeaders, {"swapH"})
       .Group("argument", Argument, {"arg"})
-      .Function("levelPath", NotYetAvailable)
-      .Function("execute", NotYetAvailable, {"exec"})
-      .Function("executeFile", NotYetAvailable, {"execFile"})
+      .Function("levelPath", StdLevelPath)
+      .Function("execute", StdExecute, {"exec"})
+      .Function("executeFile", StdExecuteFile, {"execFile"})
       .Group("math", Math)
       .Group("fileStream", FileStream, {"fstr"})
       .Group("system", System, {"sys"})
       .Group("program", Program)
       .Function("import", NotYetAvailable)
-      .Function("sourceCode", NotYetAvailable)
+      .Function("sourceCode", StdSourceCode)
       .Group("console", Console, {"cns"});
 }
 

@@ -125,4 +125,22 @@ bool IsTemporary(const Value* v) {
   return false;
 }
 
+bool IsRunningList(const List* tokens) {
+  for (const Context* c = Current; c; c = c->outer)
+    if (c->block == tokens) return true;
+  return false;
+}
+
+bool IsArgumentQueue(const List* list) {
+  for (const Context* c = Current; c; c = c->outer)
+    if (c->arguments == list) return true;
+  return false;
+}
+
+bool OnOwnArguments(const Value* v) {
+  const Context* c = Current;
+  return v->cls == Classes.queue && (v->scope & ScopeReference) && v->data == c->arguments &&
+         c->outer && c->arguments != c->outer->arguments;
+}
+
 }  // namespace zelmar

@@ -59,5 +59,12 @@ void AddTemporary(Value* v, List* list = nullptr);
 bool DetachTemporary(Value* v, List** list);
 // Whether v is a temporary of a running context: it dies with its statement.
 bool IsTemporary(const Value* v);
+// Whether a running context reads the token list.
+bool IsRunningList(const List* tokens);
+// Whether the list is the argument queue of a running context.
+bool IsArgumentQueue(const List* list);
+// Whether v is a queue whose list is the current context's own argument queue
+// (not its outer one's), which is freed when the context is left.
+bool OnOwnArguments(const Value* v);
 
 }  // namespace zelmar

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/context.h"
 #include "core/special.h"
 #include "core/token.h"
 #include "core/value.h"
@@ -262,7 +263,10 @@ bool IsInside(const Object* object, const Object* group) {
 
 bool ObjectInUse(const Object* object) {
   if (object->link) return false;  // freeing an alias frees no payload
-  if (object->isFunction()) return object->function()->running > 0;
+  // A body runs as a call, or as a block that borrows it (block call).
+  if (object->isFunction())
+    return object->function()->running > 0 ||
+           (object->function()->body && IsRunningList(object->function()->body));
   if (!object->isGroup()) return false;
   for (Item* item = object->group()->children->first; item; item = item->next)
     if (ObjectInUse(static_cast<Object*>(item->data))) return true;

@@ -133,6 +133,9 @@ Value* HandedBack(Value* b, Object* local, bool classes) {
   // A value sharing data of the local group (a reference to a local, a queue
   // literal of locals) would be left with freed data: the caller gets a copy.
   if (!SelfContained(b) && SharesDataOf(b, local, 0)) return PushDuplicatedValue(b);
+  // A queue on the call's own argument queue (argument\queue) would outlive
+  // that queue, which goes when the call ends: the caller gets a copy.
+  if (OnOwnArguments(b)) return PushDuplicatedValue(b);
   // A reference record held by a local variable (this, a .ref local) dies
   // with the local group, even when it names an owner elsewhere: the caller
   // gets a record of its own. Only a variable's own record outlives the call.

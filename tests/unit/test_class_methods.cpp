@@ -534,9 +534,6 @@ TEST_F(Methods, ForeignThisIsAnError) {
 }
 
 TEST_F(Methods, PlaceholdersNameThemselves) {
-  EXPECT_EQ(Invoke(PushClassValue(Classes.block, nullptr), "call"), nullptr);
-  EXPECT_NE(ErrorText.find("Not yet available: \"block\\call\""), std::string::npos) << ErrorText;
-  TakeErrorText();
   EXPECT_EQ(CallByName(FindObject(Root.std, "math"), "sin", NewArgumentsRequest(), nullptr, true, true),
             nullptr);
   EXPECT_NE(ErrorText.find("Not yet available: \"math\\sin\""), std::string::npos) << ErrorText;
