@@ -248,8 +248,9 @@ Value* PushRepeated(std::string_view unit, int64_t count, std::string_view tail)
   try {
     std::string text;
     text.reserve(unit.size() * count + tail.size());
+    // An empty unit adds nothing, however often it is repeated.
     if (unit.size() == 1) text.append(static_cast<std::size_t>(count), unit[0]);
-    else for (int64_t i = 0; i < count; ++i) text.append(unit);
+    else if (!unit.empty()) for (int64_t i = 0; i < count; ++i) text.append(unit);
     text.append(tail);
     return PushSValue(text);
   } catch (const std::bad_alloc&) {
