@@ -150,19 +150,15 @@ List* ReadArguments(List* tokens) {
 }
 
 int PopArgumentInto(Value* target) {
-  List* arguments = Current->arguments;
-  if (!arguments->first) return 0;
-  SetValue(target, static_cast<Value*>(arguments->first->data));
-  RemoveFirst(arguments, nullptr);
+  Value* front = TakeArgument(Current->arguments);
+  if (!front) return 0;
+  SetValue(target, front);
   return 1;
 }
 
 int PopValueAddress(Value** out) {
-  List* arguments = Current->arguments;
-  if (!arguments->first) return 0;
-  *out = static_cast<Value*>(arguments->first->data);
-  RemoveFirst(arguments, nullptr);
-  return 1;
+  *out = TakeArgument(Current->arguments);
+  return *out ? 1 : 0;
 }
 
 // The usual parameter of pop: a plain name ended by a comma or the statement's

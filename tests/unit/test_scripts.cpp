@@ -129,6 +129,8 @@ class ScriptTest : public testing::TestWithParam<ScriptCase> {
     SetConsoleSinkForTesting(nullptr, false);
     UnwindContexts();
     ReleaseTemporaries();
+    // Copies pushed at top level and never popped stay in the root queue.
+    ClearArguments(RootContext.arguments);
     BreakCount = 0;
     TakeErrorText();
     List* children = Root.main->group()->children;
