@@ -86,6 +86,9 @@ Value* PushReferenceValue(Value* v);
 Value* PushVariantValue();
 Value* PushClassValue(Object* cls, Value* initial);
 Value* PushDuplicatedValue(Value* v);
+// DuplicateValue's copy (a class without _new is no error) put on the current
+// chain; null, with nothing left over, when it fails.
+Value* DuplicateAsTemporary(Value* v);
 // A zero-filled record on the current chain, for callers that fill it themselves.
 Value* PushBareValue(Object* cls);
 
