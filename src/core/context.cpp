@@ -144,9 +144,7 @@ Value* TakeArgument(List* arguments) {
 
 // The release mode of a dropped queue: only its own copies are freed.
 static int ReleaseArgumentCopy(void* data) {
-  auto* v = static_cast<Value*>(data);
-  if (v->argumentCopy) FreeValue(v);
-  return 1;
+  return static_cast<Value*>(data)->argumentCopy ? ReleaseValue(data) : 1;
 }
 
 void ClearArguments(List* arguments) { ClearList(arguments, ReleaseArgumentCopy); }
