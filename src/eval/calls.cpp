@@ -157,8 +157,10 @@ int PopArgumentInto(Value* target) {
 }
 
 int PopValueAddress(Value** out) {
-  *out = TakeArgument(Current->arguments);
-  return *out ? 1 : 0;
+  Value* front = TakeArgument(Current->arguments);
+  if (!front) return 0;
+  *out = front;
+  return 1;
 }
 
 // The usual parameter of pop: a plain name ended by a comma or the statement's
