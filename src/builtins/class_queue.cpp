@@ -67,13 +67,13 @@ Value* New() {
 }
 
 // Value copies of all arguments go to the front; the argument queue is emptied
-// without freeing its values.
+// (freeing only the copies it owns).
 Value* Def() {
   Value* self = Self();
   if (!self) return nullptr;
   List* copies = NewList(sizeof(Value));
   bool copied = CopyList(Current->arguments, copies, nullptr, CopyValueInto) != nullptr;
-  ClearList(Current->arguments, nullptr);
+  ClearArguments(Current->arguments);
   if (!copied) {
     FreeList(copies, ReleaseValue);
     return nullptr;
@@ -204,19 +204,30 @@ Value* Fill() {
   return self;
 }
 
-// push and pushReference add to the current argument queue, which owns
-// nothing: the copies that push makes are temporaries of the running
-// statement. The item count is taken first, as the argument queue may be this
-// very list.
+// A copy of v made as deep queue copies are made (_new, then _set), handed
+// to the current argument queue, which owns it until it is popped or dropped
+// (context.h). False, with nothing left over, when the copy fails.
+bool PushCopy(Value* v) {
+  Value* copy = NewValueRecord(v->cls);
+  if (!CopyValueInto(v, copy)) {
+    FreeValue(copy);
+    return false;
+  }
+  AppendArgumentCopy(Current->arguments, copy);
+  return true;
+}
+
+// push adds copies of the items to the current argument queue, pushReference
+// the items themselves, which the queue value keeps owning. The item count is
+// taken first, as the argument queue may be this very list.
 Value* PushItems(bool references) {
   Value* self = Self();
   if (!self) return nullptr;
   List* list = Items(self);
   Item* item = list->first;
   for (int32_t n = list->count; n > 0 && item; --n, item = item->next) {
-    Value* pushed = references ? ValueAt(item) : PushDuplicatedValue(ValueAt(item));
-    if (!pushed) return nullptr;
-    AppendItem(Current->arguments, pushed);
+    if (references) AppendItem(Current->arguments, ValueAt(item));
+    else if (!PushCopy(ValueAt(item))) return nullptr;
   }
   return nullptr;
 }

@@ -6,13 +6,7 @@
 
 namespace zelmar {
 
-Value* PopArgument() {
-  List* arguments = Current->arguments;
-  if (!arguments->first) return nullptr;
-  auto* v = static_cast<Value*>(arguments->first->data);
-  RemoveFirst(arguments, nullptr);
-  return v;
-}
+Value* PopArgument() { return TakeArgument(Current->arguments); }
 
 Value* PeekArgument() {
   List* arguments = Current->arguments;

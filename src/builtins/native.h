@@ -11,7 +11,8 @@ namespace zelmar {
 
 inline Value* This() { return Current->thisValue; }
 inline int32_t ArgumentCount() { return Current->arguments->count; }
-// Takes the first argument off the queue (not freeing it), or null when empty.
+// Takes the first argument off the queue, or null when empty. It lives at
+// least until the statement that called the routine ends.
 Value* PopArgument();
 // The first argument without taking it, or null.
 Value* PeekArgument();

@@ -67,8 +67,8 @@ Context* PopContext() {
   Context* inner = Current;
   Context* outer = inner->outer;
   if (inner->continuesOuter) outer->position = inner->position;
-  if (inner->arguments == &inner->ownArguments) ClearList(inner->arguments, nullptr);
-  else if (inner->arguments != outer->arguments) FreeList(inner->arguments, nullptr);
+  if (inner->arguments == &inner->ownArguments) ClearArguments(inner->arguments);
+  else if (inner->arguments != outer->arguments) FreeArguments(inner->arguments);
   if (inner->temporariesMark) outer->temporaries = inner->temporaries;
   else ReleaseTemporaries();
   Current = outer;
@@ -142,5 +142,31 @@ bool OnOwnArguments(const Value* v) {
   return v->cls == Classes.queue && (v->scope & ScopeReference) && v->data == c->arguments &&
          c->outer && c->arguments != c->outer->arguments;
 }
+
+void AppendArgumentCopy(List* arguments, Value* copy) {
+  copy->argumentCopy = true;
+  AppendItem(arguments, copy);
+}
+
+Value* TakeArgument(List* arguments) {
+  Item* front = arguments->first;
+  if (!front) return nullptr;
+  auto* v = static_cast<Value*>(front->data);
+  RemoveFirst(arguments, nullptr);
+  if (v->argumentCopy) {
+    v->argumentCopy = false;
+    AddTemporary(v);
+  }
+  return v;
+}
+
+// The release mode of a dropped queue: only its own copies are freed.
+static int ReleaseArgumentCopy(void* data) {
+  return static_cast<Value*>(data)->argumentCopy ? ReleaseValue(data) : 1;
+}
+
+void ClearArguments(List* arguments) { ClearList(arguments, ReleaseArgumentCopy); }
+
+void FreeArguments(List* arguments) { FreeList(arguments, ReleaseArgumentCopy); }
 
 }  // namespace zelmar

@@ -13,7 +13,7 @@ struct Context {
   Context* outer;       // the enclosing context; null only for the root
   List* block;          // the token list being run
   Item* position;       // the next token of block to run
-  List* arguments;      // the argument queue (values not owned)
+  List* arguments;      // the argument queue (owns only push's copies)
   Object* group;        // where definitions go and lookups start
   Value* thisValue;     // the value a method runs on, or null
   Value* temporaries;      // newest first, linked through nextTemporary
@@ -66,5 +66,25 @@ bool IsArgumentQueue(const List* list);
 // Whether v is a queue whose list is the current context's own argument queue
 // (not its outer one's), which is freed when the context is left.
 bool OnOwnArguments(const Value* v);
+
+// Argument queues. A queue holds value records it does not own (operands,
+// variables' values, temporaries of the caller), with one exception: the
+// copies that queue push appends, which nobody else holds. The queue owns
+// those, marked by Value::argumentCopy, until they leave it:
+// - TakeArgument is the one way a value leaves the front of a queue (pop, a
+//   native routine's arguments, the host's pops). It turns an owned copy into
+//   a temporary of the current context, so the copy lives as long as the
+//   statement that took it, like any other argument;
+// - a queue dropped with copies still in it (the context that made it is
+//   popped, a routine empties it) frees them: ClearArguments, FreeArguments.
+// A context shares its outer queue or owns one of its own (PopContext frees
+// it); the root context's queue lasts for the process, and with it the copies
+// pushed at top level that were never popped.
+void AppendArgumentCopy(List* arguments, Value* copy);
+// The front value, taken off the queue; null when the queue is empty.
+Value* TakeArgument(List* arguments);
+// Empties a queue, freeing the copies it owns; FreeArguments frees the list too.
+void ClearArguments(List* arguments);
+void FreeArguments(List* arguments);
 
 }  // namespace zelmar

@@ -298,6 +298,12 @@ Value* PushDuplicatedValue(Value* v) {
   return ErrorPending ? nullptr : copy;
 }
 
+Value* DuplicateAsTemporary(Value* v) {
+  Value* copy = DuplicateValue(v);
+  if (copy) AddTemporary(copy);
+  return copy;
+}
+
 void FreeValue(Value* v) {
   if (!v) return;
   if ((v->scope & ScopeReference) || ReleasedDirectly(v)) {

@@ -22,6 +22,9 @@ struct Value {
   Object* cls;     // the class group, never an alias
   void* data;      // class-specific data; null for an unassigned variant
   uint32_t scope;  // ValueScope bits
+  // A copy that queue push appended to an argument queue, which owns it until
+  // it is taken off (see the argument queues in context.h).
+  bool argumentCopy;
   Object* owner;   // the variable holding this value, or null
   // A temporary is linked into its context's chain through its own record, so
   // that making and dropping one costs no second allocation.
@@ -83,6 +86,9 @@ Value* PushReferenceValue(Value* v);
 Value* PushVariantValue();
 Value* PushClassValue(Object* cls, Value* initial);
 Value* PushDuplicatedValue(Value* v);
+// DuplicateValue's copy (a class without _new is no error) put on the current
+// chain; null, with nothing left over, when it fails.
+Value* DuplicateAsTemporary(Value* v);
 // A zero-filled record on the current chain, for callers that fill it themselves.
 Value* PushBareValue(Object* cls);
 

@@ -150,18 +150,16 @@ List* ReadArguments(List* tokens) {
 }
 
 int PopArgumentInto(Value* target) {
-  List* arguments = Current->arguments;
-  if (!arguments->first) return 0;
-  SetValue(target, static_cast<Value*>(arguments->first->data));
-  RemoveFirst(arguments, nullptr);
+  Value* front = TakeArgument(Current->arguments);
+  if (!front) return 0;
+  SetValue(target, front);
   return 1;
 }
 
 int PopValueAddress(Value** out) {
-  List* arguments = Current->arguments;
-  if (!arguments->first) return 0;
-  *out = static_cast<Value*>(arguments->first->data);
-  RemoveFirst(arguments, nullptr);
+  Value* front = TakeArgument(Current->arguments);
+  if (!front) return 0;
+  *out = front;
   return 1;
 }
 

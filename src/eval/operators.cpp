@@ -120,7 +120,8 @@ void AddToWord(Value* v, int32_t delta) {
   IntOf(v) = static_cast<int32_t>(static_cast<uint32_t>(IntOf(v)) + static_cast<uint32_t>(delta));
 }
 
-// x++ changes x and gives x; ++x gives the old value and then changes x.
+// x++ changes x and gives x; ++x gives the old value and then changes x. The
+// old value is a copy by the value's own class (_set; _new when it has one).
 Value* Step(Value* left, Value* right, int slot, int32_t delta) {
   if (left) {
     if (left->cls == Classes.integer && left->data) {
@@ -136,8 +137,8 @@ Value* Step(Value* left, Value* right, int slot, int32_t delta) {
     AddToWord(right, delta);
     return old;
   }
-  Value* old = PushDuplicatedValue(right);
-  if (ErrorPending || !old) return nullptr;
+  Value* old = DuplicateAsTemporary(right);
+  if (!old) return nullptr;
   Special(right, slot, NewArgumentsRequest());
   return ErrorPending ? nullptr : old;
 }

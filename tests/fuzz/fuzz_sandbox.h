@@ -58,6 +58,7 @@ void RunIsolated(Body body) {
   SetConsoleSinkForTesting(nullptr, false);
   UnwindContexts();
   ReleaseTemporaries();
+  ClearArguments(RootContext.arguments);
   TakeErrorText();
   BreakCount = 0;
   for (Object* group : {Root.main, Root.pre}) {

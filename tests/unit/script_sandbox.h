@@ -51,6 +51,8 @@ class ScriptSandboxTest : public testing::TestWithParam<Param> {
     SetConsoleSinkForTesting(nullptr, false);
     UnwindContexts();
     ReleaseTemporaries();
+    // Copies pushed at top level and never popped stay in the root queue.
+    ClearArguments(RootContext.arguments);
     BreakCount = 0;
     TakeErrorText();
     for (Object* group : {Root.main, Root.pre}) {

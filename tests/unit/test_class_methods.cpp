@@ -339,7 +339,8 @@ TEST_F(Methods, QueuePushAddsToTheArgumentQueue) {
   ASSERT_EQ(arguments->count, 2);
   EXPECT_NE(arguments->first->data, ItemValue(q, 0));
   EXPECT_EQ(Text(static_cast<Value*>(arguments->first->data)), "p");
-  ClearList(arguments, nullptr);
+  // The copies belong to the argument queue: emptying it frees them.
+  ClearArguments(arguments);
   CallByName(Classes.queue, "pushRef", kShareArguments, q, false, true);
   ASSERT_EQ(arguments->count, 2);
   EXPECT_EQ(arguments->last->data, ItemValue(q, 1));

@@ -155,6 +155,30 @@ TEST_F(Contexts, ArgumentQueuesAndInheritedFields) {
   FreeObject(group);
 }
 
+// A queue owns the copies push appended: taking one makes it a temporary of
+// the taker's statement, dropping the queue frees the rest; other values in
+// the queue are left to their owners.
+TEST_F(Contexts, AnArgumentQueueOwnsOnlyItsCopies) {
+  Value* plain = NewValueRecord(cls);
+  Value* taken = NewValueRecord(cls);
+  Value* left = NewValueRecord(cls);
+  List* queue = ListOf1(plain);
+  AppendArgumentCopy(queue, taken);
+  AppendArgumentCopy(queue, left);
+  PushContext(nullptr, queue, nullptr, nullptr, false, true);
+  EXPECT_EQ(TakeArgument(queue), plain);
+  EXPECT_FALSE(IsTemporary(plain));
+  EXPECT_EQ(TakeArgument(queue), taken);
+  EXPECT_TRUE(IsTemporary(taken));
+  AppendItem(queue, plain);
+  ReleaseTemporaries();
+  EXPECT_EQ(deletes, 1);  // the taken copy, with the statement
+  PopContext();
+  EXPECT_EQ(deletes, 2);  // the copy left in the queue, once
+  FreeValue(plain);
+  EXPECT_EQ(deletes, 3);
+}
+
 TEST(ContextStack, UnwindReturnsToTheRoot) {
   ASSERT_EQ(Current, &RootContext);
   for (int i = 0; i < 3; ++i) PushContext(nullptr, NewArgumentsRequest(), nullptr, nullptr, i == 1, i == 0);
