@@ -101,11 +101,13 @@ void CloseList(List* list) {
 
 // The tokens of `added` (taken over) appended to `into`, separated from
 // the statements `into` already holds by a StatementEnd; `into` then ends with
-// one ListEnd.
+// one ListEnd. It takes time in the size of `added` only, so that a block
+// built by repetition grows in linear time.
 void AppendStatements(List* into, List* added) {
   Item* end = into->last;
   if (IsSeparator(end, SeparatorCode::ListEnd)) {
-    if (StatementTokens(into) > 0) TokenAt(end)->code = static_cast<int32_t>(SeparatorCode::StatementEnd);
+    // A final ListEnd is the list's only one: anything before it is a statement.
+    if (into->count > 1) TokenAt(end)->code = static_cast<int32_t>(SeparatorCode::StatementEnd);
     else RemoveItem(into, end, FreeToken);
   }
   CopyList(added, into, into->last, nullptr);
