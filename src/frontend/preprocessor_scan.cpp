@@ -32,10 +32,13 @@ bool OnlyEmptyBrackets(const char* begin, const char* end) {
   return kept == "()";
 }
 
+// Whether the word at `word` is one the lexer never joins to a name before
+// it: a keyword, or one of the words as, global and addressOf.
 bool StartsWithKeyword(const char* word) {
   const char* end = word;
   while (IsNameChar(*end)) ++end;
-  return FindKeyword(std::string_view(word, static_cast<std::size_t>(end - word))) >= 0;
+  std::string_view text(word, static_cast<std::size_t>(end - word));
+  return FindKeyword(text) >= 0 || text == "as" || text == "global" || text == "addressOf";
 }
 
 }  // namespace
@@ -62,8 +65,8 @@ const char* ScanDirectiveName(const char* start) {
       ++p;
     } else if (IsBlank(c)) {
       // Words separated by blanks join, as the lexer joins them into one
-      // name: "if a" is one text. A keyword joins nothing, so "#true and x"
-      // leaves "and x" to the lexer.
+      // name: "if a" is one text. A keyword (or as, global, addressOf)
+      // joins nothing, so "#true and x" leaves "and x" to the lexer.
       const char* next = SkipBlanks(p);
       if (!IsNameStart(*next) || StartsWithKeyword(next)) return p;
       p = next;

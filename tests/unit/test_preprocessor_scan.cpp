@@ -34,6 +34,7 @@ TEST(PreprocessorScan, DirectiveNames) {
       {"if a {b}", "if a"},          // blanks followed by a letter join the words
       {"true and x", "true"},        // but a keyword joins nothing
       {"a b or c", "a b"},
+      {"pi as int", "pi"},
       {"x = 5", "x"},
       {"ok? !", "ok?"},
       {"a\\b\\c + 1", "a\\b\\c"},
