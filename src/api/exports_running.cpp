@@ -16,8 +16,8 @@ void* ZelmarMemory(void) {
 
 void* ZelmarTable(void) {
   Value* self = Current->thisValue;
-  if (!self || !self->data) return nullptr;
-  return VirtualTableAddress(static_cast<Object*>(self->data));
+  Object* memory = self ? NamedObject(self) : nullptr;
+  return memory ? VirtualTableAddress(memory) : nullptr;
 }
 
 }

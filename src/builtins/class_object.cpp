@@ -12,16 +12,18 @@ namespace {
 
 Value* Self() { return ThisOf(Classes.object); }
 
+// The group goes with the value, unless the script has freed it already.
 void FreeOwnedGroup(Value* self) {
-  if (self->data && !(self->scope & ScopeReference)) FreeObject(static_cast<Object*>(self->data));
-  self->data = nullptr;
+  if (!(self->scope & ScopeReference))
+    if (Object* group = NamedObject(self)) FreeObject(group);
+  NameObject(self, nullptr);
 }
 
 Value* New() {
   Value* self = Self();
   if (!self) return nullptr;
   FreeOwnedGroup(self);
-  self->data = CreateGroup("", nullptr);
+  NameObject(self, CreateGroup("", nullptr));
   self->scope = (self->scope & ~ScopeReference) | ScopeBuiltin | ScopeObject;
   return nullptr;
 }

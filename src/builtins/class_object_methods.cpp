@@ -39,11 +39,13 @@ Object* Sibling(Object* object, bool following) {
 Object* TargetObject() {
   Value* self = ThisOf(Classes.pointer, Classes.object);
   if (!self) return nullptr;
-  if (!self->data) {
+  // A value whose object was freed is a null pointer.
+  Object* object = NamedObject(self);
+  if (!object) {
     RaiseError("A null pointer can not use \"" + std::string(RunningFunction->nameText()) + "()\"!");
     return nullptr;
   }
-  return static_cast<Object*>(self->data);
+  return object;
 }
 
 Value* ObjectName() {

@@ -15,8 +15,6 @@ namespace {
 
 Value* Self() { return ThisOf(Classes.pointer); }
 
-Object* ObjectIn(const Value* v) { return static_cast<Object*>(v->data); }
-
 bool HoldsObject(const Value* v) { return v->cls == Classes.pointer || v->cls == Classes.object; }
 
 Value* New() {
@@ -30,23 +28,23 @@ Value* Def() {
   Value* source = self ? PopArgument() : nullptr;
   if (!source) return nullptr;
   Object* object = ValueP(source);
-  if (!ErrorPending) self->data = object;
+  if (!ErrorPending) NameObject(self, object);
   return nullptr;
 }
 
 Value* IsTrue() {
   Value* self = Self();
-  return self ? PushBValue(self->data != nullptr) : nullptr;
+  return self ? PushBValue(NamedObject(self) != nullptr) : nullptr;
 }
 
 Value* Set() {
   Value* self = Self();
   Value* source = self ? PopArgument() : nullptr;
   if (!source) return nullptr;
-  if (HoldsObject(source)) self->data = source->data;
+  if (HoldsObject(source)) NameObject(self, NamedObject(source));
   else if (source->cls == Classes.integer) {
     // Only 0 means anything: the null pointer.
-    if (FirstWord(source) == 0) self->data = nullptr;
+    if (FirstWord(source) == 0) NameObject(self, nullptr);
   } else {
     return HandOverInPlace(SlotFSet, source);
   }
@@ -57,7 +55,7 @@ Value* Eq() {
   Value* self = Self();
   Value* other = self ? PopArgument() : nullptr;
   if (!other) return nullptr;
-  if (HoldsObject(other)) return PushBValue(self->data == other->data);
+  if (HoldsObject(other)) return PushBValue(NamedObject(self) == NamedObject(other));
   return HandOverEq(other);
 }
 
@@ -66,7 +64,7 @@ Value* Step(bool following) {
   Object* object = Self() ? TargetObject() : nullptr;
   if (!object || !object->parent || !object->childNode) return nullptr;
   Item* item = following ? object->childNode->next : object->childNode->prev;
-  This()->data = item ? item->data : nullptr;
+  NameObject(This(), item ? static_cast<Object*>(item->data) : nullptr);
   return nullptr;
 }
 
@@ -76,7 +74,8 @@ Value* Dec() { return Step(false); }
 Value* Form() {
   Value* self = Self();
   if (!self) return nullptr;
-  return PushSValue(self->data ? "@" + ObjectPathText(ObjectIn(self)) : std::string("<NULL>"));
+  Object* object = NamedObject(self);
+  return PushSValue(object ? "@" + ObjectPathText(object) : std::string("<NULL>"));
 }
 
 // Walks down from the object: integers pick children by position, strings by

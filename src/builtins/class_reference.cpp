@@ -41,7 +41,8 @@ void AimReference(Value* self, Value* source) {
   self->cls = source->cls;
   self->scope = source->scope | ScopeReference;
   self->owner = source->owner;
-  self->data = source->cls == Classes.variant ? source : source->data;
+  ShareObject(self, source);
+  if (source->cls == Classes.variant) self->data = source;
 }
 
 void DescribeReference(TableBuilder& t) {

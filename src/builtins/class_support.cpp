@@ -95,7 +95,7 @@ void CopyValueAs(Value* target, Value* source) {
     cell->text = CopyText(StringText(source));
     target->data = cell;
   } else if (cls == Classes.pointer) {
-    target->data = source->data;  // pointers never own their object
+    NameObject(target, NamedObject(source));  // pointers never own their object
   } else if (cls != Classes.variant) {
     CallSpecial(cls, SlotNew, NewArgumentsRequest(), target, false, true);
     if (!ErrorPending) CallSpecial(cls, SlotSet, ListOf1(source), target, false, true);

@@ -99,6 +99,7 @@ Value* StdSwapHeaders() {
   MoveOutOfRoom(b);
   std::swap(a->cls, b->cls);
   std::swap(a->data, b->data);
+  std::swap(a->objectGeneration, b->objectGeneration);
   std::swap(a->scope, b->scope);
   return nullptr;
 }

@@ -229,7 +229,7 @@ std::string ValueS(Value* v) {
 Object* ValueP(Value* v) {
   if (!v) return nullptr;
   Object* c = v->cls;
-  if (c == Classes.pointer || c == Classes.object) return static_cast<Object*>(v->data);
+  if (c == Classes.pointer || c == Classes.object) return NamedObject(v);
   if (c == Classes.variant) return nullptr;
   return ThroughFSet<Object*>(v, PushPValue(nullptr), ValueP, nullptr);
 }

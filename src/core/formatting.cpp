@@ -73,7 +73,8 @@ std::string FormValue(Value* v) {
     std::string text = ValueS(result);
     return ErrorPending ? std::string() : text;
   }
-  if ((v->scope & ScopeObject) && v->data) return DescribeObject(static_cast<Object*>(v->data), 0);
+  if (v->scope & ScopeObject)
+    if (Object* object = NamedObject(v)) return DescribeObject(object, 0);
   return ClassShortName(v->cls) + "()";
 }
 

@@ -1,6 +1,8 @@
 // object.cpp - creating, finding, renaming and freeing objects.
 #include "core/object.h"
 
+#include <cstddef>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "core/token.h"
 #include "core/value.h"
 #include "platform/heap.h"
+#include "platform/poison.h"
 
 namespace zelmar {
 
@@ -29,6 +32,37 @@ struct GroupIndex {
 namespace {
 
 constexpr int32_t kIndexThreshold = 16;
+
+// Freed object records, kept for the next objects (see object.h). The list
+// is never destroyed: values may ask a kept record for its generation until
+// the process ends.
+std::vector<Object*>& SpareRecords() {
+  static auto* spare = new std::vector<Object*>;
+  return *spare;
+}
+
+// Everything of a kept record but its first word (kind and generation).
+constexpr std::size_t kKeptBytes = 8;
+static_assert(offsetof(Object, generation) + sizeof(uint32_t) <= kKeptBytes);
+
+Object* NewObjectRecord() {
+  std::vector<Object*>& spare = SpareRecords();
+  if (spare.empty()) return NewRecord<Object>();
+  Object* object = spare.back();
+  spare.pop_back();
+  UnpoisonBytes(reinterpret_cast<char*>(object) + kKeptBytes, sizeof(Object) - kKeptBytes);
+  uint32_t generation = object->generation;
+  std::memset(static_cast<void*>(object), 0, sizeof(Object));
+  object->generation = generation;
+  return object;
+}
+
+void FreeObjectRecord(Object* object) {
+  object->generation++;
+  object->kind = ObjectKind{};
+  PoisonBytes(reinterpret_cast<char*>(object) + kKeptBytes, sizeof(Object) - kKeptBytes);
+  SpareRecords().push_back(object);
+}
 
 void IndexAdd(GroupIndex* index, Object* child) {
   auto [it, fresh] = index->entries.try_emplace(child->name, GroupIndex::Entry{child, 0});
@@ -106,7 +140,7 @@ void FreeGroupPayload(Object* object) {
 }  // namespace
 
 Object* CreateObject(ObjectKind kind, std::string_view name, Object* parent) {
-  Object* object = NewRecord<Object>();
+  Object* object = NewObjectRecord();
   object->kind = kind;
   object->name = InternName(name);
   if (parent) Register(object, parent);
@@ -118,7 +152,7 @@ Object* CreateGroup(std::string_view name, Object* parent) { return CreateGroup(
 Object* CreateGroup(Name* name, Object* parent) {
   // The payload exists before registration so that a group named like a special
   // method is complete when it enters its parent's slot.
-  Object* group = NewRecord<Object>();
+  Object* group = NewObjectRecord();
   group->kind = ObjectKind::Group;
   group->name = name;
   group->payload = NewGroupPayload(0);
@@ -127,7 +161,7 @@ Object* CreateGroup(Name* name, Object* parent) {
 }
 
 Object* CreateVirtualTable(int32_t extraBytes) {
-  Object* group = NewRecord<Object>();
+  Object* group = NewObjectRecord();
   group->kind = ObjectKind::Group;
   group->name = InternName("value");
   group->payload = NewGroupPayload(extraBytes > 0 ? static_cast<std::size_t>(extraBytes) : 0);
@@ -135,7 +169,7 @@ Object* CreateVirtualTable(int32_t extraBytes) {
 }
 
 static Object* NewFunction(std::string_view name, Object* parent, FunctionPayload* payload) {
-  Object* function = NewRecord<Object>();
+  Object* function = NewObjectRecord();
   function->kind = ObjectKind::Function;
   function->name = InternName(name);
   function->payload = payload;
@@ -162,7 +196,7 @@ Object* CreateVariable(std::string_view name, Value* value, Object* parent) {
 }
 
 Object* CreateVariable(Name* name, Value* value, Object* parent) {
-  Object* variable = NewRecord<Object>();
+  Object* variable = NewObjectRecord();
   variable->kind = ObjectKind::Variable;
   variable->name = name;
   auto* payload = NewRecord<VariablePayload>();
@@ -196,7 +230,7 @@ Object* CreateAlias(std::string_view name, Object* target, Object* parent) {
 
 Object* CreateAlias(Name* name, Object* target, Object* parent) {
   Object* primary = target->primary();
-  Object* alias = NewRecord<Object>();
+  Object* alias = NewObjectRecord();
   alias->kind = primary->kind;
   alias->name = name;
   alias->payload = primary->payload;
@@ -252,7 +286,7 @@ void FreeObject(Object* object) {
   if (!object->link) FreePayload(object);
   Detach(object);
   ReleaseName(object->name);
-  FreeRecord(object);
+  FreeObjectRecord(object);
 }
 
 bool IsInside(const Object* object, const Object* group) {

@@ -13,7 +13,7 @@ namespace zelmar {
 struct Value;
 struct GroupIndex;
 
-enum class ObjectKind : int32_t { Group = 1, Function = 2, Variable = 3 };
+enum class ObjectKind : uint8_t { Group = 1, Function = 2, Variable = 3 };
 
 constexpr int kSlotCount = 36;
 
@@ -51,12 +51,32 @@ struct VariablePayload {
   Value* value;
 };
 
+// Objects and the values that name them. A pointer or object value, the
+// memory of an instance, and a reference to any of them name an object that
+// the script may delete while the value lives on. Such a value keeps, beside
+// the object's address, the object's generation at the time it was named
+// (Value::objectGeneration); every read of the object goes through
+// NamedObject (value.h), which gives null when the generations differ, so a
+// value whose object is gone behaves as a pointer with no object.
+//
+// For that, Object records are type-stable: freeing an object bumps its
+// generation and keeps the record for the next object, never giving it back
+// to the heap, so the generation stays readable for as long as any value may
+// ask. Sanitizer builds poison a kept record but for its first word, so a
+// stray read of a freed object is still reported.
+//
+// Why this and not reference counts or weak-link lists: naming an object and
+// dropping a value cost nothing (no count to keep, no list to unlink), values
+// that name no object are not touched at all, and a check is one load and a
+// compare. A generation wraps after 2^32 frees of the same record; a value
+// kept across that many would see the record's newest object.
 struct Object {
   ObjectKind kind;
   // 1 + the index of a number class (integer, float, quad, double, boolean)
   // among the classes whose values the core makes directly; 0 for any other
   // object. Lets the hot paths recognise those classes with one load.
   uint8_t numberClass;
+  uint32_t generation;  // bumped when the object is freed (see above)
   Name* name;           // counted reference into the intern table
   void* payload;        // shared with every alias of the object
   Object* parent;       // null for detached objects

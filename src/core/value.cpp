@@ -15,9 +15,19 @@ namespace zelmar {
 
 BuiltinClasses Classes;
 
+void NameObject(Value* v, Object* object) {
+  v->data = object;
+  v->objectGeneration = object ? object->generation : 0;
+}
+
+Object* NamedObject(const Value* v) {
+  auto* object = static_cast<Object*>(v->data);
+  return object && object->generation == v->objectGeneration ? object : nullptr;
+}
+
 Object* MemoryOf(const Value* v) {
   if (!v || !(v->scope & ScopeObject)) return nullptr;
-  auto* object = static_cast<Object*>(v->data);
+  Object* object = NamedObject(v);
   return object && object->isGroup() ? object : nullptr;
 }
 
@@ -178,7 +188,7 @@ Value* Text(std::string_view s) {
 
 Value* Pointer(Object* object) {
   Value* v = NewValueRecord(Classes.pointer);
-  v->data = object;
+  NameObject(v, object);
   v->scope = ScopeBuiltin | ScopeObject;
   return v;
 }
@@ -192,7 +202,7 @@ Value* Queue(List* list, uint32_t extraFlags) {
 
 Value* Reference(Value* source) {
   Value* v = NewValueRecord(source->cls);
-  v->data = source->data;
+  ShareObject(v, source);
   v->scope = source->scope | ScopeReference;
   return v;
 }
@@ -240,7 +250,7 @@ Value* PushBlockValue(List* tokens, uint32_t extraFlags) {
 
 Value* PushObjectValue(Object* object, uint32_t extraFlags) {
   Value* v = Temporary(NewValueRecord(Classes.object));
-  v->data = object;
+  NameObject(v, object);
   v->scope = ScopeBuiltin | ScopeObject | extraFlags;
   return v;
 }
@@ -313,8 +323,9 @@ void FreeValue(Value* v) {
   int pending = ErrorPending;
   ErrorPending = 0;
   CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
-  if ((v->scope & ScopeObject) && !(v->scope & ScopeBuiltin) && v->data)
-    FreeObject(static_cast<Object*>(v->data));
+  // An instance owns its memory, unless the script has freed it already.
+  if ((v->scope & ScopeObject) && !(v->scope & ScopeBuiltin))
+    if (Object* memory = NamedObject(v)) FreeObject(memory);
   FreeValueRecord(v);
   ErrorPending = pending;
 }

@@ -30,9 +30,15 @@ struct Value {
   // that making and dropping one costs no second allocation.
   Value* nextTemporary;  // the next older temporary of the chain
   List* temporaryList;   // a list freed with the temporary (a queue literal's), or null
-  // Room for a number's block (at most 8 bytes) inside the record itself, so
-  // that a number costs one record, not two. `data` points here or elsewhere.
-  alignas(8) unsigned char numberRoom[8];
+  union {
+    // Room for a number's block (at most 8 bytes) inside the record itself, so
+    // that a number costs one record, not two. `data` points here or elsewhere.
+    alignas(8) unsigned char numberRoom[8];
+    // For a value naming an object (data is an Object: pointer and object
+    // values, an instance's memory, references to them): the object's
+    // generation when it was named (object.h).
+    uint32_t objectGeneration;
+  };
 };
 
 // A zeroed number block for v: the record's own room.
@@ -107,9 +113,20 @@ void RememberNumberMethods();
 Value* NewValueRecord(Object* cls);
 void FreeValueRecord(Value* v);
 
-// The group a value's memory is: data when the value has ScopeObject and a
-// group there, else null (a null pointer, or an object value of a function or
-// variable, has no memory to search or run in).
+// Makes v name the object (or nothing): data and the object's generation.
+void NameObject(Value* v, Object* object);
+// The object v names, or null when it names none or its object was freed
+// since (object.h).
+Object* NamedObject(const Value* v);
+// Makes `to` name what `from` names, generation and all (a reference, a copy).
+inline void ShareObject(Value* to, const Value* from) {
+  to->data = from->data;
+  to->objectGeneration = from->objectGeneration;
+}
+
+// The group a value's memory is: the object it names when the value has
+// ScopeObject and a live group there, else null (a null pointer, or an object
+// value of a function or variable, has no memory to search or run in).
 Object* MemoryOf(const Value* v);
 
 // The payload helpers of the builtin classes' data blocks.

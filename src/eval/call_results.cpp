@@ -127,7 +127,7 @@ Value* HandedBack(Value* b, Object* local, bool classes) {
   // An object or pointer value of something in the local group, a local
   // variable's or not, would name an object that is gone once the call ends:
   // the call gives nothing.
-  if ((b->scope & ScopeObject) && b->data && IsInside(static_cast<Object*>(b->data), local))
+  if ((b->scope & ScopeObject) && IsInside(NamedObject(b), local))
     return VoidValue();
   if (OwnedInside(b->owner, local)) return PushDuplicatedValue(b);
   // A value sharing data of the local group (a reference to a local, a queue

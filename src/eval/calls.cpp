@@ -21,7 +21,7 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   FunctionPayload* fn = f->function();
   if (x && f->parent && f->parent->group()->slots[SlotNew] == f) {
     // The instance memory exists before the constructor's body runs.
-    x->data = CreateGroup(RetainName(kValue), nullptr);
+    NameObject(x, CreateGroup(RetainName(kValue), nullptr));
     x->scope |= ScopeObject;
   }
   Value* result = nullptr;
@@ -210,7 +210,7 @@ Value* KeywordPop(Value* v) {
 }
 
 Value* CreateInstance(Value* objectValue, List* bracketList) {
-  auto* g = static_cast<Object*>(objectValue->data);
+  Object* g = NamedObject(objectValue);
   if (!g || !g->isGroup()) {
     RaiseError("Only groups are as classes allowed: \"" + (g ? ObjectPathText(g) : std::string()) + "\"");
     return nullptr;

@@ -45,7 +45,7 @@ bool ComputedSegment(List* list, Object*& start, Segment& s) {
     SetComputed(s, TextOf(e));
     s.lookUp = true;
   } else if (e->cls == Classes.pointer) {
-    s.found = static_cast<Object*>(e->data);
+    s.found = NamedObject(e);
     if (s.found && s.found->parent) start = s.found->parent;
   }
   return true;
@@ -174,7 +174,7 @@ Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, 
           RaiseError("The value don't have a searchable memory: \"" + ObjectPathText(o) + "\\...\"");
           return nullptr;
         }
-        s = static_cast<Object*>(w->data);
+        s = MemoryOf(w);
         continue;
       }
       if (code == ControlCode::Colon) {
