@@ -50,8 +50,10 @@ void BuildClasses() {
   Root.stdClass = CreateGroup("stdClass", nullptr);
   // Every global is set before any table is read: a constant of one class may
   // be built while another class's table is being filled.
-  for (const ClassEntry& entry : kClasses)
+  for (const ClassEntry& entry : kClasses) {
     Classes.*entry.global = CreateGroup(entry.name, Root.stdClass);
+    (Classes.*entry.global)->standing = true;
+  }
   for (const ClassEntry& entry : kClasses) Fill(Classes.*entry.global, entry.describe);
 }
 

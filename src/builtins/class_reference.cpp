@@ -38,7 +38,7 @@ void AimReference(Value* self, Value* source) {
     CopyValueAs(self, source);
     return;
   }
-  self->cls = source->cls;
+  SetValueClass(self, source->cls);
   self->scope = source->scope | ScopeReference;
   self->owner = source->owner;
   ShareObject(self, source);

@@ -84,7 +84,7 @@ void RaiseTooLarge() { RaiseError("Out of memory: the result is too large."); }
 
 void CopyValueAs(Value* target, Value* source) {
   Object* cls = source->cls;
-  target->cls = cls;
+  SetValueClass(target, cls);
   target->scope = source->scope & ~(ScopeReference | ScopeLiteral);
   target->data = nullptr;
   if (std::size_t size = NumberBlockSize(cls)) {

@@ -282,7 +282,33 @@ static void FreePayload(Object* object) {
   }
 }
 
+// Frees the variables anywhere inside a group, and the values they hold,
+// leaving its functions and groups. A _del run on the way may free siblings:
+// each one is checked by its generation before it is freed.
+static void FreeVariablesInside(Object* group) {
+  std::vector<std::pair<Object*, uint32_t>> found;
+  for (Item* item = group->group()->children->first; item; item = item->next) {
+    auto* child = static_cast<Object*>(item->data);
+    if (!child->link && !child->isFunction()) found.emplace_back(child, child->generation);
+  }
+  for (auto [child, generation] : found) {
+    if (child->generation != generation) continue;
+    if (child->isVariable()) FreeObject(child);
+    else FreeVariablesInside(child);
+  }
+}
+
 void FreeObject(Object* object) {
+  if (!object->link && object->isGroup() && object->group()->instances > 0) {
+    // A class whose values live on waits for the last of them; those it
+    // holds itself go first, or it would wait for ever.
+    FreeVariablesInside(object);
+    if (object->group()->instances > 0) {
+      Detach(object);
+      object->group()->orphaned = true;
+      return;
+    }
+  }
   if (!object->link) FreePayload(object);
   Detach(object);
   ReleaseName(object->name);
@@ -302,6 +328,8 @@ bool ObjectInUse(const Object* object) {
     return object->function()->running > 0 ||
            (object->function()->body && IsRunningList(object->function()->body));
   if (!object->isGroup()) return false;
+  // The class of values that still live.
+  if (object->group()->instances > 0) return true;
   for (Item* item = object->group()->children->first; item; item = item->next)
     if (ObjectInUse(static_cast<Object*>(item->data))) return true;
   return false;

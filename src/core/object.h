@@ -25,7 +25,15 @@ struct GroupPayload {
   List* children;            // child objects in creation order
   GroupIndex* index;         // name -> first child, built once the group grows
   std::size_t extraSize;     // bytes in `extra` (CreateVirtualTable)
-  Object* slots[kSlotCount];  // the virtual table: the child bearing each special name
+  // Values whose class this group is (value.h, SetValueClass). A group with
+  // values can not be deleted; freed all the same (a call's local class, a
+  // host's free), it is kept, detached and `orphaned`, until its last value
+  // goes, so that no value is left with a freed class.
+  int32_t instances;
+  bool orphaned;
+  // The virtual table: the child bearing each special name. The host's extra
+  // bytes follow the last slot directly.
+  Object* slots[kSlotCount];
   // A group made by CreateVirtualTable carries the host's extra bytes here.
   unsigned char extra[];
 };
@@ -76,6 +84,9 @@ struct Object {
   // among the classes whose values the core makes directly; 0 for any other
   // object. Lets the hot paths recognise those classes with one load.
   uint8_t numberClass;
+  // One of the twelve builtin class groups, made at start-up and never freed:
+  // their values are not counted (GroupPayload::instances).
+  bool standing;
   uint32_t generation;  // bumped when the object is freed (see above)
   Name* name;           // counted reference into the intern table
   void* payload;        // shared with every alias of the object
@@ -128,8 +139,8 @@ bool IsInside(const Object* object, const Object* group);
 inline bool OwnedInside(const Object* owner, const Object* group) {
   return owner && IsInside(owner->parent, group);
 }
-// True when freeing the object would free a function that is running: the
-// function itself or one inside the group.
+// True when freeing the object would free a function that is running or a
+// class that values still have: the object itself or one inside the group.
 bool ObjectInUse(const Object* object);
 void RenameObject(Object* object, std::string_view name);
 // Moves a child to the front of its parent's children, as if made first.

@@ -31,13 +31,40 @@ Object* MemoryOf(const Value* v) {
   return object && object->isGroup() ? object : nullptr;
 }
 
+namespace {
+
+void CountInstance(Object* cls) {
+  if (cls && !cls->standing) cls->group()->instances++;
+}
+
+// A class that was freed while it had values goes with the last of them.
+void DropInstance(Object* cls) {
+  if (!cls || cls->standing) return;
+  GroupPayload* group = cls->group();
+  if (--group->instances == 0 && group->orphaned) FreeObject(cls);
+}
+
+}  // namespace
+
+void SetValueClass(Value* v, Object* cls) {
+  Object* old = v->cls;
+  v->cls = cls;
+  CountInstance(cls);
+  DropInstance(old);
+}
+
 Value* NewValueRecord(Object* cls) {
   Value* v = NewRecord<Value>();
   v->cls = cls;
+  CountInstance(cls);
   return v;
 }
 
-void FreeValueRecord(Value* v) { FreeRecord(v); }
+void FreeValueRecord(Value* v) {
+  Object* cls = v->cls;
+  FreeRecord(v);
+  DropInstance(cls);
+}
 
 void FreeNumberBlock(Value* v, std::size_t size) {
   if (v->data != v->numberRoom) HeapFree(v->data, size);
@@ -130,7 +157,7 @@ bool AssignedDirectly(Value* target, Value* source) {
   if (target->cls == Classes.variant && !(target->scope & ScopeReference) && !target->data) {
     const NumberClass* n = NumberClassOf(source->cls);
     if (!n || !variantSet.Holds(target->cls->group()->slots[SlotSet])) return false;
-    target->cls = source->cls;
+    SetValueClass(target, source->cls);
     target->scope = source->scope & ~(ScopeReference | ScopeLiteral);
     target->data = NewNumberBlock(target);
     CopyNumberBlock(target->data, source->data, n->size);
@@ -333,7 +360,7 @@ void FreeValue(Value* v) {
 int CopyValueInto(const void* source, void* record) {
   auto* from = static_cast<Value*>(const_cast<void*>(source));
   auto* to = static_cast<Value*>(record);
-  to->cls = from->cls;
+  SetValueClass(to, from->cls);
   CallSpecial(to->cls, SlotNew, NewArgumentsRequest(), to, false, true);
   if (!ErrorPending) CallSpecial(to->cls, SlotSet, ListOf1(from), to, false, true);
   return ErrorPending ? 0 : 1;

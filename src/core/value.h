@@ -112,6 +112,10 @@ void RememberNumberMethods();
 // block of the constructors above).
 Value* NewValueRecord(Object* cls);
 void FreeValueRecord(Value* v);
+// Gives a record its class, or a new one: every change of a value's class goes
+// through here, so that a class group knows how many values it has
+// (GroupPayload::instances) and is not freed under them.
+void SetValueClass(Value* v, Object* cls);
 
 // Makes v name the object (or nothing): data and the object's generation.
 void NameObject(Value* v, Object* object);
