@@ -24,7 +24,25 @@ constexpr std::size_t kLineWidth = 30;
 constexpr int kMaxFormDepth = 200;
 int formDepth = 0;
 
+// Copies of queues inside queues deeper than this (a queue that holds itself,
+// copied by assignment, dup or push) end with an error, not a stack overflow.
+constexpr int kMaxCopyDepth = 200;
+int copyDepth = 0;
+
 Value* Self() { return ThisOf(Classes.queue); }
+
+// Counts the queue copies under way; false, with the error raised, when they
+// nest deeper than kMaxCopyDepth.
+struct CopyNesting {
+  bool ok = copyDepth < kMaxCopyDepth;
+  CopyNesting() {
+    if (ok) ++copyDepth;
+    else RaiseError("A queue that holds itself can not be copied.");
+  }
+  ~CopyNesting() {
+    if (ok) --copyDepth;
+  }
+};
 
 // The item list of a queue, made (empty) when the record has none.
 List* Items(Value* self) {
@@ -239,6 +257,8 @@ Value* Set() {
   Value* self = Self();
   Value* source = self ? PopArgument() : nullptr;
   if (!source) return nullptr;
+  CopyNesting nesting;
+  if (!nesting.ok) return nullptr;
   List* list = Items(self);
   if (source->cls != Classes.queue) {
     for (Item* item = list->first; item; item = item->next) {

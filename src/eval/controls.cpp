@@ -211,6 +211,22 @@ Value* Repeat() {
   return nullptr;
 }
 
+// The elements of a for or switch stay whole while the statement runs: a body
+// that frees one (deletes its variable, removes it from its queue) only puts
+// its release off until the statement ends, and an element freed so is not
+// visited any more.
+struct PinnedElements {
+  List* q;
+  explicit PinnedElements(List* list) : q(list) {
+    for (Item* i = q->first; i; i = i->next) PinValue(static_cast<Value*>(i->data));
+  }
+  ~PinnedElements() {
+    for (Item* i = q->first; i; i = i->next) UnpinValue(static_cast<Value*>(i->data));
+    FreeList(q, nullptr);
+  }
+  static bool Gone(const Item* i) { return static_cast<const Value*>(i->data)->freeLater; }
+};
+
 // The group of for and switch, with its one variable bound to each element in turn.
 struct Compound {
   Object* group = CreateGroup("compound", nullptr);
@@ -244,8 +260,10 @@ Value* For() {
   if (!q) return nullptr;
   Value* result = nullptr;
   {
+    PinnedElements pinned(q);
     Compound compound("current");
     for (Item* i = q->first; i; i = i->next) {
+      if (PinnedElements::Gone(i)) continue;
       compound.Bind(static_cast<Value*>(i->data));
       Value* v = RunBody(body->bracket->list, compound.group);
       if (ErrorPending) break;
@@ -256,7 +274,6 @@ Value* For() {
       if (LoopEnds()) break;
     }
   }
-  FreeList(q, nullptr);
   return ErrorPending ? nullptr : result;
 }
 
@@ -374,8 +391,10 @@ Value* Switch() {
   Value* r = nullptr;
   List* results = nullptr;
   {
+    PinnedElements pinned(q);
     Compound compound("case");
     for (Item* i = q->first; i; i = i->next) {
+      if (PinnedElements::Gone(i)) continue;
       auto* w = static_cast<Value*>(i->data);
       compound.Bind(w);
       r = compound.Keep(SwitchPass(body->bracket->list, compound.group, w));
@@ -388,7 +407,6 @@ Value* Switch() {
       if (BreakCount) break;
     }
   }
-  FreeList(q, nullptr);
   if (ErrorPending) {
     if (results) FreeList(results, ReleaseValue);
     return nullptr;
