@@ -324,6 +324,34 @@ Value* Sub() {
   return PushQueueValue(result, 0);
 }
 
+// The item values of a queue, pinned for a walk that runs scripted methods
+// (an item class's _add or _form), which may change or free the queue: the
+// walk goes over the items as they were, and an item freed meanwhile is
+// skipped. The queue value itself is pinned too.
+class ItemSnapshot {
+ public:
+  explicit ItemSnapshot(Value* self) : self_(self) {
+    PinValue(self_);
+    List* list = Items(self);
+    values_.reserve(static_cast<std::size_t>(list->count));
+    for (Item* item = list->first; item; item = item->next) {
+      values_.push_back(ValueAt(item));
+      PinValue(values_.back());
+    }
+  }
+  ~ItemSnapshot() {
+    for (Value* v : values_) UnpinValue(v);
+    UnpinValue(self_);
+  }
+  ItemSnapshot(const ItemSnapshot&) = delete;
+  ItemSnapshot& operator=(const ItemSnapshot&) = delete;
+  const std::vector<Value*>& values() const { return values_; }
+
+ private:
+  Value* self_;
+  std::vector<Value*> values_;
+};
+
 // The first item's class accumulates the items with "+": a copy of the first
 // item, to which each further sum is assigned. Null on an error.
 Value* Accumulated(Value* self) {
@@ -332,10 +360,13 @@ Value* Accumulated(Value* self) {
     RaiseError("\"queue:" + std::string(RunningFunction->nameText()) + "\" used on an empty queue!");
     return nullptr;
   }
-  Value* first = ValueAt(list->first);
+  ItemSnapshot items(self);
+  Value* first = items.values().front();
   Value* sum = PushClassValue(first->cls, first);
-  for (Item* item = list->first->next; item && !ErrorPending; item = item->next) {
-    Value* added = OperateValue(OpAdd, sum, ValueAt(item));
+  for (std::size_t i = 1; i < items.values().size() && !ErrorPending; ++i) {
+    Value* item = items.values()[i];
+    if (item->freeLater) continue;
+    Value* added = OperateValue(OpAdd, sum, item);
     if (!ErrorPending) SetValue(sum, added);
   }
   return ErrorPending ? nullptr : sum;
@@ -349,9 +380,9 @@ Value* Sum() {
 // integer and float sums give a float; any other class divides itself.
 Value* Average() {
   Value* self = Self();
+  int32_t count = self ? Items(self)->count : 0;  // before the items' _add can change it
   Value* sum = self ? Accumulated(self) : nullptr;
   if (!sum) return nullptr;
-  int32_t count = Items(self)->count;
   if (sum->cls == Classes.integer) return PushFValue(static_cast<float>(static_cast<double>(IntOf(sum)) / count));
   if (sum->cls == Classes.floating) return PushFValue(FloatOf(sum) / static_cast<float>(count));
   return CallSpecial(sum->cls, SlotDiv, ListOf1(PushIValue(count)), sum, true, true);
@@ -380,10 +411,12 @@ Value* Form() {
   ++formDepth;
   std::string text = "[";
   std::string line;
-  for (Item* item = list->first; item; item = item->next) {
-    std::string form = FormValue(ValueAt(item));
+  ItemSnapshot items(self);
+  const std::vector<Value*>& values = items.values();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    std::string form = values[i]->freeLater ? std::string("<DELETED>") : FormValue(values[i]);
     if (ErrorPending) break;
-    bool more = item->next != nullptr;
+    bool more = i + 1 < values.size();
     if (form.find("\r\n") != std::string::npos) {
       if (!line.empty()) {
         text += line + ",\r\n ";

@@ -342,6 +342,8 @@ static bool InUse(const Object* object) {
   const Value* v = object->isVariable() ? object->variable()->value : nullptr;
   for (const Context* c = Current; c; c = c->outer) {
     if (object->isGroup() && IsInside(c->group, object)) return true;
+    // A _del running on the variable's value, which is being freed with it.
+    if (c->thisValue && c->thisValue->owner == object && object->isVariable()) return true;
     if (!v) continue;
     if (c->thisValue == v || (c->thisValue && v->data && c->thisValue->data == v->data)) return true;
     for (const Item* i = c->arguments ? c->arguments->first : nullptr; i; i = i->next)
