@@ -69,6 +69,14 @@ Item* IndexedItem(List* list, const Value* index) {
   return index->data ? ItemAt(list, FirstWord(index)) : nullptr;
 }
 
+// False, with the too-large error raised, when `list` holds as many items as
+// a queue may and `adding` more are asked for.
+bool HasRoom(const List* list, int64_t adding = 1) {
+  if (list->count + adding <= kMaxItems) return true;
+  RaiseTooLarge();
+  return false;
+}
+
 // Moves every item of `from` into `into`, at the front or at the end, in order.
 void MoveItems(List* from, List* into, bool atFront) {
   CopyList(from, into, atFront ? nullptr : into->last, nullptr);
@@ -89,6 +97,10 @@ Value* New() {
 Value* Def() {
   Value* self = Self();
   if (!self) return nullptr;
+  if (!HasRoom(Items(self), Current->arguments->count)) {
+    ClearArguments(Current->arguments);
+    return nullptr;
+  }
   List* copies = NewList(sizeof(Value));
   bool copied = CopyList(Current->arguments, copies, nullptr, CopyValueInto) != nullptr;
   ClearArguments(Current->arguments);
@@ -124,6 +136,7 @@ Value* AddCopies(bool atFront) {
   if (!self) return nullptr;
   List* list = Items(self);
   while (Value* argument = PopArgument()) {
+    if (!HasRoom(list)) return nullptr;
     Value* copy = DuplicateValue(argument);
     if (!copy) return nullptr;
     if (atFront) PrependItem(list, copy);
@@ -137,6 +150,7 @@ Value* AddReferences(bool atFront) {
   if (!self) return nullptr;
   List* list = Items(self);
   while (Value* argument = PopArgument()) {
+    if (!HasRoom(list)) return nullptr;
     Value* reference = CreateReferenceValue(argument);
     if (atFront) PrependItem(list, reference);
     else AppendItem(list, reference);
@@ -156,6 +170,7 @@ Value* AddNewValue(bool atFront) {
     RaiseError("\"queue:" + std::string(RunningFunction->nameText()) + "\" needs a class!");
     return nullptr;
   }
+  if (!HasRoom(Items(self))) return nullptr;
   Value* made = CreateClassValue(cls, nullptr);
   if (!ErrorPending) CallSpecial(made->cls, SlotDef, kShareArguments, made, false, true);
   if (ErrorPending) {
@@ -242,6 +257,7 @@ Value* PushItems(bool references) {
   Value* self = Self();
   if (!self) return nullptr;
   List* list = Items(self);
+  if (!HasRoom(Current->arguments, list->count)) return nullptr;
   Item* item = list->first;
   for (int32_t n = list->count; n > 0 && item; --n, item = item->next) {
     if (references) AppendItem(Current->arguments, ValueAt(item));

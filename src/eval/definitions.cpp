@@ -6,6 +6,7 @@
 
 #include "core/call.h"
 #include "core/conversions.h"
+#include "core/dimensions.h"
 #include "core/error.h"
 #include "core/special.h"
 #include "core/token.h"
@@ -130,7 +131,8 @@ bool DefineArray(Object* variable, List* bracket) {
       auto* d = static_cast<Value*>(i->data);
       if (d->cls != Classes.integer) i->data = PushIValue(ValueI(d));
     }
-    if (!ErrorPending) FillDimensions(static_cast<List*>(q->data), dims->first, cls, arguments);
+    if (!ErrorPending && !DimensionsTooLarge(dims->first))
+      FillDimensions(static_cast<List*>(q->data), dims->first, cls, arguments);
   }
   FreeList(dims, nullptr);
   if (arguments) FreeList(arguments, nullptr);
