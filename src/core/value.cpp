@@ -325,12 +325,9 @@ void FreeValue(Value* v) {
     FreeValueRecord(v);
     return;
   }
-  // An error of _del does not escape, neither its flag nor its text.
   int pending = ErrorPending;
-  std::size_t textBefore = ErrorText.size();
   ErrorPending = 0;
   CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
-  if (ErrorText.size() > textBefore) ErrorText.resize(textBefore);
   if ((v->scope & ScopeObject) && !(v->scope & ScopeBuiltin) && v->data)
     FreeObject(static_cast<Object*>(v->data));
   FreeValueRecord(v);
