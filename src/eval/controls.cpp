@@ -2,6 +2,7 @@
 #include "eval/controls.h"
 
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "core/call.h"
@@ -388,8 +389,10 @@ Value* Switch() {
     FreeList(q, nullptr);
     return nullptr;
   }
+  bool many = q->count > 1;
   Value* r = nullptr;
-  List* results = nullptr;
+  // Each pass's value stays pinned until the end, as a later pass may free it.
+  std::vector<Value*> values;
   {
     PinnedElements pinned(q);
     Compound compound("case");
@@ -400,18 +403,22 @@ Value* Switch() {
       r = compound.Keep(SwitchPass(body->bracket->list, compound.group, w));
       if (ErrorPending) break;
       if (!r) r = VoidValue();
-      if (q->count > 1) {
-        if (!results) results = NewList(sizeof(Value));
-        AppendItem(results, CreateReferenceValue(r));
-      }
+      PinValue(r);
+      values.push_back(r);
       if (BreakCount) break;
     }
+    // A value freed meanwhile is handed out as a copy, made while it is whole.
+    for (Value*& v : values) {
+      Value* pinnedValue = v;
+      if (!ErrorPending && v->freeLater) v = PushDuplicatedValue(v);
+      UnpinValue(pinnedValue);
+    }
   }
-  if (ErrorPending) {
-    if (results) FreeList(results, ReleaseValue);
-    return nullptr;
-  }
-  return results ? PushQueueValue(results, 0) : r;
+  if (ErrorPending || values.empty()) return nullptr;
+  if (!many) return values.back();
+  List* results = NewList(sizeof(Value));
+  for (Value* v : values) AppendItem(results, CreateReferenceValue(v));
+  return PushQueueValue(results, 0);
 }
 
 Value* Break(Value* v) {
