@@ -24,7 +24,25 @@ constexpr std::size_t kLineWidth = 30;
 constexpr int kMaxFormDepth = 200;
 int formDepth = 0;
 
+// Copies of queues inside queues deeper than this (a queue that holds itself,
+// copied by assignment, dup or push) end with an error, not a stack overflow.
+constexpr int kMaxCopyDepth = 200;
+int copyDepth = 0;
+
 Value* Self() { return ThisOf(Classes.queue); }
+
+// Counts the queue copies under way; false, with the error raised, when they
+// nest deeper than kMaxCopyDepth.
+struct CopyNesting {
+  bool ok = copyDepth < kMaxCopyDepth;
+  CopyNesting() {
+    if (ok) ++copyDepth;
+    else RaiseError("A queue that holds itself can not be copied.");
+  }
+  ~CopyNesting() {
+    if (ok) --copyDepth;
+  }
+};
 
 // The item list of a queue, made (empty) when the record has none.
 List* Items(Value* self) {
@@ -51,6 +69,14 @@ Item* IndexedItem(List* list, const Value* index) {
   return index->data ? ItemAt(list, FirstWord(index)) : nullptr;
 }
 
+// False, with the too-large error raised, when `list` holds as many items as
+// a queue may and `adding` more are asked for.
+bool HasRoom(const List* list, int64_t adding = 1) {
+  if (list->count + adding <= kMaxItems) return true;
+  RaiseTooLarge();
+  return false;
+}
+
 // Moves every item of `from` into `into`, at the front or at the end, in order.
 void MoveItems(List* from, List* into, bool atFront) {
   CopyList(from, into, atFront ? nullptr : into->last, nullptr);
@@ -71,6 +97,10 @@ Value* New() {
 Value* Def() {
   Value* self = Self();
   if (!self) return nullptr;
+  if (!HasRoom(Items(self), Current->arguments->count)) {
+    ClearArguments(Current->arguments);
+    return nullptr;
+  }
   List* copies = NewList(sizeof(Value));
   bool copied = CopyList(Current->arguments, copies, nullptr, CopyValueInto) != nullptr;
   ClearArguments(Current->arguments);
@@ -106,6 +136,7 @@ Value* AddCopies(bool atFront) {
   if (!self) return nullptr;
   List* list = Items(self);
   while (Value* argument = PopArgument()) {
+    if (!HasRoom(list)) return nullptr;
     Value* copy = DuplicateValue(argument);
     if (!copy) return nullptr;
     if (atFront) PrependItem(list, copy);
@@ -119,6 +150,7 @@ Value* AddReferences(bool atFront) {
   if (!self) return nullptr;
   List* list = Items(self);
   while (Value* argument = PopArgument()) {
+    if (!HasRoom(list)) return nullptr;
     Value* reference = CreateReferenceValue(argument);
     if (atFront) PrependItem(list, reference);
     else AppendItem(list, reference);
@@ -138,6 +170,7 @@ Value* AddNewValue(bool atFront) {
     RaiseError("\"queue:" + std::string(RunningFunction->nameText()) + "\" needs a class!");
     return nullptr;
   }
+  if (!HasRoom(Items(self))) return nullptr;
   Value* made = CreateClassValue(cls, nullptr);
   if (!ErrorPending) CallSpecial(made->cls, SlotDef, kShareArguments, made, false, true);
   if (ErrorPending) {
@@ -224,6 +257,7 @@ Value* PushItems(bool references) {
   Value* self = Self();
   if (!self) return nullptr;
   List* list = Items(self);
+  if (!HasRoom(Current->arguments, list->count)) return nullptr;
   Item* item = list->first;
   for (int32_t n = list->count; n > 0 && item; --n, item = item->next) {
     if (references) AppendItem(Current->arguments, ValueAt(item));
@@ -239,6 +273,8 @@ Value* Set() {
   Value* self = Self();
   Value* source = self ? PopArgument() : nullptr;
   if (!source) return nullptr;
+  CopyNesting nesting;
+  if (!nesting.ok) return nullptr;
   List* list = Items(self);
   if (source->cls != Classes.queue) {
     for (Item* item = list->first; item; item = item->next) {
@@ -304,6 +340,34 @@ Value* Sub() {
   return PushQueueValue(result, 0);
 }
 
+// The item values of a queue, pinned for a walk that runs scripted methods
+// (an item class's _add or _form), which may change or free the queue: the
+// walk goes over the items as they were, and an item freed meanwhile is
+// skipped. The queue value itself is pinned too.
+class ItemSnapshot {
+ public:
+  explicit ItemSnapshot(Value* self) : self_(self) {
+    PinValue(self_);
+    List* list = Items(self);
+    values_.reserve(static_cast<std::size_t>(list->count));
+    for (Item* item = list->first; item; item = item->next) {
+      values_.push_back(ValueAt(item));
+      PinValue(values_.back());
+    }
+  }
+  ~ItemSnapshot() {
+    for (Value* v : values_) UnpinValue(v);
+    UnpinValue(self_);
+  }
+  ItemSnapshot(const ItemSnapshot&) = delete;
+  ItemSnapshot& operator=(const ItemSnapshot&) = delete;
+  const std::vector<Value*>& values() const { return values_; }
+
+ private:
+  Value* self_;
+  std::vector<Value*> values_;
+};
+
 // The first item's class accumulates the items with "+": a copy of the first
 // item, to which each further sum is assigned. Null on an error.
 Value* Accumulated(Value* self) {
@@ -312,10 +376,13 @@ Value* Accumulated(Value* self) {
     RaiseError("\"queue:" + std::string(RunningFunction->nameText()) + "\" used on an empty queue!");
     return nullptr;
   }
-  Value* first = ValueAt(list->first);
+  ItemSnapshot items(self);
+  Value* first = items.values().front();
   Value* sum = PushClassValue(first->cls, first);
-  for (Item* item = list->first->next; item && !ErrorPending; item = item->next) {
-    Value* added = OperateValue(OpAdd, sum, ValueAt(item));
+  for (std::size_t i = 1; i < items.values().size() && !ErrorPending; ++i) {
+    Value* item = items.values()[i];
+    if (item->freeLater) continue;
+    Value* added = OperateValue(OpAdd, sum, item);
     if (!ErrorPending) SetValue(sum, added);
   }
   return ErrorPending ? nullptr : sum;
@@ -329,9 +396,9 @@ Value* Sum() {
 // integer and float sums give a float; any other class divides itself.
 Value* Average() {
   Value* self = Self();
+  int32_t count = self ? Items(self)->count : 0;  // before the items' _add can change it
   Value* sum = self ? Accumulated(self) : nullptr;
   if (!sum) return nullptr;
-  int32_t count = Items(self)->count;
   if (sum->cls == Classes.integer) return PushFValue(static_cast<float>(static_cast<double>(IntOf(sum)) / count));
   if (sum->cls == Classes.floating) return PushFValue(FloatOf(sum) / static_cast<float>(count));
   return CallSpecial(sum->cls, SlotDiv, ListOf1(PushIValue(count)), sum, true, true);
@@ -360,10 +427,12 @@ Value* Form() {
   ++formDepth;
   std::string text = "[";
   std::string line;
-  for (Item* item = list->first; item; item = item->next) {
-    std::string form = FormValue(ValueAt(item));
+  ItemSnapshot items(self);
+  const std::vector<Value*>& values = items.values();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    std::string form = values[i]->freeLater ? std::string("<DELETED>") : FormValue(values[i]);
     if (ErrorPending) break;
-    bool more = item->next != nullptr;
+    bool more = i + 1 < values.size();
     if (form.find("\r\n") != std::string::npos) {
       if (!line.empty()) {
         text += line + ",\r\n ";

@@ -80,8 +80,6 @@ const char* StringText(const Value* v) {
   return cell && cell->text ? cell->text : "";
 }
 
-void RaiseTooLarge() { RaiseError("Out of memory: the result is too large."); }
-
 void CopyValueAs(Value* target, Value* source) {
   Object* cls = source->cls;
   SetValueClass(target, cls);

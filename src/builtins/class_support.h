@@ -40,8 +40,7 @@ const char* StringText(const Value* v);
 // Byte compare of a text, with A to Z taken as a to z, against a lower-case word.
 bool TextIsWord(std::string_view text, std::string_view lowerWord);
 
-// Raised when a result would outgrow what the library can hold.
-void RaiseTooLarge();
+// RaiseTooLarge (core/error.h): a result would outgrow what the library can hold.
 
 // Makes the record `target` (holding no data) a copy of `source`, in the
 // source's class: numbers, strings and pointers directly, any other class

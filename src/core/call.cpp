@@ -1,6 +1,7 @@
 // call.cpp - Call, CallSpecial, CallByName and the void value.
 #include "core/call.h"
 
+#include <new>
 #include <string>
 
 #include "core/context.h"
@@ -27,7 +28,13 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
   if (single) AppendItem(context.arguments, single);
   Object* caller = RunningFunction;
   RunningFunction = function;
-  Value* result = function->function()->entry();
+  Value* result = nullptr;
+  try {
+    result = function->function()->entry();
+  } catch (const std::bad_alloc&) {
+    // Memory ran out inside a builtin routine: an error, not the host's end.
+    RaiseTooLarge();
+  }
   RunningFunction = caller;
   LeaveContext();
   if (wantResult && !result) result = VoidValue();

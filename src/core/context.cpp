@@ -84,8 +84,9 @@ static void ReleaseDownTo(const Value* stop) {
     // Advance first: a _del running inside FreeValue may make temporaries of its own.
     c->temporaries = v->nextTemporary;
     List* list = v->temporaryList;
+    bool later = v->pins != 0;  // a pinned one frees its list with itself
     FreeValue(v);
-    if (list) FreeList(list, nullptr);
+    if (list && !later) FreeList(list, nullptr);
   }
 }
 

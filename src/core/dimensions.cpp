@@ -18,6 +18,25 @@ int32_t SizeOf(const Item* dimension) {
   return IntOf(v) > 0 ? IntOf(v) : 0;
 }
 
+}  // namespace
+
+bool DimensionsTooLarge(const Item* dimension) {
+  int64_t total = 1, made = 0;
+  for (; dimension; dimension = dimension->next) {
+    int32_t n = SizeOf(dimension);
+    if (n == 0) return false;
+    total *= n;
+    made += total;
+    if (made > kMaxItems) {
+      RaiseTooLarge();
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
 List* ShallowCopy(const List* arguments) {
   return CopyList(arguments, NewList(sizeof(Value)), nullptr, nullptr);
 }
@@ -25,7 +44,7 @@ List* ShallowCopy(const List* arguments) {
 }  // namespace
 
 void CreateDimensions(List* list, Object* cls, const List* arguments, const Item* dimension) {
-  if (!dimension) return;
+  if (!dimension || DimensionsTooLarge(dimension)) return;
   int32_t n = SizeOf(dimension);
   bool last = dimension->next == nullptr;
   for (int32_t i = 0; i < n; ++i) {

@@ -7,6 +7,11 @@ namespace zelmar {
 
 struct Object;
 
+// True, with the too-large error raised, when the dimensions from `dimension`
+// on would make more values than a queue may hold (kMaxItems, inner queues
+// counted).
+bool DimensionsTooLarge(const Item* dimension);
+
 // Appends to `list` one entry per unit of the current dimension (the integer
 // value held by `dimension`, an item of a chain of integer values, outermost
 // first): a queue filled by the next dimension, or on the last one a new value

@@ -14,6 +14,8 @@ void RaiseError(std::string_view message) {
   ErrorText += message;
 }
 
+void RaiseTooLarge() { RaiseError("Out of memory: the result is too large."); }
+
 std::string TakeErrorText() {
   ErrorPending = 0;
   std::string text;

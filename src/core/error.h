@@ -15,6 +15,9 @@ extern std::string ResultText;
 
 // Sets the flag and, for a non-empty message, appends it as a new line.
 void RaiseError(std::string_view message);
+// Raised when a result would outgrow what the library can hold, and when
+// memory runs out.
+void RaiseTooLarge();
 // Hands the pending message over and clears the state.
 std::string TakeErrorText();
 // Copies `text` into ResultText and gives its address.

@@ -14,6 +14,10 @@ struct Item {
   void* data;  // the element record (an object, a value, a token, ...)
 };
 
+// The most items a queue is given: more would exhaust memory long before
+// `count` runs out.
+constexpr int32_t kMaxItems = int32_t{1} << 25;
+
 struct List {
   int32_t elementSize;  // size of the records the list allocates itself
   int32_t count;

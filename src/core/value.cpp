@@ -341,8 +341,23 @@ Value* DuplicateAsTemporary(Value* v) {
   return copy;
 }
 
+void UnpinValueSlow(Value* v) {
+  v->freeLater = false;
+  List* list = v->temporaryList;  // a temporary's list, kept when the free was put off
+  v->temporaryList = nullptr;
+  FreeValue(v);
+  if (list) FreeList(list, nullptr);
+}
+
 void FreeValue(Value* v) {
   if (!v) return;
+  if (v->pins) {
+    // Whoever held it lets go of it now; the record itself waits for UnpinValue.
+    v->owner = nullptr;
+    v->nextTemporary = nullptr;
+    v->freeLater = true;
+    return;
+  }
   if ((v->scope & ScopeReference) || ReleasedDirectly(v)) {
     FreeValueRecord(v);
     return;

@@ -25,6 +25,10 @@ struct Value {
   // A copy that queue push appended to an argument queue, which owns it until
   // it is taken off (see the argument queues in context.h).
   bool argumentCopy;
+  // Set when the value was freed while pinned: the free waits for the last unpin.
+  bool freeLater;
+  // How many walks and expressions still read this record (PinValue).
+  uint16_t pins;
   Object* owner;   // the variable holding this value, or null
   // A temporary is linked into its context's chain through its own record, so
   // that making and dropping one costs no second allocation.
@@ -46,6 +50,17 @@ inline void* NewNumberBlock(Value* v) {
   std::memset(v->numberRoom, 0, sizeof v->numberRoom);
   return v->numberRoom;
 }
+// A value that running code still reads (a loop's element, an operator's
+// left operand) is pinned: freeing it meanwhile only unhooks it from its
+// owner, and the last unpin frees it. O(1) both ways.
+inline void PinValue(Value* v) {
+  if (v && v->pins != UINT16_MAX) ++v->pins;
+}
+void UnpinValueSlow(Value* v);
+inline void UnpinValue(Value* v) {
+  if (v && v->pins && v->pins != UINT16_MAX && --v->pins == 0 && v->freeLater) UnpinValueSlow(v);
+}
+
 // Frees v's number block unless it is the record's own room.
 void FreeNumberBlock(Value* v, std::size_t size);
 // The size of a value's block for the number classes (integer, float, quad,

@@ -2,6 +2,7 @@
 #include "eval/controls.h"
 
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "core/call.h"
@@ -211,6 +212,22 @@ Value* Repeat() {
   return nullptr;
 }
 
+// The elements of a for or switch stay whole while the statement runs: a body
+// that frees one (deletes its variable, removes it from its queue) only puts
+// its release off until the statement ends, and an element freed so is not
+// visited any more.
+struct PinnedElements {
+  List* q;
+  explicit PinnedElements(List* list) : q(list) {
+    for (Item* i = q->first; i; i = i->next) PinValue(static_cast<Value*>(i->data));
+  }
+  ~PinnedElements() {
+    for (Item* i = q->first; i; i = i->next) UnpinValue(static_cast<Value*>(i->data));
+    FreeList(q, nullptr);
+  }
+  static bool Gone(const Item* i) { return static_cast<const Value*>(i->data)->freeLater; }
+};
+
 // The group of for and switch, with its one variable bound to each element in turn.
 struct Compound {
   Object* group = CreateGroup("compound", nullptr);
@@ -244,8 +261,10 @@ Value* For() {
   if (!q) return nullptr;
   Value* result = nullptr;
   {
+    PinnedElements pinned(q);
     Compound compound("current");
     for (Item* i = q->first; i; i = i->next) {
+      if (PinnedElements::Gone(i)) continue;
       compound.Bind(static_cast<Value*>(i->data));
       Value* v = RunBody(body->bracket->list, compound.group);
       if (ErrorPending) break;
@@ -256,7 +275,6 @@ Value* For() {
       if (LoopEnds()) break;
     }
   }
-  FreeList(q, nullptr);
   return ErrorPending ? nullptr : result;
 }
 
@@ -371,29 +389,36 @@ Value* Switch() {
     FreeList(q, nullptr);
     return nullptr;
   }
+  bool many = q->count > 1;
   Value* r = nullptr;
-  List* results = nullptr;
+  // Each pass's value stays pinned until the end, as a later pass may free it.
+  std::vector<Value*> values;
   {
+    PinnedElements pinned(q);
     Compound compound("case");
     for (Item* i = q->first; i; i = i->next) {
+      if (PinnedElements::Gone(i)) continue;
       auto* w = static_cast<Value*>(i->data);
       compound.Bind(w);
       r = compound.Keep(SwitchPass(body->bracket->list, compound.group, w));
       if (ErrorPending) break;
       if (!r) r = VoidValue();
-      if (q->count > 1) {
-        if (!results) results = NewList(sizeof(Value));
-        AppendItem(results, CreateReferenceValue(r));
-      }
+      PinValue(r);
+      values.push_back(r);
       if (BreakCount) break;
     }
+    // A value freed meanwhile is handed out as a copy, made while it is whole.
+    for (Value*& v : values) {
+      Value* pinnedValue = v;
+      if (!ErrorPending && v->freeLater) v = PushDuplicatedValue(v);
+      UnpinValue(pinnedValue);
+    }
   }
-  FreeList(q, nullptr);
-  if (ErrorPending) {
-    if (results) FreeList(results, ReleaseValue);
-    return nullptr;
-  }
-  return results ? PushQueueValue(results, 0) : r;
+  if (ErrorPending || values.empty()) return nullptr;
+  if (!many) return values.back();
+  List* results = NewList(sizeof(Value));
+  for (Value* v : values) AppendItem(results, CreateReferenceValue(v));
+  return PushQueueValue(results, 0);
 }
 
 Value* Break(Value* v) {

@@ -6,6 +6,7 @@
 
 #include "core/call.h"
 #include "core/conversions.h"
+#include "core/dimensions.h"
 #include "core/error.h"
 #include "core/special.h"
 #include "core/token.h"
@@ -130,7 +131,8 @@ bool DefineArray(Object* variable, List* bracket) {
       auto* d = static_cast<Value*>(i->data);
       if (d->cls != Classes.integer) i->data = PushIValue(ValueI(d));
     }
-    if (!ErrorPending) FillDimensions(static_cast<List*>(q->data), dims->first, cls, arguments);
+    if (!ErrorPending && !DimensionsTooLarge(dims->first))
+      FillDimensions(static_cast<List*>(q->data), dims->first, cls, arguments);
   }
   FreeList(dims, nullptr);
   if (arguments) FreeList(arguments, nullptr);
@@ -342,6 +344,8 @@ static bool InUse(const Object* object) {
   const Value* v = object->isVariable() ? object->variable()->value : nullptr;
   for (const Context* c = Current; c; c = c->outer) {
     if (object->isGroup() && IsInside(c->group, object)) return true;
+    // A _del running on the variable's value, which is being freed with it.
+    if (c->thisValue && c->thisValue->owner == object && object->isVariable()) return true;
     if (!v) continue;
     if (c->thisValue == v || (c->thisValue && v->data && c->thisValue->data == v->data)) return true;
     for (const Item* i = c->arguments ? c->arguments->first : nullptr; i; i = i->next)

@@ -174,6 +174,14 @@ Value* LoneOperand() {
   return t->kind == TokenKind::Literal ? t->literal : NameToken(t, nullptr);
 }
 
+// True, with the error raised, when the left operand of an operator was freed
+// (its variable deleted) while the operation still needed it.
+bool LeftWasFreed(const Value* left) {
+  if (!left || !left->freeLater) return false;
+  RaiseError("A value was deleted while an operation still used it.");
+  return true;
+}
+
 }  // namespace
 
 Value* Evaluate(int32_t bound) {
@@ -196,9 +204,14 @@ Value* Evaluate(int32_t bound) {
       case TokenKind::Literal: v = Juxtapose(v, t->literal); break;
       case TokenKind::Operator: {
         int32_t priority = OperatorTable[t->code].priority;
+        // The right operand may free the left one's variable (x + f() where f
+        // deletes x): the left value stays whole until the operation is done.
+        PinValue(v);
         Value* right = IsLoneOperand(priority) ? LoneOperand() : Evaluate(priority);
-        if (ErrorPending) break;
-        v = OperateValue(t->code, v, right);
+        Value* left = v;
+        if (!ErrorPending && !LeftWasFreed(left)) v = OperateValue(t->code, v, right);
+        if (!ErrorPending && v == left && LeftWasFreed(left)) v = nullptr;
+        UnpinValue(left);
         break;
       }
       case TokenKind::Control: v = PathControl(static_cast<ControlCode>(t->code), v); break;
