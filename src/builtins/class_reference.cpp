@@ -35,9 +35,11 @@ Value* Assign() {
 // becomes a copy of it, in its class.
 void AimReference(Value* self, Value* source) {
   if (DiesWithStatement(source)) {
+    StopSharing(self);  // a copy shares nothing
     CopyValueAs(self, source);
     return;
   }
+  ShareRecord(self, source);
   SetValueClass(self, source->cls);
   self->scope = source->scope | ScopeReference;
   self->owner = source->owner;

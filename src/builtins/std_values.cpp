@@ -94,7 +94,9 @@ Value* StdSwap() {
 Value* StdSwapHeaders() {
   Value* a = PopArgument();
   Value* b = PopArgument();
-  if (!a || !b || a == b || BorrowsList(a) || BorrowsList(b)) return nullptr;
+  // A reference stays the record that keeps its target alive: swapping its
+  // header away would leave the data with a record that does not.
+  if (!a || !b || a == b || BorrowsList(a) || BorrowsList(b) || a->target || b->target) return nullptr;
   MoveOutOfRoom(a);
   MoveOutOfRoom(b);
   std::swap(a->cls, b->cls);

@@ -62,8 +62,26 @@ Value* NewValueRecord(Object* cls) {
 
 void FreeValueRecord(Value* v) {
   Object* cls = v->cls;
+  Value* target = v->target;
   FreeRecord(v);
   DropInstance(cls);
+  UnpinValue(target);
+}
+
+void StopSharing(Value* reference) {
+  Value* before = reference->target;
+  reference->target = nullptr;
+  UnpinValue(before);
+}
+
+void ShareRecord(Value* reference, Value* source) {
+  Value* owner = (source->scope & ScopeReference) ? source->target : source;
+  // A reference aimed at itself shares nothing and must not keep itself.
+  if (owner == reference) owner = nullptr;
+  Value* before = reference->target;
+  reference->target = owner;
+  PinValue(owner);
+  UnpinValue(before);
 }
 
 void FreeNumberBlock(Value* v, std::size_t size) {
@@ -230,6 +248,7 @@ Value* Queue(List* list, uint32_t extraFlags) {
 Value* Reference(Value* source) {
   Value* v = NewValueRecord(source->cls);
   ShareObject(v, source);
+  ShareRecord(v, source);
   v->scope = source->scope | ScopeReference;
   return v;
 }
@@ -341,6 +360,34 @@ Value* DuplicateAsTemporary(Value* v) {
   return copy;
 }
 
+// A value whose free waits for its pins lets go now of what may hold other
+// values: a queue's items, the memory of an instance or of an object value.
+// A reference among them to the value itself (a queue that holds itself)
+// would otherwise keep it for ever. An instance runs its _del now and keeps
+// only its record, which then frees as a reference does; references to its
+// memory find none (its generation has moved on).
+static void ReleaseContents(Value* v) {
+  if (v->scope & ScopeReference) return;
+  bool queue = v->cls == Classes.queue && v->data;
+  bool owned = (v->scope & ScopeObject) && (v->cls == Classes.object || !(v->scope & ScopeBuiltin));
+  if (!queue && !owned) return;
+  // Releasing may drop the last other pin (the queue's reference to itself):
+  // this one keeps the record until the release is done.
+  PinValue(v);
+  if (queue) {
+    ClearList(static_cast<List*>(v->data), ReleaseValue);
+  } else {
+    int pending = ErrorPending;
+    ErrorPending = 0;
+    CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
+    if (Object* memory = NamedObject(v)) FreeObject(memory);
+    NameObject(v, nullptr);
+    v->scope |= ScopeReference;
+    ErrorPending = pending;
+  }
+  UnpinValue(v);
+}
+
 void UnpinValueSlow(Value* v) {
   v->freeLater = false;
   List* list = v->temporaryList;  // a temporary's list, kept when the free was put off
@@ -356,6 +403,7 @@ void FreeValue(Value* v) {
     v->owner = nullptr;
     v->nextTemporary = nullptr;
     v->freeLater = true;
+    ReleaseContents(v);
     return;
   }
   if ((v->scope & ScopeReference) || ReleasedDirectly(v)) {

@@ -30,6 +30,12 @@ struct Value {
   // How many walks and expressions still read this record (PinValue).
   uint16_t pins;
   Object* owner;   // the variable holding this value, or null
+  // A reference's record whose data it shares, pinned for as long as the
+  // reference lives (ShareRecord), so that deleting a variable or dropping a
+  // temporary that a reference names leaves the data to the reference until
+  // it goes. Null for every other record. References to references share the
+  // first record's data and pin that record.
+  Value* target;
   // A temporary is linked into its context's chain through its own record, so
   // that making and dropping one costs no second allocation.
   Value* nextTemporary;  // the next older temporary of the chain
@@ -60,6 +66,13 @@ void UnpinValueSlow(Value* v);
 inline void UnpinValue(Value* v) {
   if (v && v->pins && v->pins != UINT16_MAX && --v->pins == 0 && v->freeLater) UnpinValueSlow(v);
 }
+
+// Makes the reference record `reference` share `source`'s data: pins the
+// record that owns that data (source, or source's own target) and lets go of
+// the one it pinned before. Only the data link: the caller sets data.
+void ShareRecord(Value* reference, Value* source);
+// Lets go of the record a reference shared data with.
+void StopSharing(Value* reference);
 
 // Frees v's number block unless it is the record's own room.
 void FreeNumberBlock(Value* v, std::size_t size);

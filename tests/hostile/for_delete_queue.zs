@@ -1,4 +1,4 @@
 ' for over a queue whose body deletes the queue variable
-' expect output: >>> : [1, 2, 3]
+' expect output: >>> : []
 q = [1, 2, 3]
 for (q) { delete q; output current }
