@@ -33,23 +33,42 @@ namespace {
 
 constexpr int32_t kIndexThreshold = 16;
 
-// Freed object records, kept for the next objects (see object.h). The list
-// is never destroyed: values may ask a kept record for its generation until
-// the process ends.
+// Freed object records, kept for the next objects (see object.h), linked
+// through their payload field. Sanitizer builds poison a kept record, so
+// they keep the list aside, where no read of a record is needed.
+#ifdef ZELMAR_ASAN
 std::vector<Object*>& SpareRecords() {
-  static auto* spare = new std::vector<Object*>;
+  static auto* spare = new std::vector<Object*>;  // never destroyed: values may ask until the end
   return *spare;
 }
+Object* TakeSpareRecord() {
+  std::vector<Object*>& spare = SpareRecords();
+  if (spare.empty()) return nullptr;
+  Object* object = spare.back();
+  spare.pop_back();
+  return object;
+}
+void KeepSpareRecord(Object* object) { SpareRecords().push_back(object); }
+#else
+Object* spareRecords = nullptr;
+Object* TakeSpareRecord() {
+  Object* object = spareRecords;
+  if (object) spareRecords = static_cast<Object*>(object->payload);
+  return object;
+}
+void KeepSpareRecord(Object* object) {
+  object->payload = spareRecords;
+  spareRecords = object;
+}
+#endif
 
 // Everything of a kept record but its first word (kind and generation).
 constexpr std::size_t kKeptBytes = 8;
 static_assert(offsetof(Object, generation) + sizeof(uint32_t) <= kKeptBytes);
 
 Object* NewObjectRecord() {
-  std::vector<Object*>& spare = SpareRecords();
-  if (spare.empty()) return NewRecord<Object>();
-  Object* object = spare.back();
-  spare.pop_back();
+  Object* object = TakeSpareRecord();
+  if (!object) return NewRecord<Object>();
   UnpoisonBytes(reinterpret_cast<char*>(object) + kKeptBytes, sizeof(Object) - kKeptBytes);
   uint32_t generation = object->generation;
   std::memset(static_cast<void*>(object), 0, sizeof(Object));
@@ -60,8 +79,8 @@ Object* NewObjectRecord() {
 void FreeObjectRecord(Object* object) {
   object->generation++;
   object->kind = ObjectKind{};
+  KeepSpareRecord(object);
   PoisonBytes(reinterpret_cast<char*>(object) + kKeptBytes, sizeof(Object) - kKeptBytes);
-  SpareRecords().push_back(object);
 }
 
 void IndexAdd(GroupIndex* index, Object* child) {

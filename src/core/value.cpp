@@ -34,7 +34,7 @@ Object* MemoryOf(const Value* v) {
 namespace {
 
 void CountInstance(Object* cls) {
-  if (cls && !cls->standing) cls->group()->instances++;
+  if (!cls->standing) cls->group()->instances++;
 }
 
 // A class that was freed while it had values goes with the last of them.
@@ -49,7 +49,7 @@ void DropInstance(Object* cls) {
 void SetValueClass(Value* v, Object* cls) {
   Object* old = v->cls;
   v->cls = cls;
-  CountInstance(cls);
+  if (cls) CountInstance(cls);
   DropInstance(old);
 }
 
@@ -64,6 +64,8 @@ void FreeValueRecord(Value* v) {
   Object* cls = v->cls;
   Value* target = v->target;
   FreeRecord(v);
+  // Most records are of a builtin class and share nothing.
+  if (!target && cls->standing) return;
   DropInstance(cls);
   UnpinValue(target);
 }

@@ -215,32 +215,55 @@ Value* Repeat() {
 // The elements of a for or switch stay whole while the statement runs: a body
 // that frees one (deletes its variable, removes it from its queue) only puts
 // its release off until the statement ends, and an element freed so is not
-// visited any more.
+// visited any more. A literal needs no pin: only its token list frees it, and
+// a list being run is not freed.
 struct PinnedElements {
   List* q;
+  static bool Needs(const Item* i) { return !(static_cast<const Value*>(i->data)->scope & ScopeLiteral); }
   explicit PinnedElements(List* list) : q(list) {
-    for (Item* i = q->first; i; i = i->next) PinValue(static_cast<Value*>(i->data));
+    for (Item* i = q->first; i; i = i->next)
+      if (Needs(i)) PinValue(static_cast<Value*>(i->data));
   }
   ~PinnedElements() {
-    for (Item* i = q->first; i; i = i->next) UnpinValue(static_cast<Value*>(i->data));
+    for (Item* i = q->first; i; i = i->next)
+      if (Needs(i)) UnpinValue(static_cast<Value*>(i->data));
     FreeList(q, nullptr);
   }
   static bool Gone(const Item* i) { return static_cast<const Value*>(i->data)->freeLater; }
 };
 
 // The group of for and switch, with its one variable bound to each element in turn.
+// The body may delete the variable (delete current): its generation tells,
+// and the next pass makes it anew.
 struct Compound {
   Object* group = CreateGroup("compound", nullptr);
+  std::string_view name;
   Object* variable;
-  explicit Compound(std::string_view name) : variable(CreateVariable(name, nullptr, group)) {}
+  uint32_t generation;
+  explicit Compound(std::string_view n)
+      : name(n), variable(CreateVariable(n, nullptr, group)), generation(variable->generation) {}
   ~Compound() { FreeObject(group); }
+  bool Alive() const { return variable->generation == generation; }
   void Bind(Value* element) {
-    FreeValue(variable->variable()->value);
-    variable->variable()->value = CreateReferenceValue(element);
+    if (!Alive()) {
+      variable = CreateVariable(name, nullptr, group);
+      generation = variable->generation;
+    }
+    Value* bound = variable->variable()->value;
+    if (!bound) {
+      variable->variable()->value = CreateReferenceValue(element);
+      return;
+    }
+    // The reference is aimed anew in place: a record a pass would cost a
+    // free and an allocation.
+    SetValueClass(bound, element->cls);
+    ShareObject(bound, element);
+    bound->scope = element->scope | ScopeReference;
+    ShareRecord(bound, element);
   }
   // A value held by the group would die with it: the caller gets a copy.
   Value* Keep(Value* v) const {
-    if (v && (v == variable->variable()->value || OwnedInside(v->owner, group)))
+    if (v && ((Alive() && v == variable->variable()->value) || OwnedInside(v->owner, group)))
       return PushDuplicatedValue(v);
     return v;
   }

@@ -168,10 +168,33 @@ bool IsLoneOperand(int32_t bound) {
   return (kind == TokenKind::Literal || kind == TokenKind::Name) && EndsOperand(at->next, bound);
 }
 
-// That lone operand: what Evaluate(bound) would give, without its frame.
-Value* LoneOperand() {
+// The right operand of an operator of priority `bound`. Reading it may run
+// code that frees the left operand's variable (x + f() where f deletes x):
+// then the left value is pinned (and `pinned` set) until the operation is
+// done. A lone literal, or a lone name of anything but a function, runs no
+// code and is read without its frame.
+Value* RightOperand(int32_t bound, Value* left, bool& pinned) {
+  if (!IsLoneOperand(bound)) {
+    PinValue(left);
+    pinned = true;
+    return Evaluate(bound);
+  }
   Token* t = ReadToken();
-  return t->kind == TokenKind::Literal ? t->literal : NameToken(t, nullptr);
+  if (t->kind == TokenKind::Literal) return t->literal;
+  Value* thisValue = nullptr;
+  bool justDefined = false;
+  Object* o = ResolvePath(Current->group, DefineMissing | SearchOutward, t->name, nullptr,
+                          &thisValue, true, &justDefined);
+  if (!o) return nullptr;
+  if (o->isVariable()) {
+    Value* w = o->variable()->value;
+    return w ? w : VoidValue();
+  }
+  if (o->isFunction() && !justDefined) {
+    PinValue(left);
+    pinned = true;
+  }
+  return ValueOfObject(o, thisValue, justDefined);
 }
 
 // True, with the error raised, when the left operand of an operator was freed
@@ -203,15 +226,14 @@ Value* Evaluate(int32_t bound) {
       case TokenKind::Name: v = NameToken(t, v); break;
       case TokenKind::Literal: v = Juxtapose(v, t->literal); break;
       case TokenKind::Operator: {
-        int32_t priority = OperatorTable[t->code].priority;
-        // The right operand may free the left one's variable (x + f() where f
-        // deletes x): the left value stays whole until the operation is done.
-        PinValue(v);
-        Value* right = IsLoneOperand(priority) ? LoneOperand() : Evaluate(priority);
         Value* left = v;
-        if (!ErrorPending && !LeftWasFreed(left)) v = OperateValue(t->code, v, right);
-        if (!ErrorPending && v == left && LeftWasFreed(left)) v = nullptr;
-        UnpinValue(left);
+        bool pinned = false;
+        Value* right = RightOperand(OperatorTable[t->code].priority, left, pinned);
+        if (!ErrorPending && !(pinned && LeftWasFreed(left))) v = OperateValue(t->code, v, right);
+        if (pinned) {
+          if (!ErrorPending && v == left && LeftWasFreed(left)) v = nullptr;
+          UnpinValue(left);
+        }
         break;
       }
       case TokenKind::Control: v = PathControl(static_cast<ControlCode>(t->code), v); break;
