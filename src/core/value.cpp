@@ -60,14 +60,18 @@ Value* NewValueRecord(Object* cls) {
   return v;
 }
 
+// A record of a class that counts its values, or a reference's.
+[[gnu::noinline]] static void ReleaseRecordLinks(Object* cls, Value* target) {
+  DropInstance(cls);
+  UnpinValue(target);
+}
+
 void FreeValueRecord(Value* v) {
   Object* cls = v->cls;
   Value* target = v->target;
   FreeRecord(v);
   // Most records are of a builtin class and share nothing.
-  if (!target && cls->standing) return;
-  DropInstance(cls);
-  UnpinValue(target);
+  if (target || !cls->standing) ReleaseRecordLinks(cls, target);
 }
 
 void StopSharing(Value* reference) {
@@ -398,20 +402,18 @@ void UnpinValueSlow(Value* v) {
   if (list) FreeList(list, nullptr);
 }
 
-void FreeValue(Value* v) {
-  if (!v) return;
-  if (v->pins) {
-    // Whoever held it lets go of it now; the record itself waits for UnpinValue.
-    v->owner = nullptr;
-    v->nextTemporary = nullptr;
-    v->freeLater = true;
-    ReleaseContents(v);
-    return;
-  }
-  if ((v->scope & ScopeReference) || ReleasedDirectly(v)) {
-    FreeValueRecord(v);
-    return;
-  }
+// The rarer ways of freeing, kept out of line so that FreeValue's common
+// path (a number, a reference) stays small enough to be inlined where
+// temporaries are released.
+[[gnu::noinline]] static void PutOffFree(Value* v) {
+  // Whoever held it lets go of it now; the record itself waits for UnpinValue.
+  v->owner = nullptr;
+  v->nextTemporary = nullptr;
+  v->freeLater = true;
+  ReleaseContents(v);
+}
+
+[[gnu::noinline]] static void FreeWithDel(Value* v) {
   int pending = ErrorPending;
   ErrorPending = 0;
   CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
@@ -420,6 +422,13 @@ void FreeValue(Value* v) {
     if (Object* memory = NamedObject(v)) FreeObject(memory);
   FreeValueRecord(v);
   ErrorPending = pending;
+}
+
+void FreeValue(Value* v) {
+  if (!v) return;
+  if (v->pins) PutOffFree(v);
+  else if ((v->scope & ScopeReference) || ReleasedDirectly(v)) FreeValueRecord(v);
+  else FreeWithDel(v);
 }
 
 int CopyValueInto(const void* source, void* record) {
