@@ -87,6 +87,7 @@ void StartLibrary() {
   }
 
   Root.pre = CreateGroup("pre", nullptr);
+  for (Object* root : {Root.main, Root.std, Root.stdClass, Root.pre}) root->standing = true;
   CreateAlias("pre", Root.pre, Root.std);
   Fill(Root.pre, DescribePreprocessor);
 

@@ -342,6 +342,7 @@ bool IsInside(const Object* object, const Object* group) {
 
 bool ObjectInUse(const Object* object) {
   if (object->link) return false;  // freeing an alias frees no payload
+  if (object->standing) return true;  // the standing tree lives for the process
   // A body runs as a call, or as a block that borrows it (block call).
   if (object->isFunction())
     return object->function()->running > 0 ||

@@ -84,8 +84,9 @@ struct Object {
   // among the classes whose values the core makes directly; 0 for any other
   // object. Lets the hot paths recognise those classes with one load.
   uint8_t numberClass;
-  // One of the twelve builtin class groups, made at start-up and never freed:
-  // their values are not counted (GroupPayload::instances).
+  // A group of the standing tree (main, std, pre, the class groups), made at
+  // start-up and never freed: deleting one is refused, and the values of the
+  // twelve builtin classes are not counted (GroupPayload::instances).
   bool standing;
   uint32_t generation;  // bumped when the object is freed (see above)
   Name* name;           // counted reference into the intern table

@@ -1,8 +1,8 @@
 // Fuzz target: any text run as statements must end with a value or an error,
-// never a fault, and leave nothing behind. The standard functions and the
-// preprocessor run too; the sandbox skips texts with loops (a loop may
-// rightly run for ever), texts that delete objects or reach the standing tree
-// (a pointer to a deleted object is not guarded yet), and paths with "/".
+// never a fault, and leave nothing behind. Everything runs (deleting,
+// pointers, references, variants, the standard functions, the preprocessor);
+// the sandbox skips only texts with loops (a loop may rightly run for ever)
+// and paths with "/".
 #include <cstddef>
 #include <cstdint>
 #include <string>

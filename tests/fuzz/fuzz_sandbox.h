@@ -32,12 +32,12 @@ inline void EnterScratchFolder() {
   }
 }
 
-// Whether an input may run: loops may rightly run for ever, a pointer to a
-// deleted object is not guarded yet, and a path with "/" could leave the
-// scratch folder (a device file never ends).
+// Whether an input may run: loops may rightly run for ever, and a path with
+// "/" could leave the scratch folder (a device file never ends). Everything
+// else runs: deleting, pointers, references, variants, the standing tree.
 inline bool MayRun(const std::string& text) {
   if (text.find('\0') != std::string::npos || text.find('/') != std::string::npos) return false;
-  for (const char* word : {"while", "repeat", "std", "integer", "pre", "main", "delete", "del "})
+  for (const char* word : {"while", "repeat"})
     if (text.find(word) != std::string::npos) return false;
   return true;
 }
