@@ -151,7 +151,9 @@ Value* AddReferences(bool atFront) {
   List* list = Items(self);
   while (Value* argument = PopArgument()) {
     if (!HasRoom(list)) return nullptr;
-    Value* reference = CreateReferenceValue(argument);
+    // Borrowed data is kept as a copy: nothing would keep the data for the item.
+    Value* reference = BorrowsData(argument) ? DuplicateValue(argument) : CreateReferenceValue(argument);
+    if (!reference) return nullptr;
     if (atFront) PrependItem(list, reference);
     else AppendItem(list, reference);
   }

@@ -14,7 +14,7 @@ Value* Self() { return ThisOf(Classes.reference); }
 // data at the end of the statement: a temporary that owns its data, or a
 // queue literal, whose elements are temporaries themselves.
 bool DiesWithStatement(const Value* source) {
-  if ((source->scope & ScopeReference) && !source->temporaryList) return false;
+  if ((source->scope & ScopeReference) && !source->temporaryList) return BorrowsData(source);
   return IsTemporary(source);
 }
 

@@ -62,6 +62,33 @@ void KeepSpareRecord(Object* object) {
 }
 #endif
 
+// The aliases of each object that has any. An alias shares its primary's
+// payload, so freeing the primary frees its aliases too; a name that stood
+// for it then names nothing.
+std::unordered_multimap<const Object*, Object*>& Aliases() {
+  static auto* aliases = new std::unordered_multimap<const Object*, Object*>;
+  return *aliases;
+}
+
+void ForgetAlias(Object* alias) {
+  auto [first, last] = Aliases().equal_range(alias->link);
+  for (auto it = first; it != last; ++it) {
+    if (it->second == alias) {
+      Aliases().erase(it);
+      return;
+    }
+  }
+}
+
+void FreeAliasesOf(Object* primary) {
+  primary->hasAliases = false;
+  auto [first, last] = Aliases().equal_range(primary);
+  std::vector<Object*> aliases;
+  for (auto it = first; it != last; ++it) aliases.push_back(it->second);
+  Aliases().erase(primary);
+  for (Object* alias : aliases) FreeObject(alias);
+}
+
 // Everything of a kept record but its first word (kind and generation).
 constexpr std::size_t kKeptBytes = 8;
 static_assert(offsetof(Object, generation) + sizeof(uint32_t) <= kKeptBytes);
@@ -254,6 +281,8 @@ Object* CreateAlias(Name* name, Object* target, Object* parent) {
   alias->name = name;
   alias->payload = primary->payload;
   alias->link = primary;
+  Aliases().emplace(primary, alias);
+  primary->hasAliases = true;
   if (parent) Register(alias, parent);
   return alias;
 }
@@ -328,6 +357,8 @@ void FreeObject(Object* object) {
       return;
     }
   }
+  if (object->link) ForgetAlias(object);
+  else if (object->hasAliases) FreeAliasesOf(object);
   if (!object->link) FreePayload(object);
   Detach(object);
   ReleaseName(object->name);

@@ -88,6 +88,7 @@ struct Object {
   // start-up and never freed: deleting one is refused, and the values of the
   // twelve builtin classes are not counted (GroupPayload::instances).
   bool standing;
+  bool hasAliases;      // aliases stand for it somewhere (freed with it)
   uint32_t generation;  // bumped when the object is freed (see above)
   Name* name;           // counted reference into the intern table
   void* payload;        // shared with every alias of the object

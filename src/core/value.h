@@ -73,6 +73,13 @@ inline void UnpinValue(Value* v) {
 void ShareRecord(Value* reference, Value* source);
 // Lets go of the record a reference shared data with.
 void StopSharing(Value* reference);
+// Whether v shares data that no record of its own keeps alive (a function's
+// body lent as a block, an argument queue seen as a queue): a reference to it
+// could outlive the data, so it holds a copy instead. Values naming an object
+// are safe (their generation tells).
+inline bool BorrowsData(const Value* v) {
+  return (v->scope & ScopeReference) && !v->target && v->data && !(v->scope & ScopeObject);
+}
 
 // Frees v's number block unless it is the record's own room.
 void FreeNumberBlock(Value* v, std::size_t size);
