@@ -103,6 +103,7 @@ struct Object {
   FunctionPayload* function() const { return static_cast<FunctionPayload*>(payload); }
   VariablePayload* variable() const { return static_cast<VariablePayload*>(payload); }
   Object* primary() { return link ? link : this; }
+  const Object* primary() const { return link ? link : this; }
   std::string_view nameText() const { return name->view(); }
 };
 

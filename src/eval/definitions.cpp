@@ -340,10 +340,15 @@ Value* ConvertValue(Value* v) {
 // variable whose value is a running method's this or a call's argument.
 static bool InUse(const Object* object) {
   if (ObjectInUse(object)) return true;
+  // A context may work in the group, in an alias of it (deleting the alias
+  // frees its record), or in an alias of a group inside it.
+  if (object->isGroup())
+    for (const Context* c = Current; c; c = c->outer)
+      if (IsInside(c->group, object) || (!object->link && IsInside(c->group->primary(), object)))
+        return true;
   if (object->link) return false;
   const Value* v = object->isVariable() ? object->variable()->value : nullptr;
   for (const Context* c = Current; c; c = c->outer) {
-    if (object->isGroup() && IsInside(c->group, object)) return true;
     // A _del running on the variable's value, which is being freed with it.
     if (c->thisValue && c->thisValue->owner == object && object->isVariable()) return true;
     if (!v) continue;
@@ -390,7 +395,7 @@ Value* KeywordDelete(Value* v) {
 bool DeleteObject(Object* o, const Object* from) {
   // The group the paths start from (a value's memory) is in use too: the
   // next path is read from it, and the value still holds it.
-  if (InUse(o) || IsInside(from, o)) {
+  if (InUse(o) || IsInside(from, o) || (!o->link && IsInside(from->primary(), o))) {
     RaiseError("The object is in use and can not be deleted: \"" + ObjectPathText(o) + "\"");
     return false;
   }
