@@ -71,6 +71,7 @@ std::unordered_multimap<const Object*, Object*>& Aliases() {
 }
 
 void ForgetAlias(Object* alias) {
+  if (!alias->link->hasAliases) return;
   auto [first, last] = Aliases().equal_range(alias->link);
   for (auto it = first; it != last; ++it) {
     if (it->second == alias) {
@@ -281,9 +282,13 @@ Object* CreateAlias(Name* name, Object* target, Object* parent) {
   alias->name = name;
   alias->payload = primary->payload;
   alias->link = primary;
-  Aliases().emplace(primary, alias);
-  primary->hasAliases = true;
   if (parent) Register(alias, parent);
+  // An alias that can not outlive its primary needs no record: the primary
+  // is never freed, or the alias lies inside it (a call's self alias).
+  if (!primary->standing && !IsInside(alias->parent, primary)) {
+    Aliases().emplace(primary, alias);
+    primary->hasAliases = true;
+  }
   return alias;
 }
 
