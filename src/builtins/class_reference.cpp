@@ -11,11 +11,12 @@ namespace {
 Value* Self() { return ThisOf(Classes.reference); }
 
 // Whether sharing the data of `source` would leave the reference with freed
-// data at the end of the statement: a temporary that owns its data, or a
-// queue literal, whose elements are temporaries themselves.
+// data: a queue literal, whose elements are temporaries of the statement, or
+// data that no record owns (BorrowsData). Any other value, a temporary too,
+// is pinned by the reference and lives as long as it.
 bool DiesWithStatement(const Value* source) {
-  if ((source->scope & ScopeReference) && !source->temporaryList) return BorrowsData(source);
-  return IsTemporary(source);
+  if (source->temporaryList) return true;
+  return BorrowsData(source);
 }
 
 // _def and _set: assignment by sharing.
@@ -31,8 +32,7 @@ Value* Assign() {
 
 // The record shares the source's data; for a variant it points at the
 // variant's record, so that assigning through it fills the variant. A value
-// that dies with the statement has nothing to share for longer: the record
-// becomes a copy of it, in its class.
+// whose data would die under the reference is copied instead, in its class.
 void AimReference(Value* self, Value* source) {
   if (DiesWithStatement(source)) {
     StopSharing(self);  // a copy shares nothing
