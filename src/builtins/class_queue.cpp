@@ -58,9 +58,11 @@ Value* ValueAt(const Item* item) { return static_cast<Value*>(item->data); }
 // A queue on a running context's argument queue (argument\queue) holds the
 // caller's values, not its own: the methods that would free items refuse it.
 bool RefusesFreeing(const Value* self) {
-  if (!(self->scope & ScopeReference) || !IsArgumentQueue(static_cast<const List*>(self->data)))
-    return false;
-  RaiseError("Values of an argument queue can't be freed!");
+  if (!(self->scope & ScopeReference) || !self->data) return false;
+  if (IsArgumentQueue(static_cast<const List*>(self->data)))
+    RaiseError("Values of an argument queue can't be freed!");
+  else
+    RaiseError("Values of a queue literal can't be freed!");
   return true;
 }
 
@@ -262,7 +264,9 @@ Value* PushItems(bool references) {
   if (!HasRoom(Current->arguments, list->count)) return nullptr;
   Item* item = list->first;
   for (int32_t n = list->count; n > 0 && item; --n, item = item->next) {
-    if (references) AppendItem(Current->arguments, ValueAt(item));
+    // A reference to the item, owned by the queue like a copy: the item's
+    // queue may go before the reference is popped.
+    if (references) AppendArgumentCopy(Current->arguments, CreateReferenceValue(ValueAt(item)));
     else if (!PushCopy(ValueAt(item))) return nullptr;
   }
   return nullptr;

@@ -341,10 +341,15 @@ TEST_F(Methods, QueuePushAddsToTheArgumentQueue) {
   EXPECT_EQ(Text(static_cast<Value*>(arguments->first->data)), "p");
   // The copies belong to the argument queue: emptying it frees them.
   ClearArguments(arguments);
+  // pushRef's references share the items' data and keep the items alive
+  // until they are popped or dropped.
   CallByName(Classes.queue, "pushRef", kShareArguments, q, false, true);
   ASSERT_EQ(arguments->count, 2);
-  EXPECT_EQ(arguments->last->data, ItemValue(q, 1));
-  ClearList(arguments, nullptr);
+  auto* pushed = static_cast<Value*>(arguments->last->data);
+  EXPECT_EQ(pushed->data, ItemValue(q, 1)->data);
+  EXPECT_TRUE(pushed->scope & ScopeReference);
+  EXPECT_EQ(pushed->target, ItemValue(q, 1));
+  ClearArguments(arguments);
 }
 
 namespace {
