@@ -133,6 +133,19 @@ Value* Count() {
 }
 
 // append and prepend: a duplicate of each argument.
+// Puts a value the queue method made into the queue's list. A queue that owns
+// its list owns the value. An argument queue (argument\queue) owns only such
+// values, marked as its own; a queue literal owns nothing, and its elements
+// live as long as the statement, so the value joins them as a temporary.
+void Insert(Value* self, List* list, Value* made, bool atFront) {
+  if (self->scope & ScopeReference) {
+    if (IsArgumentQueue(list)) made->argumentCopy = true;
+    else AddTemporary(made);
+  }
+  if (atFront) PrependItem(list, made);
+  else AppendItem(list, made);
+}
+
 Value* AddCopies(bool atFront) {
   Value* self = Self();
   if (!self) return nullptr;
@@ -141,8 +154,7 @@ Value* AddCopies(bool atFront) {
     if (!HasRoom(list)) return nullptr;
     Value* copy = DuplicateValue(argument);
     if (!copy) return nullptr;
-    if (atFront) PrependItem(list, copy);
-    else AppendItem(list, copy);
+    Insert(self, list, copy, atFront);
   }
   return nullptr;
 }
@@ -156,8 +168,7 @@ Value* AddReferences(bool atFront) {
     // Borrowed data is kept as a copy: nothing would keep the data for the item.
     Value* reference = BorrowsData(argument) ? DuplicateValue(argument) : CreateReferenceValue(argument);
     if (!reference) return nullptr;
-    if (atFront) PrependItem(list, reference);
-    else AppendItem(list, reference);
+    Insert(self, list, reference, atFront);
   }
   return nullptr;
 }
@@ -181,9 +192,7 @@ Value* AddNewValue(bool atFront) {
     FreeValue(made);
     return nullptr;
   }
-  List* list = Items(self);
-  if (atFront) PrependItem(list, made);
-  else AppendItem(list, made);
+  Insert(self, Items(self), made, atFront);
   return made;
 }
 
