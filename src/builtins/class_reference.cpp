@@ -39,11 +39,8 @@ void AimReference(Value* self, Value* source) {
     CopyValueAs(self, source);
     return;
   }
-  ShareRecord(self, source);
-  SetValueClass(self, source->cls);
-  self->scope = source->scope | ScopeReference;
+  ShareInto(self, source);
   self->owner = source->owner;
-  ShareObject(self, source);
   if (source->cls == Classes.variant) self->data = source;
 }
 

@@ -80,13 +80,16 @@ void StopSharing(Value* reference) {
   UnpinValue(before);
 }
 
-void ShareRecord(Value* reference, Value* source) {
+void ShareInto(Value* reference, Value* source) {
   Value* owner = (source->scope & ScopeReference) ? source->target : source;
   // A reference aimed at itself shares nothing and must not keep itself.
   if (owner == reference) owner = nullptr;
   Value* before = reference->target;
   reference->target = owner;
   PinValue(owner);
+  SetValueClass(reference, source->cls);
+  reference->scope = source->scope | ScopeReference;
+  ShareObject(reference, source);
   UnpinValue(before);
 }
 
@@ -253,9 +256,7 @@ Value* Queue(List* list, uint32_t extraFlags) {
 
 Value* Reference(Value* source) {
   Value* v = NewValueRecord(source->cls);
-  ShareObject(v, source);
-  ShareRecord(v, source);
-  v->scope = source->scope | ScopeReference;
+  ShareInto(v, source);
   return v;
 }
 
@@ -366,6 +367,19 @@ Value* DuplicateAsTemporary(Value* v) {
   return copy;
 }
 
+// Runs v's _del and frees an instance's memory (an object value's _del frees
+// its group itself). A pending error survives; one raised inside _del stays
+// in the text only.
+static void ReleaseData(Value* v) {
+  int pending = ErrorPending;
+  ErrorPending = 0;
+  CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
+  // An instance owns its memory, unless the script has freed it already.
+  if ((v->scope & ScopeObject) && !(v->scope & ScopeBuiltin))
+    if (Object* memory = NamedObject(v)) FreeObject(memory);
+  ErrorPending = pending;
+}
+
 // A value whose free waits for its pins lets go now of what may hold other
 // values: a queue's items, the memory of an instance or of an object value.
 // A reference among them to the value itself (a queue that holds itself)
@@ -383,13 +397,9 @@ static void ReleaseContents(Value* v) {
   if (queue) {
     ClearList(static_cast<List*>(v->data), ReleaseValue);
   } else {
-    int pending = ErrorPending;
-    ErrorPending = 0;
-    CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
-    if (Object* memory = NamedObject(v)) FreeObject(memory);
+    ReleaseData(v);
     NameObject(v, nullptr);
     v->scope |= ScopeReference;
-    ErrorPending = pending;
   }
   UnpinValue(v);
 }
@@ -414,14 +424,8 @@ void UnpinValueSlow(Value* v) {
 }
 
 [[gnu::noinline]] static void FreeWithDel(Value* v) {
-  int pending = ErrorPending;
-  ErrorPending = 0;
-  CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
-  // An instance owns its memory, unless the script has freed it already.
-  if ((v->scope & ScopeObject) && !(v->scope & ScopeBuiltin))
-    if (Object* memory = NamedObject(v)) FreeObject(memory);
+  ReleaseData(v);
   FreeValueRecord(v);
-  ErrorPending = pending;
 }
 
 void FreeValue(Value* v) {

@@ -67,10 +67,11 @@ inline void UnpinValue(Value* v) {
   if (v && v->pins && v->pins != UINT16_MAX && --v->pins == 0 && v->freeLater) UnpinValueSlow(v);
 }
 
-// Makes the reference record `reference` share `source`'s data: pins the
-// record that owns that data (source, or source's own target) and lets go of
-// the one it pinned before. Only the data link: the caller sets data.
-void ShareRecord(Value* reference, Value* source);
+// Makes `reference` a reference record sharing `source`'s data: source's
+// class, data (and generation) and scope plus ScopeReference, and a pin on
+// the record that owns that data (source, or source's own target), letting go
+// of the one it pinned before. The owner is the caller's to set.
+void ShareInto(Value* reference, Value* source);
 // Lets go of the record a reference shared data with.
 void StopSharing(Value* reference);
 // Whether v shares data that no record of its own keeps alive (a function's

@@ -256,10 +256,7 @@ struct Compound {
     }
     // The reference is aimed anew in place: a record a pass would cost a
     // free and an allocation.
-    SetValueClass(bound, element->cls);
-    ShareObject(bound, element);
-    bound->scope = element->scope | ScopeReference;
-    ShareRecord(bound, element);
+    ShareInto(bound, element);
   }
   // A value held by the group would die with it: the caller gets a copy.
   Value* Keep(Value* v) const {

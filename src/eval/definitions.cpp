@@ -335,17 +335,21 @@ Value* ConvertValue(Value* v) {
   return ErrorPending ? nullptr : converted;
 }
 
+// Whether code working in `group` works inside the object: in it, in an
+// alias of it (deleting the alias frees its record), or in an alias of a
+// group inside it.
+static bool WorksInside(const Object* group, const Object* object) {
+  return IsInside(group, object) || (!object->link && IsInside(group->primary(), object));
+}
+
 // Whether freeing the object would pull something from under the running
 // code: a running function, a group some context is working in, or a
 // variable whose value is a running method's this or a call's argument.
 static bool InUse(const Object* object) {
   if (ObjectInUse(object)) return true;
-  // A context may work in the group, in an alias of it (deleting the alias
-  // frees its record), or in an alias of a group inside it.
   if (object->isGroup())
     for (const Context* c = Current; c; c = c->outer)
-      if (IsInside(c->group, object) || (!object->link && IsInside(c->group->primary(), object)))
-        return true;
+      if (WorksInside(c->group, object)) return true;
   if (object->link) return false;
   const Value* v = object->isVariable() ? object->variable()->value : nullptr;
   for (const Context* c = Current; c; c = c->outer) {
@@ -395,7 +399,7 @@ Value* KeywordDelete(Value* v) {
 bool DeleteObject(Object* o, const Object* from) {
   // The group the paths start from (a value's memory) is in use too: the
   // next path is read from it, and the value still holds it.
-  if (InUse(o) || IsInside(from, o) || (!o->link && IsInside(from->primary(), o))) {
+  if (InUse(o) || WorksInside(from, o)) {
     RaiseError("The object is in use and can not be deleted: \"" + ObjectPathText(o) + "\"");
     return false;
   }

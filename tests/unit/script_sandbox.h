@@ -4,6 +4,7 @@
 // splitting a text into lines.
 #pragma once
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,21 @@
 #include "eval/evaluator.h"
 
 namespace zelmar::testing_support {
+
+// The names of the files in `directory` that end in `suffix`, sorted.
+inline std::vector<std::string> FilesEndingIn(const std::string& directory, std::string_view suffix) {
+  std::vector<std::string> files;
+  if (DIR* dir = opendir(directory.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      std::string_view name = entry->d_name;
+      if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
+        files.emplace_back(name);
+    }
+    closedir(dir);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 // The lines of `text` cut at `separator`; a final empty line is dropped.
 inline std::vector<std::string> SplitLines(const std::string& text, std::string_view separator) {

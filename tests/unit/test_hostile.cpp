@@ -9,9 +9,7 @@
 //   ' expect output: <one console line>   (all of them, in order)
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -65,17 +63,9 @@ HostileProgram ReadProgram(const std::string& file) {
 }
 
 std::vector<HostileProgram> AllPrograms() {
-  std::vector<std::string> files;
-  if (DIR* dir = opendir(Directory().c_str())) {
-    while (dirent* entry = readdir(dir)) {
-      std::string name = entry->d_name;
-      if (name.size() > 3 && name.substr(name.size() - 3) == ".zs") files.push_back(name);
-    }
-    closedir(dir);
-  }
-  std::sort(files.begin(), files.end());
   std::vector<HostileProgram> programs;
-  for (const std::string& f : files) programs.push_back(ReadProgram(f));
+  for (const std::string& f : testing_support::FilesEndingIn(Directory(), ".zs"))
+    programs.push_back(ReadProgram(f));
   return programs;
 }
 

@@ -11,10 +11,8 @@
 // always compared in full. Lines of a script are joined with CR LF.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -86,17 +84,8 @@ std::vector<ScriptCase> ReadCases(const std::string& file) {
 }
 
 std::vector<ScriptCase> AllCases() {
-  std::vector<std::string> files;
-  if (DIR* dir = opendir(Directory().c_str())) {
-    while (dirent* entry = readdir(dir)) {
-      std::string name = entry->d_name;
-      if (name.size() > 4 && name.substr(name.size() - 4) == ".txt") files.push_back(name);
-    }
-    closedir(dir);
-  }
-  std::sort(files.begin(), files.end());
   std::vector<ScriptCase> cases;
-  for (const std::string& f : files)
+  for (const std::string& f : testing_support::FilesEndingIn(Directory(), ".txt"))
     for (ScriptCase& c : ReadCases(f)) cases.push_back(std::move(c));
   return cases;
 }
