@@ -23,8 +23,17 @@ namespace {
 // pending message as it is.
 List* Lex(const char* text) {
   if (ErrorPending) return nullptr;
+  // A run starts with the reserve in hand, when memory allows (a shortage
+  // before spent it).
+  ReadyForShortage();
   List* list = NewTokenList();
-  Tokenize(text ? text : "", list);
+  // The preprocessor may run code while the text is lexed. A list that memory
+  // ran out in the middle of is left as it is: what was run may hold it.
+  auto lex = [&] {
+    Tokenize(text ? text : "", list);
+    return true;
+  };
+  if (!SurviveShortage(lex, false)) return nullptr;
   if (ErrorPending) {
     RaiseError("");
     FreeTokenList(list);
@@ -36,12 +45,19 @@ List* Lex(const char* text) {
 // Runs a lexed list in a context of its own; `run` is Evaluate(0) or ExecuteRest.
 template <class Run, class Finish>
 auto RunList(List* list, Object* group, bool shareTemporaries, Run run, Finish finish) {
-  Context context;
-  EnterContext(&context, list, kShareArguments, group, nullptr, shareTemporaries, false);
-  Value* v = run();
-  auto result = finish(v);
-  LeaveContext();
-  FreeTokenList(list);
+  using Result = decltype(finish(nullptr));
+  bool finished = false;
+  auto whole = [&] {
+    Context context;
+    EnterContext(&context, list, kShareArguments, group, nullptr, shareTemporaries, false);
+    Result r = finish(run());
+    LeaveContext();
+    finished = true;
+    return r;
+  };
+  Result result = SurviveShortage(whole, Result{});
+  // A run that memory ran out in leaves its list: its abandoned values may read it.
+  if (finished) FreeTokenList(list);
   return result;
 }
 

@@ -9,7 +9,11 @@ extern "C" {
 
 int32_t ZelmarError(void) { return ErrorPending; }
 
-const char* ZelmarErrorMessage_(void) { return SetResultText(TakeErrorText()); }
+// Moved, not copied: the message of a shortage is handed over without memory.
+const char* ZelmarErrorMessage_(void) {
+  ResultText = TakeErrorText();
+  return ResultText.c_str();
+}
 
 int32_t ZelmarRaiseError(const char* message) {
   RaiseError(message ? message : "");

@@ -1,6 +1,8 @@
 // exports_items.cpp - walking and changing the items of a queue value.
 #include "api/exports.h"
 
+#include "core/error.h"
+
 using namespace zelmar;
 
 // The item list of a queue value; null for a value of any other class, so
@@ -36,16 +38,29 @@ int32_t ZelmarClearQueue(ZelmarValue* queue) {
   return 0;
 }
 
-// A null element would make the list allocate an empty record in its place.
-int32_t ZelmarAppendItem(ZelmarValue* queue, ZelmarValue* element) {
+}
+
+// The item list of a queue that can take one more element, or null: a null
+// element would make the list allocate an empty record in its place, and a
+// queue that holds as many items as a queue may raises the too-large error
+// (the element then stays the host's).
+static List* RoomFor(ZelmarValue* queue, ZelmarValue* element) {
   List* items = ItemsOf(queue);
-  if (items && element) AppendItem(items, V(element));
+  if (!items || !element) return nullptr;
+  if (items->count < kMaxItems) return items;
+  RaiseTooLarge();
+  return nullptr;
+}
+
+extern "C" {
+
+int32_t ZelmarAppendItem(ZelmarValue* queue, ZelmarValue* element) {
+  if (List* items = RoomFor(queue, element)) AppendItem(items, V(element));
   return 0;
 }
 
 int32_t ZelmarPrependItem(ZelmarValue* queue, ZelmarValue* element) {
-  List* items = ItemsOf(queue);
-  if (items && element) PrependItem(items, V(element));
+  if (List* items = RoomFor(queue, element)) PrependItem(items, V(element));
   return 0;
 }
 

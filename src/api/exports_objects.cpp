@@ -37,7 +37,7 @@ const void* ZelmarExtractObject(ZelmarObject* group, const void* table) {
 }
 
 int32_t ZelmarFreeObject(ZelmarObject* object) {
-  FreeObject(O(object));
+  if (object) FreeObject(O(object));
   return 0;
 }
 

@@ -11,12 +11,12 @@ void* ZelmarValueMemory(ZelmarValue* value) { return V(value)->data; }
 int32_t ZelmarValueScope(ZelmarValue* value) { return static_cast<int32_t>(V(value)->scope); }
 
 int32_t ZelmarSetValueScope(ZelmarValue* value, int32_t flags) {
-  V(value)->scope = static_cast<uint32_t>(flags);
+  V(value)->scope = static_cast<uint16_t>(flags);
   return 0;
 }
 
 int32_t ZelmarAddValueScope(ZelmarValue* value, int32_t flags) {
-  V(value)->scope |= static_cast<uint32_t>(flags);
+  V(value)->scope |= static_cast<uint16_t>(flags);
   return 0;
 }
 

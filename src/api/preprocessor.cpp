@@ -17,6 +17,7 @@
 #include "core/call.h"
 #include "core/context.h"
 #include "core/error.h"
+#include "core/nesting.h"
 #include "core/object.h"
 #include "core/token.h"
 #include "core/value.h"
@@ -46,10 +47,8 @@ int Depth(const LexState& lex) { return lex.outerDepth + static_cast<int>(lex.en
 
 // Lexes `text` into the lexer's current list, where the form stands.
 bool LexInPlace(LexState& lex, const char* text) {
-  ++nesting;
-  bool ok = TokenizeAt(text, lex.current, Depth(lex));
-  --nesting;
-  return ok && !ErrorPending;
+  Nesting level(nesting);
+  return TokenizeAt(text, lex.current, Depth(lex)) && !ErrorPending;
 }
 
 bool NestedTooDeeply(const char* what, const std::string& name) {

@@ -6,12 +6,14 @@
 #include "builtins/native.h"
 #include "builtins/std_functions.h"
 #include "core/context.h"
+#include "core/error.h"
 #include "core/object.h"
 #include "core/token.h"
 #include "core/value.h"
 #include "eval/calls.h"
 #include "eval/operators.h"
 #include "platform/faults.h"
+#include "platform/memory_reserve.h"
 
 namespace zelmar {
 
@@ -64,6 +66,7 @@ void StartLibrary() {
   if (started) return;
   started = true;
 
+  InstallMemoryReserve(NoteMemoryShortage);
   Current = &RootContext;
   InstallScriptCaller();
   InstallPreprocessor();

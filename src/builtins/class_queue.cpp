@@ -8,6 +8,7 @@
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/formatting.h"
+#include "core/nesting.h"
 #include "core/object.h"
 #include "core/special.h"
 #include "eval/operators.h"
@@ -439,7 +440,7 @@ Value* Form() {
     RaiseError("The text of a queue that holds itself does not end.");
     return nullptr;
   }
-  ++formDepth;
+  Nesting nesting(formDepth);
   std::string text = "[";
   std::string line;
   ItemSnapshot items(self);
@@ -464,7 +465,6 @@ Value* Form() {
       if (more) text += ",\r\n ";
     }
   }
-  --formDepth;
   if (ErrorPending) return nullptr;
   return PushSValue(text + line + "]");
 }

@@ -28,13 +28,9 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
   if (single) AppendItem(context.arguments, single);
   Object* caller = RunningFunction;
   RunningFunction = function;
-  Value* result = nullptr;
-  try {
-    result = function->function()->entry();
-  } catch (const std::bad_alloc&) {
-    // Memory ran out inside a builtin routine: an error, not the host's end.
-    RaiseTooLarge();
-  }
+  // Memory running out inside a builtin routine is an error, not the host's end.
+  Value* result = SurviveShortage([function] { return function->function()->entry(); },
+                                  static_cast<Value*>(nullptr));
   RunningFunction = caller;
   LeaveContext();
   if (wantResult && !result) result = VoidValue();
@@ -57,7 +53,14 @@ Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult
   if (payload->functionKind == FunctionKind::Native) {
     result = CallNative(function, arguments, thisValue, wantResult);
   } else if (scriptCaller) {
-    result = scriptCaller(function, arguments, thisValue, wantResult);
+    // A call from the host starts a run of its own (see SurviveShortage).
+    if (Current == &RootContext) {
+      ReadyForShortage();
+      result = SurviveShortage([&] { return scriptCaller(function, arguments, thisValue, wantResult); },
+                               static_cast<Value*>(nullptr));
+    } else {
+      result = scriptCaller(function, arguments, thisValue, wantResult);
+    }
   } else {
     if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
     RaiseError("Scripted functions are not yet available");

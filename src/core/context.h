@@ -1,13 +1,18 @@
 // context.h - execution contexts and their temporaries.
 #pragma once
 #include <cstdint>
+#include <new>
 
+#include "core/error.h"
 #include "core/list.h"
 
 namespace zelmar {
 
 struct Object;
 struct Value;
+
+struct Context;
+extern Context* Current;
 
 struct Context {
   Context* outer;       // the enclosing context; null only for the root
@@ -26,10 +31,17 @@ struct Context {
   bool continuesOuter;
   bool ownedByCaller;   // entered with EnterContext: its record is not freed on leaving
   List ownArguments;    // the empty queue of a context that asked for a new one
+
+  // A context on the stack that an exception unwinds past (memory ran out,
+  // see SurviveShortage) is abandoned: the current one becomes its outer, so
+  // that what runs during the unwinding never reads a dead frame. Left the
+  // normal way, it is no longer current and this does nothing.
+  ~Context() {
+    if (Current == this && outer) Current = outer;
+  }
 };
 
 extern Context RootContext;
-extern Context* Current;
 
 // The argument forms of PushContext: a list, the outer one, or a fresh one.
 inline List* const kShareArguments = nullptr;
@@ -48,6 +60,25 @@ void ReleaseTemporaries();
 // Releases the current chain's temporaries made since its head was `mark`.
 void ReleaseTemporariesTo(Value* mark);
 void UnwindContexts();
+
+// Runs `run`, and when memory runs out even after the allocator's reserve
+// (std::bad_alloc reaches here), raises the out-of-memory error and gives
+// `failed` instead of letting the exception end the host. The contexts entered
+// meanwhile are abandoned, not left: their records lay in the frames the
+// exception unwound, so Current goes straight back to the one `run` started
+// in, and what they held is leaked. Used where a run starts (a text run, a
+// host's call, a builtin routine), not on every call.
+template <class Run, class Result>
+Result SurviveShortage(Run run, Result failed) {
+  Context* start = Current;
+  try {
+    return run();
+  } catch (const std::bad_alloc&) {
+    Current = start;
+    RaiseTooLarge();
+    return failed;
+  }
+}
 
 // Puts a value on the current context's temporaries chain; `list`, when
 // given, is freed after the value (without its items). A value is on one

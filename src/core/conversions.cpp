@@ -8,6 +8,7 @@
 #include "core/call.h"
 #include "core/error.h"
 #include "core/list.h"
+#include "core/nesting.h"
 #include "core/object.h"
 #include "core/special.h"
 #include "core/value.h"
@@ -41,11 +42,9 @@ T ThroughFSet(Value* v, Value* blank, Convert convert, T empty) {
     RaiseError("The conversion does not end: \"" + ClassShortName(v->cls) + "\"");
     return empty;
   }
-  ++fsetDepth;
+  Nesting nesting(fsetDepth);
   Value* filled = CallSpecial(v->cls, SlotFSet, ListOf1(blank), v, true, true);
-  T result = (!ErrorPending && filled) ? convert(filled) : empty;
-  --fsetDepth;
-  return result;
+  return (!ErrorPending && filled) ? convert(filled) : empty;
 }
 
 bool IsDigitOf(char c, int base, int& digit) {

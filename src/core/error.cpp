@@ -1,22 +1,76 @@
 // error.cpp - RaiseError and the error state.
 #include "core/error.h"
 
+#include <new>
+
+#include "platform/memory_reserve.h"
+
 namespace zelmar {
 
 int ErrorPending = 0;
 std::string ErrorText;
 std::string ResultText;
 
-void RaiseError(std::string_view message) {
-  ErrorPending = 1;
-  if (message.empty()) return;
-  if (!ErrorText.empty()) ErrorText += "\r\n";
-  ErrorText += message;
+namespace {
+
+constexpr std::string_view kOutOfMemory = "Out of memory: the result is too large.";
+
+// Set by the allocator's shortage hook, which may run in the middle of an
+// append to ErrorText itself: it only sets flags, and the message is written
+// by the next RaiseError or TakeErrorText.
+bool shortageNoted = false;
+
+// Room kept in ErrorText, so that the message of a shortage can be written
+// when no memory is left at all.
+constexpr std::size_t kKeptRoom = 1024;
+
+// Appends a line; with no memory for it, the line is left out (the error
+// stays pending), so that raising an error never throws.
+void AppendLine(std::string_view message) {
+  try {
+    if (!ErrorText.empty()) ErrorText += "\r\n";
+    ErrorText += message;
+  } catch (const std::bad_alloc&) {
+  }
 }
 
-void RaiseTooLarge() { RaiseError("Out of memory: the result is too large."); }
+void WriteShortage() {
+  if (!shortageNoted) return;
+  shortageNoted = false;
+  if (!std::string_view(ErrorText).ends_with(kOutOfMemory)) AppendLine(kOutOfMemory);
+}
+
+}  // namespace
+
+void RaiseError(std::string_view message) {
+  ErrorPending = 1;
+  WriteShortage();
+  if (!message.empty()) AppendLine(message);
+}
+
+void RaiseTooLarge() {
+  // A shortage may be reported twice, by the allocator and by the routine
+  // that caught the failure: the message stands once.
+  if (ErrorPending && (shortageNoted || std::string_view(ErrorText).ends_with(kOutOfMemory))) return;
+  RaiseError(kOutOfMemory);
+}
+
+void ReadyForShortage() {
+  RestoreMemoryReserve();
+  if (ErrorText.capacity() >= kKeptRoom) return;
+  try {
+    ErrorText.reserve(kKeptRoom);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+void NoteMemoryShortage() {
+  ErrorPending = 1;
+  shortageNoted = true;
+}
 
 std::string TakeErrorText() {
+  WriteShortage();
   ErrorPending = 0;
   std::string text;
   text.swap(ErrorText);

@@ -18,6 +18,13 @@ void RaiseError(std::string_view message);
 // Raised when a result would outgrow what the library can hold, and when
 // memory runs out.
 void RaiseTooLarge();
+// The allocator's hook when it had to spend its reserve: the error is pending
+// at once, its message written by the next RaiseError or TakeErrorText.
+void NoteMemoryShortage();
+// Called where a run from outside starts: takes the allocator's reserve
+// again if a shortage spent it, and makes room in ErrorText for a few lines,
+// so that the error of a shortage can be written with no memory left.
+void ReadyForShortage();
 // Hands the pending message over and clears the state.
 std::string TakeErrorText();
 // Copies `text` into ResultText and gives its address.

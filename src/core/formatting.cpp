@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/conversions.h"
 #include "core/error.h"
+#include "core/nesting.h"
 #include "core/object.h"
 #include "core/special.h"
 #include "core/value.h"
@@ -83,7 +84,7 @@ std::string DescribeObject(const Object* object, int level) {
     RaiseError("The object is nested too deeply to describe: \"" + ObjectPathText(object) + "\"");
     return std::string();
   }
-  ++describeDepth;
+  Nesting nesting(describeDepth);
   std::string text = Blanks(level);
   text += object->nameText();
   switch (object->kind) {
@@ -91,7 +92,6 @@ std::string DescribeObject(const Object* object, int level) {
     case ObjectKind::Variable: text = DescribeVariable(object, std::move(text)); break;
     case ObjectKind::Function: text += "()"; break;
   }
-  --describeDepth;
   return ErrorPending ? std::string() : text;
 }
 

@@ -2,6 +2,7 @@
 #include "core/name.h"
 
 #include "core/special.h"
+#include "platform/memory_reserve.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -34,8 +35,9 @@ Name* InternName(std::string_view text) {
   Table& table = Names();
   auto found = table.find(text);
   if (found != table.end()) return RetainName(found->second);
-  auto* name = static_cast<Name*>(std::malloc(sizeof(Name) + text.size()));
-  if (!name) throw std::bad_alloc();
+  Name* name;
+  while (!(name = static_cast<Name*>(std::malloc(sizeof(Name) + text.size()))))
+    if (!ShortOfMemory(sizeof(Name) + text.size())) throw std::bad_alloc();
   name->refs = 1;
   name->length = static_cast<uint32_t>(text.size());
   name->hash = std::hash<std::string_view>{}(text);

@@ -49,6 +49,11 @@ Object* TakeSpareRecord() {
   return object;
 }
 void KeepSpareRecord(Object* object) { SpareRecords().push_back(object); }
+// Retired records stay reachable, so that the leak checker does not report them.
+void RetireRecord(Object* object) {
+  static auto* retired = new std::vector<Object*>;
+  retired->push_back(object);
+}
 #else
 Object* spareRecords = nullptr;
 Object* TakeSpareRecord() {
@@ -60,6 +65,7 @@ void KeepSpareRecord(Object* object) {
   object->payload = spareRecords;
   spareRecords = object;
 }
+void RetireRecord(Object*) {}
 #endif
 
 // The aliases of each object that has any. An alias shares its primary's
@@ -105,9 +111,11 @@ Object* NewObjectRecord() {
 }
 
 void FreeObjectRecord(Object* object) {
-  object->generation++;
   object->kind = ObjectKind{};
-  KeepSpareRecord(object);
+  // A record whose generation would wrap is retired, not reused: a value that
+  // named it 2^32 frees ago would otherwise take the newcomer for its object.
+  if (++object->generation != UINT32_MAX) KeepSpareRecord(object);
+  else RetireRecord(object);
   PoisonBytes(reinterpret_cast<char*>(object) + kKeptBytes, sizeof(Object) - kKeptBytes);
 }
 

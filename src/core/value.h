@@ -21,14 +21,15 @@ enum ValueScope : uint32_t {
 struct Value {
   Object* cls;     // the class group, never an alias
   void* data;      // class-specific data; null for an unassigned variant
-  uint32_t scope;  // ValueScope bits
+  uint16_t scope;  // ValueScope bits
   // A copy that queue push appended to an argument queue, which owns it until
   // it is taken off (see the argument queues in context.h).
   bool argumentCopy;
   // Set when the value was freed while pinned: the free waits for the last unpin.
   bool freeLater;
-  // How many walks and expressions still read this record (PinValue).
-  uint16_t pins;
+  // How many walks, expressions and references still read this record
+  // (PinValue). 32 bits: a count that saturated would keep the value for ever.
+  uint32_t pins;
   Object* owner;   // the variable holding this value, or null
   // A reference's record whose data it shares, pinned for as long as the
   // reference lives (ShareRecord), so that deleting a variable or dropping a
@@ -51,6 +52,8 @@ struct Value {
   };
 };
 
+static_assert(sizeof(Value) == 64, "a value record fills one pool grain of 64 bytes");
+
 // A zeroed number block for v: the record's own room.
 inline void* NewNumberBlock(Value* v) {
   std::memset(v->numberRoom, 0, sizeof v->numberRoom);
@@ -60,11 +63,11 @@ inline void* NewNumberBlock(Value* v) {
 // left operand) is pinned: freeing it meanwhile only unhooks it from its
 // owner, and the last unpin frees it. O(1) both ways.
 inline void PinValue(Value* v) {
-  if (v && v->pins != UINT16_MAX) ++v->pins;
+  if (v && v->pins != UINT32_MAX) ++v->pins;
 }
 void UnpinValueSlow(Value* v);
 inline void UnpinValue(Value* v) {
-  if (v && v->pins && v->pins != UINT16_MAX && --v->pins == 0 && v->freeLater) UnpinValueSlow(v);
+  if (v && v->pins && v->pins != UINT32_MAX && --v->pins == 0 && v->freeLater) UnpinValueSlow(v);
 }
 
 // Makes `reference` a reference record sharing `source`'s data: source's

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/memory_reserve.h"
+
 namespace zelmar {
 
 namespace heap_pool {
@@ -15,8 +17,9 @@ namespace heap_pool {
 FreeBlock* freeLists[kClasses];
 
 void* LargeAlloc(std::size_t size) {
-  void* block = std::calloc(1, size ? size : 1);
-  if (!block) throw std::bad_alloc();
+  void* block;
+  while (!(block = std::calloc(1, size ? size : 1)))
+    if (!ShortOfMemory(size)) throw std::bad_alloc();
   return block;
 }
 
@@ -84,8 +87,9 @@ void* Refill(std::size_t c) { return LargeAlloc((c + 1) * kGrain); }
 }  // namespace heap_pool
 
 char* CopyText(const char* text, std::size_t length) {
-  auto* copy = static_cast<char*>(std::malloc(length + 1));
-  if (!copy) throw std::bad_alloc();
+  char* copy;
+  while (!(copy = static_cast<char*>(std::malloc(length + 1))))
+    if (!ShortOfMemory(length + 1)) throw std::bad_alloc();
   if (length) std::memcpy(copy, text, length);
   copy[length] = 0;
   return copy;

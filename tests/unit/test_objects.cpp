@@ -175,3 +175,21 @@ TEST(ObjectTree, PathTextNamesTheChainBelowTheRoots) {
   EXPECT_EQ(ObjectPathText(Classes.integer), "integer");
   FreeObject(g);
 }
+
+// A freed record is reused under a new generation; one whose generation would
+// wrap round is never reused, so that a value naming it long ago can not take
+// a newcomer for its object.
+TEST(ObjectTree, RecordAtTheLastGenerationIsRetired) {
+  Object* first = CreateGroup("reused", nullptr);
+  uint32_t generation = first->generation;
+  FreeObject(first);
+  Object* second = CreateGroup("reused", nullptr);
+  if (second == first) {
+    EXPECT_NE(second->generation, generation);
+  }
+  second->generation = UINT32_MAX - 1;
+  FreeObject(second);
+  Object* third = CreateGroup("reused", nullptr);
+  EXPECT_NE(third, second);
+  FreeObject(third);
+}
