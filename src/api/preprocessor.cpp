@@ -62,7 +62,9 @@ bool NestedTooDeeply(const char* what, const std::string& name) {
 class TemporaryScope {
  public:
   TemporaryScope() : mark_(Current->temporaries) {}
-  ~TemporaryScope() { ReleaseTemporariesTo(mark_); }
+  ~TemporaryScope() {
+    if (!Unwinding()) ReleaseTemporariesTo(mark_);
+  }
   TemporaryScope(const TemporaryScope&) = delete;
   TemporaryScope& operator=(const TemporaryScope&) = delete;
 

@@ -372,6 +372,7 @@ class ItemSnapshot {
     }
   }
   ~ItemSnapshot() {
+    if (Unwinding()) return;  // the items stay pinned: leaked, not freed under a dead frame
     for (Value* v : values_) UnpinValue(v);
     UnpinValue(self_);
   }

@@ -37,6 +37,15 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
   return result;
 }
 
+// A scripted call made from outside any run (by the host) starts a run of its
+// own: the reserve in hand, and memory running out ends it with an error.
+[[gnu::noinline]] Value* CallFromOutside(Object* function, List* arguments, Value* thisValue,
+                                         bool wantResult) {
+  ReadyForShortage();
+  auto run = [&] { return scriptCaller(function, arguments, thisValue, wantResult); };
+  return SurviveShortage(run, static_cast<Value*>(nullptr));
+}
+
 }  // namespace
 
 void SetScriptCaller(ScriptCaller caller) { scriptCaller = caller; }
@@ -53,14 +62,8 @@ Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult
   if (payload->functionKind == FunctionKind::Native) {
     result = CallNative(function, arguments, thisValue, wantResult);
   } else if (scriptCaller) {
-    // A call from the host starts a run of its own (see SurviveShortage).
-    if (Current == &RootContext) {
-      ReadyForShortage();
-      result = SurviveShortage([&] { return scriptCaller(function, arguments, thisValue, wantResult); },
-                               static_cast<Value*>(nullptr));
-    } else {
-      result = scriptCaller(function, arguments, thisValue, wantResult);
-    }
+    if (Current != &RootContext) result = scriptCaller(function, arguments, thisValue, wantResult);
+    else result = CallFromOutside(function, arguments, thisValue, wantResult);
   } else {
     if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
     RaiseError("Scripted functions are not yet available");

@@ -1,6 +1,7 @@
 // context.h - execution contexts and their temporaries.
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <new>
 
 #include "core/error.h"
@@ -10,9 +11,6 @@ namespace zelmar {
 
 struct Object;
 struct Value;
-
-struct Context;
-extern Context* Current;
 
 struct Context {
   Context* outer;       // the enclosing context; null only for the root
@@ -31,17 +29,11 @@ struct Context {
   bool continuesOuter;
   bool ownedByCaller;   // entered with EnterContext: its record is not freed on leaving
   List ownArguments;    // the empty queue of a context that asked for a new one
-
-  // A context on the stack that an exception unwinds past (memory ran out,
-  // see SurviveShortage) is abandoned: the current one becomes its outer, so
-  // that what runs during the unwinding never reads a dead frame. Left the
-  // normal way, it is no longer current and this does nothing.
-  ~Context() {
-    if (Current == this && outer) Current = outer;
-  }
 };
 
+
 extern Context RootContext;
+extern Context* Current;
 
 // The argument forms of PushContext: a list, the outer one, or a fresh one.
 inline List* const kShareArguments = nullptr;
@@ -60,6 +52,12 @@ void ReleaseTemporaries();
 // Releases the current chain's temporaries made since its head was `mark`.
 void ReleaseTemporariesTo(Value* mark);
 void UnwindContexts();
+
+// True while an exception (memory ran out, see SurviveShortage) unwinds the
+// frames of a run. Current may then name a context whose frame is gone, so
+// destructors that would release values or run code leave them be: what they
+// hold is leaked, and nothing reads a dead frame.
+inline bool Unwinding() { return std::uncaught_exceptions() > 0; }
 
 // Runs `run`, and when memory runs out even after the allocator's reserve
 // (std::bad_alloc reaches here), raises the out-of-memory error and gives

@@ -225,6 +225,7 @@ struct PinnedElements {
       if (Needs(i)) PinValue(static_cast<Value*>(i->data));
   }
   ~PinnedElements() {
+    if (Unwinding()) return;  // the elements stay pinned: leaked, not freed under a dead frame
     for (Item* i = q->first; i; i = i->next)
       if (Needs(i)) UnpinValue(static_cast<Value*>(i->data));
     FreeList(q, nullptr);
@@ -242,7 +243,9 @@ struct Compound {
   uint32_t generation;
   explicit Compound(std::string_view n)
       : name(n), variable(CreateVariable(n, nullptr, group)), generation(variable->generation) {}
-  ~Compound() { FreeObject(group); }
+  ~Compound() {
+    if (!Unwinding()) FreeObject(group);
+  }
   bool Alive() const { return variable->generation == generation; }
   void Bind(Value* element) {
     if (!Alive()) {
