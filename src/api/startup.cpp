@@ -4,6 +4,7 @@
 #include "api/execute.h"
 #include "api/preprocessor.h"
 #include "builtins/native.h"
+#include "builtins/std_console_system_math.h"
 #include "builtins/std_functions.h"
 #include "core/context.h"
 #include "core/error.h"
@@ -71,6 +72,7 @@ void StartLibrary() {
   InstallScriptCaller();
   InstallPreprocessor();
   SetFileRunner(ExecuteFile);
+  SetCommandRunner(ExecuteCommands);
   RootContext.block = NewTokenList();
   Root.main = CreateGroup("main", nullptr);
   RootContext.group = Root.main;

@@ -1,5 +1,6 @@
 // std_library.cpp - the table of the standard library group std.
 #include "builtins/native.h"
+#include "builtins/std_console_system_math.h"
 #include "builtins/std_functions.h"
 
 namespace zelmar {
@@ -9,13 +10,13 @@ namespace {
 void Argument(TableBuilder& g) { g.Function("count", StdArgumentCount).Function("queue", StdArgumentQueue); }
 
 void Math(TableBuilder& g) {
-  g.Function("sin", NotYetAvailable)
-      .Function("cos", NotYetAvailable)
-      .Function("tan", NotYetAvailable)
-      .Function("sgn", NotYetAvailable)
-      .Function("ggt", NotYetAvailable)
-      .Function("kgv", NotYetAvailable)
-      .Function("random", NotYetAvailable, {"rand"});
+  g.Function("sin", MathSin)
+      .Function("cos", MathCos)
+      .Function("tan", MathTan)
+      .Function("sgn", MathSgn)
+      .Function("ggt", MathGgt)
+      .Function("kgv", MathKgv)
+      .Function("random", MathRandom, {"rand"});
 }
 
 void FileStream(TableBuilder& g) {
@@ -37,10 +38,10 @@ void FileStream(TableBuilder& g) {
 }
 
 void System(TableBuilder& g) {
-  g.Function("wait", NotYetAvailable)
-      .Function("beep", NotYetAvailable)
-      .Function("message", NotYetAvailable, {"msg"})
-      .Function("input", NotYetAvailable, {"inp"});
+  g.Function("wait", SystemWait)
+      .Function("beep", SystemBeep)
+      .Function("message", SystemMessage, {"msg"})
+      .Function("input", SystemInput, {"inp"});
 }
 
 void Program(TableBuilder& g) {
@@ -55,10 +56,10 @@ void Program(TableBuilder& g) {
 }
 
 void Console(TableBuilder& g) {
-  g.Function("print", NotYetAvailable)
-      .Function("input", NotYetAvailable)
-      .Function("inputCode", NotYetAvailable)
-      .Function("inputYesNo", NotYetAvailable, {"inputyn"});
+  g.Function("print", ConsolePrintFunction)
+      .Function("input", ConsoleInputFunction)
+      .Function("inputCode", ConsoleInputCodeFunction)
+      .Function("inputYesNo", ConsoleInputYesNoFunction, {"inputyn"});
 }
 
 }  // namespace

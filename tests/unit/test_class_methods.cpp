@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "builtins/native.h"
 #include "core/call.h"
 #include "core/context.h"
 #include "core/error.h"
@@ -539,10 +540,13 @@ TEST_F(Methods, ForeignThisIsAnError) {
   EXPECT_EQ(ErrorPending, 1);
 }
 
+// A group of its own, so the test does not hang on which functions are still placeholders.
 TEST_F(Methods, PlaceholdersNameThemselves) {
-  EXPECT_EQ(CallByName(FindObject(Root.std, "math"), "sin", NewArgumentsRequest(), nullptr, true, true),
-            nullptr);
-  EXPECT_NE(ErrorText.find("Not yet available: \"math\\sin\""), std::string::npos) << ErrorText;
+  Object* group = CreateGroup("later", nullptr);
+  CreateFunction("feature", NotYetAvailable, group);
+  EXPECT_EQ(CallByName(group, "feature", NewArgumentsRequest(), nullptr, true, true), nullptr);
+  EXPECT_NE(ErrorText.find("Not yet available: \"later\\feature\""), std::string::npos) << ErrorText;
+  FreeObject(group);
 }
 
 TEST_F(Methods, QueueSumAndAverage) {

@@ -6,7 +6,9 @@
 //   "@@value " - the text of the script's value (ExecuteCommands, then ValueS),
 //   "@@out "   - one console line, exactly as written (">>> : 5"),
 //   "@@error " - one line of the error text,
-//   "@@error-more" - the error text may go on after the lines given.
+//   "@@error-more" - the error text may go on after the lines given,
+//   "@@in "    - one line of console input ("@@in" alone: an empty line);
+//                after the last one the input has ended.
 // A case without "@@error" lines must end without an error; console output is
 // always compared in full. Lines of a script are joined with CR LF.
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@ struct ScriptCase {
   std::vector<std::string> output;
   std::vector<std::string> error;
   bool errorMore = false;
+  std::string input;
 };
 
 // Names a case in test output instead of dumping its bytes.
@@ -67,6 +70,8 @@ std::vector<ScriptCase> ReadCases(const std::string& file) {
       c.checkValue = true;
     } else if (StartsWith(line, "@@out ")) {
       c.output.push_back(line.substr(6));
+    } else if (StartsWith(line, "@@in ") || line == "@@in") {
+      c.input += line.substr(std::min<std::size_t>(line.size(), 5)) + "\n";
     } else if (line == "@@error-more") {
       c.errorMore = true;
     } else if (StartsWith(line, "@@error ")) {
@@ -98,11 +103,19 @@ class ScriptTest : public testing_support::ScriptSandboxTest<ScriptCase> {
     ScriptSandboxTest::SetUp();
     ASSERT_EQ(chdir(Directory().c_str()), 0);
   }
+  void TearDown() override {
+    SetConsoleInputForTesting(nullptr);
+    ScriptSandboxTest::TearDown();
+  }
+  std::string input_;
 };
 
 TEST_P(ScriptTest, Runs) {
   const ScriptCase& c = GetParam();
   BreakCount = 0;
+  // Never the process's stdin: a case without input lines meets its end at once.
+  input_ = c.input;
+  SetConsoleInputForTesting(&input_);
   Value* result = ExecuteCommands(c.script.c_str(), nullptr, false);
   std::string error = ErrorPending ? TakeErrorText() : std::string();
   std::vector<std::string> errorLines = testing_support::SplitLines(error, "\r\n");

@@ -1,0 +1,51 @@
+// dialogs.h - the message and input boxes: one interface, the terminal forms
+// by default, a graphical module plugged in when one is loaded.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zelmar {
+
+// The button sets of a message box (the low four bits of its style flags)
+// and the codes of the buttons, as scripts know them.
+enum MessageButtons : int32_t {
+  ButtonsOk = 0,
+  ButtonsOkCancel = 1,
+  ButtonsAbortRetryIgnore = 2,
+  ButtonsYesNoCancel = 3,
+  ButtonsYesNo = 4,
+  ButtonsRetryCancel = 5,
+};
+inline constexpr int32_t kButtonsMask = 0x0F;
+
+enum ButtonCode : int32_t {
+  IdOk = 1,
+  IdCancel = 2,
+  IdAbort = 3,
+  IdRetry = 4,
+  IdIgnore = 5,
+  IdYes = 6,
+  IdNo = 7,
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // A modal message box with a title, a text and style flags; gives the code
+  // of the button chosen.
+  virtual int32_t Message(std::string_view title, std::string_view text, int32_t flags) = 0;
+  // A modal one-line input box with a title, a prompt and a preset text;
+  // gives the text entered, the empty text when the box was cancelled.
+  virtual std::string Input(std::string_view title, std::string_view prompt, std::string_view preset) = 0;
+};
+
+// The dialogs in use: a module's when one was set, else the terminal forms.
+Dialogs& ActiveDialogs();
+// Plugs in another implementation (null: the terminal forms again). The
+// caller keeps it alive while it is set.
+void SetDialogs(Dialogs* dialogs);
+// The terminal forms, written and read through the console layer.
+Dialogs& TerminalDialogs();
+
+}  // namespace zelmar

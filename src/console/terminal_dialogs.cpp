@@ -1,0 +1,125 @@
+// terminal_dialogs.cpp - the message and input boxes as marked console lines,
+// for when no graphical dialogs are there.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <span>
+#include <string>
+
+#include "console/console.h"
+#include "console/dialogs.h"
+
+namespace zelmar {
+
+namespace {
+
+struct Button {
+  std::string_view word;
+  int32_t code;
+};
+
+constexpr std::array<Button, 1> kOk{{{"OK", IdOk}}};
+constexpr std::array<Button, 2> kOkCancel{{{"OK", IdOk}, {"Cancel", IdCancel}}};
+constexpr std::array<Button, 3> kAbortRetryIgnore{{{"Abort", IdAbort}, {"Retry", IdRetry}, {"Ignore", IdIgnore}}};
+constexpr std::array<Button, 3> kYesNoCancel{{{"Yes", IdYes}, {"No", IdNo}, {"Cancel", IdCancel}}};
+constexpr std::array<Button, 2> kYesNo{{{"Yes", IdYes}, {"No", IdNo}}};
+constexpr std::array<Button, 2> kRetryCancel{{{"Retry", IdRetry}, {"Cancel", IdCancel}}};
+
+// The buttons of a style; a button set this form does not know shows OK alone.
+std::span<const Button> ButtonsOf(int32_t flags) {
+  switch (flags & kButtonsMask) {
+    case ButtonsOkCancel: return kOkCancel;
+    case ButtonsAbortRetryIgnore: return kAbortRetryIgnore;
+    case ButtonsYesNoCancel: return kYesNoCancel;
+    case ButtonsYesNo: return kYesNo;
+    case ButtonsRetryCancel: return kRetryCancel;
+    default: return kOk;
+  }
+}
+
+// What the end of input answers: Cancel when the box has it, else the button
+// that stops (OK, Abort, No). Never Retry, so a script that asks again while
+// the answer is Retry cannot ask for ever.
+int32_t EscapeCode(std::span<const Button> buttons) {
+  for (const Button& b : buttons)
+    if (b.code == IdCancel) return IdCancel;
+  if (buttons.front().code == IdYes) return IdNo;
+  return buttons.front().code;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The code of the button the answer names by its word or first letter (any
+// case); the first button for an empty answer; 0 when it names none.
+int32_t ChosenCode(std::span<const Button> buttons, std::string_view answer) {
+  std::string lower = Lower(Trimmed(answer));
+  if (lower.empty()) return buttons.front().code;
+  for (const Button& b : buttons) {
+    std::string word = Lower(b.word);
+    if (lower == word || (lower.size() == 1 && lower[0] == word[0])) return b.code;
+  }
+  return 0;
+}
+
+std::string ButtonList(std::span<const Button> buttons) {
+  std::string list;
+  for (const Button& b : buttons) {
+    if (!list.empty()) list += '/';
+    list += b.word;
+  }
+  return list;
+}
+
+// The prompt of an input box with its preset in brackets. A colon that ends
+// the prompt is dropped: the console adds its own ": " after a prompt.
+std::string InputLabel(std::string_view prompt, std::string_view preset) {
+  std::string_view label = Trimmed(prompt);
+  if (!label.empty() && label.back() == ':') label = Trimmed(label.substr(0, label.size() - 1));
+  std::string text(label);
+  if (!preset.empty()) text += (text.empty() ? "[" : " [") + std::string(preset) + "]";
+  return text;
+}
+
+class TerminalForms final : public Dialogs {
+ public:
+  int32_t Message(std::string_view title, std::string_view text, int32_t flags) override {
+    std::span<const Button> buttons = ButtonsOf(flags);
+    if (!title.empty()) ConsoleLine(LineKind::Status, title, 0);
+    if (!text.empty()) ConsoleLine(LineKind::Plain, text, 0);
+    const std::string list = ButtonList(buttons);
+    for (;;) {
+      std::string answer = ConsoleInput(LineKind::Input, list, 0);
+      if (ConsoleInputEnded()) return EscapeCode(buttons);
+      if (int32_t code = ChosenCode(buttons, answer)) return code;
+      ConsoleLine(LineKind::Error, "Type one of \"" + list + "\" or its first letter!", 0);
+    }
+  }
+
+  // The end of input cancels the box: the empty text, as a cancelled box gives.
+  std::string Input(std::string_view title, std::string_view prompt, std::string_view preset) override {
+    if (!title.empty()) ConsoleLine(LineKind::Status, title, 0);
+    std::string answer = ConsoleInput(LineKind::Input, InputLabel(prompt, preset), 0);
+    if (ConsoleInputEnded()) return {};
+    return answer.empty() ? std::string(preset) : answer;
+  }
+};
+
+}  // namespace
+
+Dialogs& TerminalDialogs() {
+  static TerminalForms forms;
+  return forms;
+}
+
+}  // namespace zelmar

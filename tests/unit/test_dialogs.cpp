@@ -1,0 +1,119 @@
+// Dialogs: the terminal message box's buttons and answers, and plugging in
+// another implementation of the boxes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/execute.h"
+#include "console/console.h"
+#include "console/dialogs.h"
+#include "core/context.h"
+#include "core/conversions.h"
+#include "core/error.h"
+
+using namespace zelmar;
+
+namespace {
+
+class TerminalBoxes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetConsoleSinkForTesting(&out, false);
+    SetConsoleInputForTesting(&in);
+  }
+  void TearDown() override {
+    SetConsoleSinkForTesting(nullptr, false);
+    SetConsoleInputForTesting(nullptr);
+  }
+  std::string out;
+  std::string in;
+};
+
+}  // namespace
+
+// Each answer list ends where the input ends.
+TEST_F(TerminalBoxes, MessageButtonCodes) {
+  struct Case {
+    int flags;
+    std::string answers;
+    int code;
+  } cases[] = {
+      {0, "\n", IdOk},          {0, "o\n", IdOk},         {0, "OK\n", IdOk},
+      {0, "", IdOk},            {1, "c\n", IdCancel},     {1, "Cancel\n", IdCancel},
+      {1, "\n", IdOk},          {1, "", IdCancel},        {2, "a\n", IdAbort},
+      {2, "r\n", IdRetry},      {2, "Ignore\n", IdIgnore}, {2, "", IdAbort},
+      {3, "y\n", IdYes},        {3, "N\n", IdNo},         {3, "c\n", IdCancel},
+      {3, "", IdCancel},        {4, "YES\n", IdYes},      {4, "no\n", IdNo},
+      {4, "", IdNo},            {5, "\n", IdRetry},       {5, "cancel\n", IdCancel},
+      {5, "", IdCancel},        {4, "  y  \n", IdYes},    {4, "ye\nx\n", IdNo},
+      {0x34, "n\n", IdNo},      {9, "\n", IdOk},          {1, "yes\no\n", IdOk},
+  };
+  for (const Case& c : cases) {
+    in = c.answers;
+    EXPECT_EQ(TerminalDialogs().Message("", "text", c.flags), c.code)
+        << "flags " << c.flags << ", answers \"" << c.answers << "\"";
+  }
+}
+
+TEST_F(TerminalBoxes, RefusedAnswersAreReported) {
+  in = "ye\nx\n";
+  EXPECT_EQ(TerminalDialogs().Message("", "", ButtonsYesNo), IdNo);
+  EXPECT_EQ(out,
+            "<<< : Yes/No: ye\n"
+            "<!> : Type one of \"Yes/No\" or its first letter!\n"
+            "<<< : Yes/No: x\n"
+            "<!> : Type one of \"Yes/No\" or its first letter!\n"
+            "<<< : Yes/No: \n");
+}
+
+TEST_F(TerminalBoxes, InputLabels) {
+  struct Case {
+    std::string prompt;
+    std::string preset;
+    std::string line;
+  } cases[] = {
+      {"Name", "", "<<< : Name: x\n"},
+      {"Name: ", "", "<<< : Name: x\n"},
+      {"Name", "Bob", "<<< : Name [Bob]: x\n"},
+      {"", "Bob", "<<< : [Bob]: x\n"},
+      {"", "", "<<< : x\n"},
+  };
+  for (const Case& c : cases) {
+    out.clear();
+    in = "x\n";
+    EXPECT_EQ(TerminalDialogs().Input("", c.prompt, c.preset), "x");
+    EXPECT_EQ(out, c.line);
+  }
+}
+
+namespace {
+
+// Records what the script asked for and answers with fixed values.
+struct FakeDialogs final : Dialogs {
+  std::string seen;
+  int32_t Message(std::string_view title, std::string_view text, int32_t flags) override {
+    seen = std::string(title) + "|" + std::string(text) + "|" + std::to_string(flags);
+    return 42;
+  }
+  std::string Input(std::string_view title, std::string_view prompt, std::string_view preset) override {
+    seen = std::string(title) + "|" + std::string(prompt) + "|" + std::string(preset);
+    return "typed";
+  }
+};
+
+}  // namespace
+
+TEST(PluggedDialogs, BoxesGoThroughThePluggedImplementation) {
+  FakeDialogs fake;
+  SetDialogs(&fake);
+  EXPECT_EQ(ExecuteI("sys\\msg(\"T\", \"x\", 3)", nullptr, false), 42);
+  EXPECT_EQ(fake.seen, "T|x|3");
+  EXPECT_EQ(ExecuteS("sys\\input()", nullptr, false), "typed");
+  EXPECT_EQ(fake.seen, "Input|Enter a string:|");
+  EXPECT_EQ(ExecuteS("sys\\inp(\"a\", \"b\", \"c\", \"left\")", nullptr, false), "typed");
+  EXPECT_EQ(fake.seen, "a|b|c");
+  SetDialogs(nullptr);
+  EXPECT_EQ(&ActiveDialogs(), &TerminalDialogs());
+  EXPECT_FALSE(ErrorPending);
+  ReleaseTemporaries();
+}
