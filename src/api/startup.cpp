@@ -14,6 +14,7 @@
 #include "eval/operators.h"
 #include "platform/faults.h"
 #include "platform/memory_reserve.h"
+#include "zelmar.h"
 
 namespace zelmar {
 
@@ -71,6 +72,7 @@ void StartLibrary() {
   InstallScriptCaller();
   InstallPreprocessor();
   SetFileRunner(ExecuteFile);
+  SetPluginTable(ZelmarFunctionTable());
   RootContext.block = NewTokenList();
   Root.main = CreateGroup("main", nullptr);
   RootContext.group = Root.main;
