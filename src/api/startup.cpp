@@ -15,6 +15,7 @@
 #include "eval/operators.h"
 #include "platform/faults.h"
 #include "platform/memory_reserve.h"
+#include "zelmar.h"
 
 namespace zelmar {
 
@@ -73,6 +74,7 @@ void StartLibrary() {
   InstallPreprocessor();
   SetFileRunner(ExecuteFile);
   SetCommandRunner(ExecuteCommands);
+  SetPluginTable(ZelmarFunctionTable());
   RootContext.block = NewTokenList();
   Root.main = CreateGroup("main", nullptr);
   RootContext.group = Root.main;

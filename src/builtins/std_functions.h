@@ -31,4 +31,9 @@ Value* StdExecuteFile();
 using FileRunner = int32_t (*)(const char* path);
 void SetFileRunner(FileRunner runner);
 
+// Native plug-ins: std_import.cpp. The host function table that plug-ins are
+// handed, which the embedding layer supplies at start-up.
+Value* StdImport();
+void SetPluginTable(const void* table);
+
 }  // namespace zelmar

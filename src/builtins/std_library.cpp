@@ -79,7 +79,7 @@ void DescribeStandardLibrary(TableBuilder& t) {
       .Group("fileStream", FileStream, {"fstr"})
       .Group("system", System, {"sys"})
       .Group("program", Program)
-      .Function("import", NotYetAvailable)
+      .Function("import", StdImport)
       .Function("sourceCode", StdSourceCode)
       .Group("console", Console, {"cns"});
 }

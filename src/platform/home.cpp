@@ -2,6 +2,8 @@
 #include "platform/home.h"
 
 #include <dlfcn.h>
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 namespace zelmar {
@@ -14,6 +16,10 @@ static std::string FindHome() {
     auto slash = file.rfind('/');
     if (slash != std::string::npos) folder = file.substr(0, slash ? slash : 1);
   }
+  // The file name may be relative (a program started as ./name): made
+  // absolute now, it keeps meaning the same folder after a host's chdir.
+  char absolute[PATH_MAX];
+  if (realpath(folder.c_str(), absolute)) folder = absolute;
   std::string installed = folder + "/../share/zelmar";
   struct stat st{};
   if (stat(installed.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return installed;
@@ -24,6 +30,9 @@ const std::string& LibraryHome() {
   static const std::string home = FindHome();
   return home;
 }
+
+// Found at load, before a host can change its working directory.
+[[maybe_unused]] static const std::string& homeAtLoad = LibraryHome();
 
 std::string HomePath(const std::string& relative) { return LibraryHome() + "/" + relative; }
 
