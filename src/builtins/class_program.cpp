@@ -90,8 +90,9 @@ Value* IsTrue() {
 void DescribeProgram(TableBuilder& t) {
   t.Function("await", Await)
       .Function("close", Close)
-      .Function("open", Open, {"_def"})  // one function under both names
+      .Function("open", Open)
       .Function("_new", New)
+      .Function("_def", Open)  // the same routine as open
       .Function("_del", Del)
       .Function("_true?", IsTrue);
 }
