@@ -41,10 +41,12 @@ int main(void) {
   run("s.fstr\r\nrepeat (1000) { s:create(\"c.bin\"); s:open(\"c.bin\"); s:_def(\"d.bin\") }\r\ndelete s");
   CHECK(open_descriptors() == before);
 
-  /* Programs: dropped while they run, closed, and one value started again
-     and again. */
+  /* Programs: dropped while they run, ended by themselves, never started
+     (the child that failed to run is reaped as well), and one value started
+     again and again. */
   run("repeat (1000) { program(\"sleep\", \"30\") }");
   run("repeat (200) { p.program(\"true\"); p:await; delete p }");
+  run("repeat (200) { program(\"no-such-program-anywhere\") }");
   run("p.program\r\nrepeat (200) { p:open(\"sleep\", \"30\") }\r\np:close\r\ndelete p");
   CHECK(open_descriptors() == before);
   errno = 0;
