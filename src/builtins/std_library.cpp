@@ -1,6 +1,7 @@
 // std_library.cpp - the table of the standard library group std.
 #include "builtins/native.h"
 #include "builtins/std_console_system_math.h"
+#include "builtins/std_classes.h"
 #include "builtins/std_functions.h"
 
 namespace zelmar {
@@ -19,23 +20,7 @@ void Math(TableBuilder& g) {
       .Function("random", MathRandom, {"rand"});
 }
 
-void FileStream(TableBuilder& g) {
-  g.Function("read", NotYetAvailable)
-      .Function("readIn", NotYetAvailable)
-      .Function("write", NotYetAvailable)
-      .Function("readChar", NotYetAvailable)
-      .Function("writeChar", NotYetAvailable)
-      .Function("readLine", NotYetAvailable)
-      .Function("writeLine", NotYetAvailable)
-      .Function("finished?", NotYetAvailable, {"eof?"})
-      .Function("create", NotYetAvailable)
-      .Function("open", NotYetAvailable)
-      .Function("close", NotYetAvailable)
-      .Function("_new", NotYetAvailable)
-      .Function("_def", NotYetAvailable)
-      .Function("_del", NotYetAvailable)
-      .Function("_true?", NotYetAvailable);
-}
+void FileStream(TableBuilder& g) { DescribeFileStream(g); }
 
 void System(TableBuilder& g) {
   g.Function("wait", SystemWait)
@@ -44,16 +29,7 @@ void System(TableBuilder& g) {
       .Function("input", SystemInput, {"inp"});
 }
 
-void Program(TableBuilder& g) {
-  NativeRoutine open = NotYetAvailable;
-  g.Function("await", NotYetAvailable)
-      .Function("close", NotYetAvailable)
-      .Function("open", open)
-      .Function("_new", NotYetAvailable)
-      .Function("_def", open)  // the same routine as open
-      .Function("_del", NotYetAvailable)
-      .Function("_true?", NotYetAvailable);
-}
+void Program(TableBuilder& g) { DescribeProgram(g); }
 
 void Console(TableBuilder& g) {
   g.Function("print", ConsolePrintFunction)

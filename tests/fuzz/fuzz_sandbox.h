@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,28 @@
 
 namespace fuzz {
 
+// Inputs must not start programs, nor make or write files: a path built with
+// character escapes ("#047") passes the "/" filter below. The methods that
+// would do so are made to do nothing; reading files stays.
+inline void DisarmOutsideEffects() {
+  using namespace zelmar;
+  auto disarm = [](const char* group, std::initializer_list<const char*> methods) {
+    Object* g = FindObject(Root.std, group);
+    for (const char* name : methods)
+      if (Object* method = g ? FindObject(g, name) : nullptr)
+        method->function()->entry = [] { return static_cast<Value*>(nullptr); };
+  };
+  disarm("program", {"open", "_def"});
+  disarm("fileStream", {"create", "_def"});
+}
+
 // Runs in a scratch folder holding two small scripts, so that the files an
 // input includes or runs are those, or missing.
 inline void EnterScratchFolder() {
   static bool entered = false;
   if (entered) return;
   entered = true;
+  DisarmOutsideEffects();
   char folder[] = "/tmp/zelmar-fuzz-XXXXXX";
   if (!mkdtemp(folder) || chdir(folder) != 0) return;
   for (const char* file : {"a", "b.zs"}) {

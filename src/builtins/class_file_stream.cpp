@@ -1,0 +1,254 @@
+// class_file_stream.cpp - the fileStream class: an open file read and written
+// in the byte form of values.
+#include <bit>
+#include <cstring>
+#include <string>
+
+#include "builtins/class_support.h"
+#include "builtins/std_classes.h"
+#include "core/call.h"
+#include "core/conversions.h"
+#include "core/error.h"
+#include "core/object.h"
+#include "core/special.h"
+#include "platform/byte_file.h"
+#include "platform/heap.h"
+
+namespace zelmar {
+
+static_assert(std::endian::native == std::endian::little, "the byte form is the machine's own");
+
+namespace {
+
+// The longest text a read builds: a file without a line end or 0 byte is
+// read up to here, then the read fails.
+constexpr std::size_t kMaxText = std::size_t{1} << 28;
+
+// The class is the group holding the running method (fileStream, or an alias).
+Object* StreamClass() { return RunningFunction ? RunningFunction->primary()->parent : nullptr; }
+
+Value* Self() { return ThisOf(StreamClass()); }
+
+// The value's cell holds the file's handle, 0 for none.
+int32_t Handle(const Value* self) { return self->data ? *static_cast<int32_t*>(self->data) : 0; }
+
+void FreeCell(Value* self) {
+  if (self->data && !(self->scope & ScopeReference)) {
+    CloseByteFile(Handle(self));
+    HeapFree(self->data, sizeof(int32_t));
+  }
+  self->data = nullptr;
+}
+
+// Stores a new handle, closing the file the value held: a replaced handle
+// would otherwise stay open for as long as the process runs.
+void Keep(Value* self, int32_t handle) {
+  if (!self->data) {
+    self->data = HeapAlloc(sizeof(int32_t));
+    self->scope &= ~ScopeReference;
+  }
+  CloseByteFile(Handle(self));
+  *static_cast<int32_t*>(self->data) = handle;
+}
+
+// The open methods: the name argument (missing: nothing is done) opened in `mode`.
+Value* Open(FileMode mode) {
+  Value* self = Self();
+  if (!self || ArgumentCount() == 0) return nullptr;
+  std::string name = ValueS(PopArgument());
+  if (!ErrorPending) Keep(self, OpenByteFile(name.c_str(), mode));
+  return nullptr;
+}
+
+// A number of `size` bytes from the file into `into`; missing bytes are 0.
+void ReadNumber(int32_t handle, void* into, std::size_t size) {
+  std::memset(into, 0, size);
+  ReadBytes(handle, into, size);
+}
+
+// A text up to a 0 byte or the end; false with the error raised when too long.
+bool ReadText(int32_t handle, std::string& text) {
+  if (ReadUpTo(handle, std::string_view("\0", 1), text, kMaxText) != -2) return true;
+  RaiseTooLarge();
+  return false;
+}
+
+void StoreText(Value* v, const std::string& text) {
+  if (!v->data) {
+    v->data = NewRecord<StringData>();
+    v->scope &= ~ScopeReference;
+  } else {
+    FreeText(TextOf(v));
+  }
+  TextOf(v) = CopyText(text.data(), text.size());
+}
+
+bool IsNumberClass(const Object* cls) {
+  return cls == Classes.integer || cls == Classes.floating || cls == Classes.quad || cls == Classes.doubleClass;
+}
+
+// A class's own file form: its _fileRead or _fileWrite, given this stream.
+Value* CallFileMethod(Value* self, int slot, Value* target, bool wantResult) {
+  return CallSpecial(target->cls, slot, ListOf1(self), target, wantResult, true);
+}
+
+// Reads into v by its class, in place; false with an error pending.
+bool ReadInto(Value* self, Value* v) {
+  int32_t handle = Handle(self);
+  if (IsNumberClass(v->cls)) {
+    if (v->data) ReadNumber(handle, v->data, NumberBlockSize(v->cls));
+    return true;
+  }
+  if (v->cls == Classes.string) {
+    std::string text;
+    if (!ReadText(handle, text)) return false;
+    StoreText(v, text);
+    return true;
+  }
+  CallFileMethod(self, SlotFileRead, v, false);
+  return !ErrorPending;
+}
+
+Value* New() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  FreeCell(self);
+  self->data = HeapAlloc(sizeof(int32_t));
+  self->scope = ScopeBuiltin;
+  return nullptr;
+}
+
+Value* Def() { return Open(FileMode::ReadWrite); }
+Value* Create() { return Open(FileMode::Create); }
+Value* OpenForReading() { return Open(FileMode::ReadOnly); }
+
+Value* Del() {
+  if (Value* self = Self()) FreeCell(self);
+  return nullptr;
+}
+
+Value* Close() {
+  if (Value* self = Self(); self && self->data) Keep(self, 0);
+  return nullptr;
+}
+
+Value* IsTrue() {
+  Value* self = Self();
+  return self ? PushBValue(Handle(self) != 0) : nullptr;
+}
+
+Value* IsFinished() {
+  Value* self = Self();
+  return self ? PushBValue(AtFileEnd(Handle(self))) : nullptr;
+}
+
+Value* Read() {
+  Value* self = Self();
+  if (!self || ArgumentCount() == 0) return nullptr;
+  Object* cls = ValueP(PopArgument());
+  if (ErrorPending || !cls || !cls->isGroup()) return nullptr;
+  cls = cls->primary();
+  int32_t handle = Handle(self);
+  if (cls == Classes.string) {
+    std::string text;
+    return ReadText(handle, text) ? PushSValue(text) : nullptr;
+  }
+  Value* v = PushClassValue(cls, nullptr);
+  if (ErrorPending) return nullptr;
+  if (IsNumberClass(cls)) ReadNumber(handle, v->data, NumberBlockSize(cls));
+  else CallFileMethod(self, SlotFileRead, v, false);
+  return ErrorPending ? nullptr : v;
+}
+
+Value* ReadIn() {
+  Value* self = Self();
+  Value* v = self ? PopArgument() : nullptr;
+  if (!v) return nullptr;
+  // A literal of the script is not read into: that would change the program's
+  // text. Its copy is, and comes back.
+  if ((v->scope & ScopeLiteral) && !(v = DuplicateAsTemporary(v))) return nullptr;
+  return ReadInto(self, v) ? v : nullptr;
+}
+
+Value* ReadChar() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  int byte = ReadByte(Handle(self));
+  return PushIValue(byte < 0 ? 0 : byte);
+}
+
+Value* ReadLine() {
+  Value* self = Self();
+  if (!self) return nullptr;
+  int32_t handle = Handle(self);
+  std::string line;
+  int stop = ReadUpTo(handle, "\r\n", line, kMaxText);
+  if (stop == -2) {
+    RaiseTooLarge();
+    return nullptr;
+  }
+  // CR LF is one line end; a CR alone is one too.
+  if (stop == '\r') {
+    int next = ReadByte(handle);
+    if (next >= 0 && next != '\n') UnreadByte(handle, static_cast<unsigned char>(next));
+  }
+  return PushSValue(line);
+}
+
+Value* Write() {
+  Value* self = Self();
+  Value* v = self ? PopArgument() : nullptr;
+  if (!v) return nullptr;
+  int32_t handle = Handle(self);
+  if (IsNumberClass(v->cls)) {
+    if (v->data) WriteBytes(handle, v->data, NumberBlockSize(v->cls));
+  } else if (v->cls == Classes.string) {
+    const char* text = StringText(v);
+    WriteBytes(handle, text, std::strlen(text) + 1);
+  } else {
+    CallFileMethod(self, SlotFileWrite, v, true);
+  }
+  return nullptr;
+}
+
+Value* WriteChar() {
+  Value* self = Self();
+  if (!self || ArgumentCount() == 0) return nullptr;
+  int32_t code = ValueI(PopArgument());
+  if (ErrorPending) return nullptr;
+  auto byte = static_cast<unsigned char>(code & 0xFF);
+  WriteBytes(Handle(self), &byte, 1);
+  return nullptr;
+}
+
+Value* WriteLine() {
+  Value* self = Self();
+  if (!self || ArgumentCount() == 0) return nullptr;
+  std::string line = ValueS(PopArgument());
+  if (ErrorPending) return nullptr;
+  line += "\r\n";
+  WriteBytes(Handle(self), line.data(), line.size());
+  return nullptr;
+}
+
+}  // namespace
+
+void DescribeFileStream(TableBuilder& t) {
+  t.Function("read", Read)
+      .Function("readIn", ReadIn)
+      .Function("write", Write)
+      .Function("readChar", ReadChar)
+      .Function("writeChar", WriteChar)
+      .Function("readLine", ReadLine)
+      .Function("writeLine", WriteLine)
+      .Function("finished?", IsFinished, {"eof?"})
+      .Function("create", Create)
+      .Function("open", OpenForReading)
+      .Function("close", Close)
+      .Function("_new", New)
+      .Function("_def", Def)
+      .Function("_del", Del)
+      .Function("_true?", IsTrue);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,103 @@
+// process.cpp - started programs through posix_spawnp and waitid.
+#include "platform/process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace zelmar {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Tests (or, with `block`, waits for) the end of a child without reaping it.
+// Gives 1 when it ended, 0 when it runs, -1 when it is not (or no more) ours.
+int Ended(int32_t handle, bool block) {
+  siginfo_t info;
+  for (;;) {
+    std::memset(&info, 0, sizeof info);
+    int options = WEXITED | WNOWAIT | (block ? 0 : WNOHANG);
+    if (waitid(P_PID, static_cast<id_t>(handle), &info, options) == 0) return info.si_pid != 0 ? 1 : 0;
+    if (errno != EINTR) return -1;
+  }
+}
+
+// Attributes that give the child default signal handling and an empty signal
+// mask, whatever the host set for itself.
+struct SpawnAttributes {
+  posix_spawnattr_t attr;
+  SpawnAttributes() {
+    posix_spawnattr_init(&attr);
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  }
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attr); }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+};
+
+}  // namespace
+
+std::vector<std::string> SplitParameters(std::string_view parameters) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < parameters.size()) {
+    while (i < parameters.size() && IsBlank(parameters[i])) ++i;
+    if (i == parameters.size()) break;
+    std::string word;
+    bool quoted = false;
+    for (; i < parameters.size() && (quoted || !IsBlank(parameters[i])); ++i) {
+      char c = parameters[i];
+      if (c == '\\' && i + 1 < parameters.size() && parameters[i + 1] == '"') word += parameters[++i];
+      else if (c == '"') quoted = !quoted;
+      else word += c;
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+int32_t StartProgram(const char* file, std::string_view parameters) {
+  if (!file || !*file) return 0;
+  std::vector<std::string> words = SplitParameters(parameters);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(file));
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  SpawnAttributes attributes;
+  pid_t pid = 0;
+  // glibc reports a program that can not be run as an error here, and has
+  // reaped the child that tried.
+  if (posix_spawnp(&pid, file, nullptr, &attributes.attr, argv.data(), environ) != 0) return 0;
+  return pid > 0 ? pid : 0;
+}
+
+bool ProgramRunning(int32_t handle) { return handle > 0 && Ended(handle, false) == 0; }
+
+void AwaitProgram(int32_t handle) {
+  if (handle > 0) Ended(handle, true);
+}
+
+void EndProgram(int32_t handle) {
+  if (handle <= 0) return;
+  int state = Ended(handle, false);
+  // A child that is not ours (reaped elsewhere) may have lent its number to
+  // another process: leave it alone.
+  if (state < 0) return;
+  if (state == 0) kill(handle, SIGKILL);
+  while (waitpid(handle, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace zelmar
