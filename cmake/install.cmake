@@ -59,5 +59,4 @@ if(ZELMAR_TESTS AND NOT ZELMAR_SANITIZE)
   add_test(NAME install_and_embed COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/install_and_embed.sh
     ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/examples/host ${CMAKE_INSTALL_LIBDIR} ${ZELMAR_HOME_FROM_LIBDIR}
     ${CMAKE_COMMAND})
-  set_tests_properties(install_and_embed PROPERTIES RUN_SERIAL TRUE)
 endif()

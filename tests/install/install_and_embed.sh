@@ -29,6 +29,8 @@ soname=$(objdump -p "$prefix/$libdir/libzelmar.so.5.10.0" | awk '/SONAME/ { prin
 home=$(cd "$prefix/$libdir/$home_from_libdir" 2>/dev/null && pwd -P) || fail "no home beside the library"
 [ "$home" = "$(cd "$prefix/share/zelmar" && pwd -P)" ] || fail "the library's home is $home"
 [ -d "$home/Help" ] && [ -d "$home/Data" ] || fail "Help or Data missing in $home"
+grep -q -a -F "$home_from_libdir" "$prefix/$libdir/libzelmar.so.5.10.0" ||
+  fail "the library does not look for its home at $home_from_libdir"
 
 expected="$work/expected.txt"
 cat > "$expected" <<'TEXT'
