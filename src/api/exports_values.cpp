@@ -4,6 +4,12 @@
 
 using namespace zelmar;
 
+// There is nothing to copy in a null value: 0 with an error, as for any failed copy.
+static Value* Copyable(ZelmarValue* value) {
+  if (!value) RaiseError(std::string(kNoValue));
+  return V(value);
+}
+
 extern "C" {
 
 // A null value reads as nothing and is never written to.
@@ -27,11 +33,6 @@ int32_t ZelmarSetValue(ZelmarValue* target, ZelmarValue* source) {
   return 0;
 }
 
-// There is nothing to copy in a null value: 0 with an error, as for any failed copy.
-static Value* Copyable(ZelmarValue* value) {
-  if (!value) RaiseError(std::string(kNoValue));
-  return V(value);
-}
 
 ZelmarValue* ZelmarDuplicateValue(ZelmarValue* value) {
   Value* v = Copyable(value);
