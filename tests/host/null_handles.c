@@ -7,7 +7,7 @@
 #include "check.h"
 #include "zelmar.h"
 
-static ZelmarValue* Routine(void) { return 0; }
+static ZelmarValue* Routine(void) { return ZelmarPushIValue(ZelmarArgumentCount()); }
 
 static void Values(void) {
   ZelmarValue* one = ZelmarCreateIValue(1);
@@ -86,7 +86,13 @@ static void Calls(void) {
     CHECK_TEXT(ZelmarErrorMessage_(), "The host gave no function to call.");
   }
   ZelmarObject* routine = ZelmarCreateFunction("routine", Routine, g);
-  CHECK(ZelmarCall(routine, ZelmarArguments2(0, 0), 0) != 0 && ZelmarError() == 0);
+  /* Null values are left out of argument lists. */
+  ZelmarValue* one = ZelmarPushIValue(1);
+  CHECK(ZelmarValueI(ZelmarCall(routine, ZelmarArguments2(0, 0), 0)) == 0);
+  CHECK(ZelmarValueI(ZelmarCall(routine, ZelmarArguments2(0, one), 0)) == 1);
+  CHECK(ZelmarValueI(ZelmarCall(routine, ZelmarArguments1(0), 0)) == 0);
+  CHECK(ZelmarValueI(ZelmarCall(routine, ZelmarArguments2(one, one), 0)) == 2);
+  CHECK(ZelmarError() == 0);
   ZelmarFreeObject(g);
 }
 
