@@ -17,7 +17,8 @@ extern "C" {
 /* ---- Types ------------------------------------------------------------- */
 
 /* Records of the library, handed out as opaque references; 0 stands for none.
-   No export checks that a reference is valid or of the kind it expects. */
+   No export checks that a reference is valid; given 0, readers give 0 or the
+   empty text, writers do nothing, calls and copies fail with an error. */
 typedef struct ZelmarObject ZelmarObject; /* a group, function or variable */
 typedef struct ZelmarValue ZelmarValue;   /* a typed value */
 typedef struct ZelmarItem ZelmarItem;     /* an item of a queue's list */
@@ -318,7 +319,8 @@ ZELMAR_API void* ZelmarGetVirtualTable(ZelmarObject* group);
 
 /* ---- Functions and calls ---------------------------------------------------- */
 
-/* A native function under parent; a special-method name fills the parent's slot. */
+/* A native function under parent; a special-method name fills the parent's slot.
+   Without a routine nothing is made and the result is 0. */
 ZELMAR_API ZelmarObject* ZelmarCreateFunction(const char* name, ZelmarNativeRoutine routine,
                                               ZelmarObject* parent);
 /* Calls a function with an argument list (0: the caller's queue) and this; the

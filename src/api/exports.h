@@ -23,6 +23,11 @@ inline ZelmarList* H(List* l) { return reinterpret_cast<ZelmarList*>(l); }
 // A text handed in by the host; a null pointer reads as the empty text.
 inline std::string_view In(const char* text) { return text ? std::string_view(text) : std::string_view(); }
 
+// A host's null where a value or object must be: readers give 0, writers do
+// nothing, and exports that report failures raise this.
+inline constexpr std::string_view kNoValue = "The host gave no value.";
+inline constexpr std::string_view kNoFunction = "The host gave no function to call.";
+
 // The routine ZelmarPopSValue hands each text to; null until the host sets one.
 extern ZelmarStringCallback StringCallback;
 

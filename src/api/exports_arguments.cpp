@@ -30,7 +30,8 @@ int32_t ZelmarPopValueAddress(ZelmarValue** out) {
 
 // The argument is copied into the variable's own value through its class's _set.
 int32_t ZelmarPopVariable(ZelmarObject* variable) {
-  Value* target = O(variable)->variable()->value;
+  Object* o = O(variable);
+  Value* target = o && o->isVariable() ? o->variable()->value : nullptr;
   if (!target) return 0;
   Value* first = PopArgument();
   if (!first) return 0;

@@ -13,7 +13,10 @@ ZelmarValue* ZelmarCreateBValue(int32_t b) { return H(CreateBValue(b)); }
 ZelmarValue* ZelmarCreateSValue(const char* text) { return H(CreateSValue(In(text))); }
 ZelmarValue* ZelmarCreateQueueValue(void) { return H(CreateQueueValue(nullptr, 0)); }
 ZelmarValue* ZelmarCreatePValue(ZelmarObject* object) { return H(CreatePValue(O(object))); }
-ZelmarValue* ZelmarCreateReferenceValue(ZelmarValue* value) { return H(CreateReferenceValue(V(value))); }
+// A reference to no value is no value.
+ZelmarValue* ZelmarCreateReferenceValue(ZelmarValue* value) {
+  return value ? H(CreateReferenceValue(V(value))) : nullptr;
+}
 
 ZelmarValue* ZelmarPushIValue(int32_t i) { return H(PushIValue(i)); }
 ZelmarValue* ZelmarPushFValue(float f) { return H(PushFValue(f)); }
@@ -23,6 +26,8 @@ ZelmarValue* ZelmarPushBValue(int32_t b) { return H(PushBValue(b)); }
 ZelmarValue* ZelmarPushSValue(const char* text) { return H(PushSValue(In(text))); }
 ZelmarValue* ZelmarPushQueueValue(void) { return H(PushQueueValue(nullptr, 0)); }
 ZelmarValue* ZelmarPushPValue(ZelmarObject* object) { return H(PushPValue(O(object))); }
-ZelmarValue* ZelmarPushReferenceValue(ZelmarValue* value) { return H(PushReferenceValue(V(value))); }
+ZelmarValue* ZelmarPushReferenceValue(ZelmarValue* value) {
+  return value ? H(PushReferenceValue(V(value))) : nullptr;
+}
 
 }

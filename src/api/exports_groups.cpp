@@ -9,7 +9,7 @@ namespace zelmar {
 
 // Slot 5 onwards, then the extra bytes, is the part of the table a host uses.
 void* VirtualTableAddress(Object* group) {
-  if (!group->isGroup()) return nullptr;
+  if (!group || !group->isGroup()) return nullptr;
   return &group->group()->slots[SlotFSet];
 }
 
@@ -21,21 +21,32 @@ static_assert(offsetof(GroupPayload, extra) - offsetof(GroupPayload, slots[SlotF
                   ZELMAR_TABLE_EXTRA_OFFSET,
               "the host finds the extra bytes right after the last slot");
 
+// The children of a group; null for a null handle or any other kind of object.
+static List* ChildrenOf(ZelmarObject* group) {
+  Object* o = O(group);
+  return o && o->isGroup() ? o->group()->children : nullptr;
+}
+
 extern "C" {
 
 ZelmarObject* ZelmarCreateGroup(const char* name, ZelmarObject* parent) {
   return H(CreateGroup(In(name), O(parent)));
 }
 
-int32_t ZelmarChildCount(ZelmarObject* group) { return O(group)->group()->children->count; }
+int32_t ZelmarChildCount(ZelmarObject* group) {
+  List* children = ChildrenOf(group);
+  return children ? children->count : 0;
+}
 
 ZelmarObject* ZelmarFirstChild(ZelmarObject* group) {
-  Item* first = O(group)->group()->children->first;
+  List* children = ChildrenOf(group);
+  Item* first = children ? children->first : nullptr;
   return first ? H(static_cast<Object*>(first->data)) : nullptr;
 }
 
 ZelmarObject* ZelmarLastChild(ZelmarObject* group) {
-  Item* last = O(group)->group()->children->last;
+  List* children = ChildrenOf(group);
+  Item* last = children ? children->last : nullptr;
   return last ? H(static_cast<Object*>(last->data)) : nullptr;
 }
 

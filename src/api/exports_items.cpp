@@ -9,6 +9,7 @@ using namespace zelmar;
 // that a block's token list or a number's data block is never taken for one.
 static List* ItemsOf(ZelmarValue* queue) {
   Value* v = V(queue);
+  if (!v) return nullptr;
   return v->cls == Classes.queue ? static_cast<List*>(v->data) : nullptr;
 }
 
@@ -29,9 +30,11 @@ ZelmarItem* ZelmarLastItem(ZelmarValue* queue) {
   return items ? H(items->last) : nullptr;
 }
 
-ZelmarItem* ZelmarNextItem(ZelmarItem* item) { return H(I(item)->next); }
-ZelmarItem* ZelmarPreviousItem(ZelmarItem* item) { return H(I(item)->prev); }
-ZelmarValue* ZelmarItemValue(ZelmarItem* item) { return H(static_cast<Value*>(I(item)->data)); }
+ZelmarItem* ZelmarNextItem(ZelmarItem* item) { return item ? H(I(item)->next) : nullptr; }
+ZelmarItem* ZelmarPreviousItem(ZelmarItem* item) { return item ? H(I(item)->prev) : nullptr; }
+ZelmarValue* ZelmarItemValue(ZelmarItem* item) {
+  return item ? H(static_cast<Value*>(I(item)->data)) : nullptr;
+}
 
 int32_t ZelmarClearQueue(ZelmarValue* queue) {
   if (List* items = ItemsOf(queue)) ClearList(items, ReleaseValue);

@@ -10,21 +10,24 @@ static ZelmarObject* ObjectOf(Item* item) { return item ? H(static_cast<Object*>
 
 extern "C" {
 
-const char* ZelmarObjectName_(ZelmarObject* object) { return SetResultText(O(object)->nameText()); }
+// A null object has the empty name and no siblings; renaming it does nothing.
+const char* ZelmarObjectName_(ZelmarObject* object) {
+  return SetResultText(object ? O(object)->nameText() : std::string_view());
+}
 
 int32_t ZelmarRenameObject(ZelmarObject* object, const char* name) {
-  RenameObject(O(object), In(name));
+  if (object) RenameObject(O(object), In(name));
   return 0;
 }
 
 // A detached object has no siblings.
 ZelmarObject* ZelmarNextObject(ZelmarObject* object) {
-  Item* node = O(object)->childNode;
+  Item* node = object ? O(object)->childNode : nullptr;
   return node ? ObjectOf(node->next) : nullptr;
 }
 
 ZelmarObject* ZelmarPreviousObject(ZelmarObject* object) {
-  Item* node = O(object)->childNode;
+  Item* node = object ? O(object)->childNode : nullptr;
   return node ? ObjectOf(node->prev) : nullptr;
 }
 
@@ -33,6 +36,7 @@ ZelmarObject* ZelmarFindObject(ZelmarObject* group, const char* name) {
 }
 
 const void* ZelmarExtractObject(ZelmarObject* group, const void* table) {
+  if (!table) return nullptr;  // no table, nothing past it
   return ExtractObject(O(group), static_cast<const unsigned char*>(table));
 }
 

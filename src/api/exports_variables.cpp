@@ -10,7 +10,11 @@ using namespace zelmar;
 
 namespace {
 
-Value* ValueOf(ZelmarObject* variable) { return O(variable)->variable()->value; }
+// The value of a variable; null for a null handle or any other kind of object.
+Value* ValueOf(ZelmarObject* variable) {
+  Object* o = O(variable);
+  return o && o->isVariable() ? o->variable()->value : nullptr;
+}
 
 // Bytes of a numeric data block, 0 for a value without one. The raw readers and
 // writers do not convert, but they never reach past the block the class made.

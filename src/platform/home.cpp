@@ -6,6 +6,14 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+// The ways from an installed library or program to share/zelmar (set by the build).
+#ifndef ZELMAR_HOME_FROM_LIBDIR
+#define ZELMAR_HOME_FROM_LIBDIR "../share/zelmar"
+#endif
+#ifndef ZELMAR_HOME_FROM_BINDIR
+#define ZELMAR_HOME_FROM_BINDIR "../share/zelmar"
+#endif
+
 namespace zelmar {
 
 static std::string FindHome() {
@@ -20,9 +28,13 @@ static std::string FindHome() {
   // absolute now, it keeps meaning the same folder after a host's chdir.
   char absolute[PATH_MAX];
   if (realpath(folder.c_str(), absolute)) folder = absolute;
-  std::string installed = folder + "/../share/zelmar";
-  struct stat st{};
-  if (stat(installed.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return installed;
+  // Installed, the resources lie in share/zelmar, reached from the library's
+  // folder or from the program's; the build fixes both ways for its libdir.
+  for (const char* way : {ZELMAR_HOME_FROM_LIBDIR, ZELMAR_HOME_FROM_BINDIR}) {
+    std::string installed = folder + "/" + way;
+    struct stat st{};
+    if (stat(installed.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return installed;
+  }
   return folder;
 }
 

@@ -1,0 +1,62 @@
+# install.cmake - what `cmake --install` puts under the prefix: the library with
+# its soname, the header, the console program, the resources in share/zelmar,
+# a pkg-config file and a CMake package giving the imported target Zelmar::zelmar.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(ZELMAR_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/zelmar)
+set(ZELMAR_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Zelmar)
+
+set_target_properties(zelmar PROPERTIES VERSION ${PROJECT_VERSION}.0 SOVERSION ${PROJECT_VERSION_MAJOR})
+target_include_directories(zelmar INTERFACE
+  $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+
+# The installed library finds its resources from its own folder. The way from
+# the library folder (lib, or lib/<multiarch> on Debian) and from the program
+# folder to share/zelmar is fixed here, so any libdir the build uses works.
+function(zelmar_relative_path out from to)
+  file(RELATIVE_PATH path /prefix/${from} /prefix/${to})
+  set(${out} ${path} PARENT_SCOPE)
+endfunction()
+zelmar_relative_path(ZELMAR_HOME_FROM_LIBDIR ${CMAKE_INSTALL_LIBDIR} ${ZELMAR_INSTALL_DATADIR})
+zelmar_relative_path(ZELMAR_HOME_FROM_BINDIR ${CMAKE_INSTALL_BINDIR} ${ZELMAR_INSTALL_DATADIR})
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/home.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  ZELMAR_HOME_FROM_LIBDIR="${ZELMAR_HOME_FROM_LIBDIR}" ZELMAR_HOME_FROM_BINDIR="${ZELMAR_HOME_FROM_BINDIR}")
+
+install(TARGETS zelmar EXPORT ZelmarTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/include/zelmar.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+if(TARGET zelmar_app)
+  install(TARGETS zelmar_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# Resources: Help, Tutorials and Data from the sources, plug-ins from the build
+# (there are none until the plug-ins are built).
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${ZELMAR_INSTALL_DATADIR}
+  PATTERN .gitkeep EXCLUDE)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/Libraries/ DESTINATION ${ZELMAR_INSTALL_DATADIR}/Libraries OPTIONAL)
+
+# pkg-config: the prefix is found from the .pc file's own place, so the
+# installed tree may be moved or installed with --prefix.
+file(RELATIVE_PATH ZELMAR_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" ZELMAR_PC_TO_PREFIX "${ZELMAR_PC_TO_PREFIX}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zelmar.pc.in ${CMAKE_BINARY_DIR}/zelmar.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/zelmar.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# find_package(Zelmar): the exported target, its config and version files.
+install(EXPORT ZelmarTargets NAMESPACE Zelmar:: DESTINATION ${ZELMAR_INSTALL_CMAKEDIR})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ZelmarConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/ZelmarConfig.cmake INSTALL_DESTINATION ${ZELMAR_INSTALL_CMAKEDIR})
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/ZelmarConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}.0 COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/ZelmarConfig.cmake ${CMAKE_BINARY_DIR}/ZelmarConfigVersion.cmake
+  DESTINATION ${ZELMAR_INSTALL_CMAKEDIR})
+
+# The installed tree used from both build systems. An instrumented library
+# cannot be loaded by a host built without the sanitizers, so not then.
+if(ZELMAR_TESTS AND NOT ZELMAR_SANITIZE)
+  add_test(NAME install_and_embed COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/install_and_embed.sh
+    ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/examples/host ${CMAKE_INSTALL_LIBDIR} ${ZELMAR_HOME_FROM_LIBDIR}
+    ${CMAKE_COMMAND})
+endif()
