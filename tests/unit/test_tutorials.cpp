@@ -136,56 +136,79 @@ void CheckLatin1(const std::string& bytes, std::vector<std::string>& problems) {
   }
 }
 
-Tutorial Parse(const std::string& bytes) {
-  Tutorial t;
-  CheckLatin1(bytes, t.problems);
-  std::vector<std::string> lines = LinesOf(bytes, t.problems);
-  enum class Mode { Text, Code, Execute } mode = Mode::Text;
-  int opened = 0;  // line of the open "#CODE" or "#EXECUTE"
-  auto problem = [&](std::size_t i, const std::string& what) {
-    t.problems.push_back("line " + std::to_string(i + 1) + ": " + what);
-  };
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (mode != Mode::Text) {
-      std::string_view end = mode == Mode::Code ? "#ENDCODE" : "#ENDEXECUTE";
-      if (line == end) {
-        mode = Mode::Text;
-      } else if (IsDirective(line) || LooksLikeDirective(line)) {
-        problem(i, "\"" + line + "\" inside the block opened at line " + std::to_string(opened));
-      } else if (mode == Mode::Execute) {
-        Block& b = t.blocks.back();
-        if (!b.text.empty()) b.text += "\r\n";
-        b.text += line;
-        for (const std::string& name : NamesIn(line))
-          if (std::find(kInputNames.begin(), kInputNames.end(), name) != kInputNames.end())
-            problem(i, "\"" + name + "\" waits for the user: show it in #CODE, do not run it");
-      }
-      continue;
-    }
-    if (line == "#TITLE") {
-      if (i + 1 == lines.size() || Trimmed(lines[i + 1]).empty() || IsDirective(lines[i + 1]) ||
-          LooksLikeDirective(lines[i + 1]))
-        problem(i, "#TITLE without a title line after it");
+// Reads a tutorial's lines as the player does, noting each breach of the format.
+class Parser {
+ public:
+  explicit Parser(const std::string& bytes) {
+    CheckLatin1(bytes, t_.problems);
+    lines_ = LinesOf(bytes, t_.problems);
+  }
+  Tutorial Run() && {
+    for (i_ = 0; i_ < lines_.size(); ++i_) {
+      if (mode_ == Mode::Text)
+        TextLine();
       else
-        ++i;
+        BlockLine();
+    }
+    if (mode_ == Mode::Code) Problem(opened_, "#CODE without #ENDCODE");
+    if (mode_ == Mode::Execute) {
+      Problem(opened_, "#EXECUTE without #ENDEXECUTE");
+      t_.blocks.pop_back();  // the player does not run it
+    }
+    return std::move(t_);
+  }
+
+ private:
+  enum class Mode { Text, Code, Execute };
+
+  void Problem(std::size_t index, const std::string& what) {
+    t_.problems.push_back("line " + std::to_string(index + 1) + ": " + what);
+  }
+  bool IsTitle(std::size_t index) const {
+    return index < lines_.size() && !Trimmed(lines_[index]).empty() && !IsDirective(lines_[index]) &&
+           !LooksLikeDirective(lines_[index]);
+  }
+  void TextLine() {
+    const std::string& line = lines_[i_];
+    if (line == "#TITLE") {
+      if (IsTitle(i_ + 1))
+        ++i_;
+      else
+        Problem(i_, "#TITLE without a title line after it");
     } else if (line == "#CODE" || line == "#EXECUTE") {
-      mode = line == "#CODE" ? Mode::Code : Mode::Execute;
-      opened = static_cast<int>(i + 1);
-      if (mode == Mode::Execute) t.blocks.push_back({opened, {}});
+      mode_ = line == "#CODE" ? Mode::Code : Mode::Execute;
+      opened_ = i_;
+      if (mode_ == Mode::Execute) t_.blocks.push_back({static_cast<int>(i_ + 1), {}});
     } else if (line == "#ENDCODE" || line == "#ENDEXECUTE") {
-      problem(i, line + " without its opening line");
+      Problem(i_, line + " without its opening line");
     } else if (LooksLikeDirective(line)) {
-      problem(i, "\"" + line + "\" looks like a misspelt directive");
+      Problem(i_, "\"" + line + "\" looks like a misspelt directive");
     }
   }
-  if (mode == Mode::Code) t.problems.push_back("line " + std::to_string(opened) + ": #CODE without #ENDCODE");
-  if (mode == Mode::Execute) {
-    t.problems.push_back("line " + std::to_string(opened) + ": #EXECUTE without #ENDEXECUTE");
-    t.blocks.pop_back();  // the player does not run it
+  void BlockLine() {
+    const std::string& line = lines_[i_];
+    if (line == (mode_ == Mode::Code ? "#ENDCODE" : "#ENDEXECUTE")) {
+      mode_ = Mode::Text;
+    } else if (IsDirective(line) || LooksLikeDirective(line)) {
+      Problem(i_, "\"" + line + "\" inside the block opened at line " + std::to_string(opened_ + 1));
+    } else if (mode_ == Mode::Execute) {
+      Block& b = t_.blocks.back();
+      if (!b.text.empty()) b.text += "\r\n";
+      b.text += line;
+      for (const std::string& name : NamesIn(line))
+        if (std::find(kInputNames.begin(), kInputNames.end(), name) != kInputNames.end())
+          Problem(i_, "\"" + name + "\" waits for the user: show it in #CODE, do not run it");
+    }
   }
-  return t;
-}
+
+  Tutorial t_;
+  std::vector<std::string> lines_;
+  std::size_t i_ = 0;
+  Mode mode_ = Mode::Text;
+  std::size_t opened_ = 0;  // index of the open "#CODE" or "#EXECUTE"
+};
+
+Tutorial Parse(const std::string& bytes) { return Parser(bytes).Run(); }
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
