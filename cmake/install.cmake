@@ -35,7 +35,8 @@ endif()
 # (there are none until the plug-ins are built).
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${ZELMAR_INSTALL_DATADIR}
   PATTERN .gitkeep EXCLUDE)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/Libraries/ DESTINATION ${ZELMAR_INSTALL_DATADIR}/Libraries OPTIONAL)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/Libraries/ DESTINATION ${ZELMAR_INSTALL_DATADIR}/Libraries OPTIONAL
+        PATTERN test EXCLUDE)
 
 # pkg-config: the prefix is found from the .pc file's own place, so the
 # installed tree may be moved or installed with --prefix.

@@ -32,6 +32,12 @@ home=$(cd "$prefix/$libdir/$home_from_libdir" 2>/dev/null && pwd -P) || fail "no
 grep -q -a -F "$home_from_libdir" "$prefix/$libdir/libzelmar.so.5.10.0" ||
   fail "the library does not look for its home at $home_from_libdir"
 
+# The installed program finds its plug-ins in share/zelmar/Libraries, and the
+# test plug-ins of the build are not installed.
+[ ! -e "$prefix/share/zelmar/Libraries/test" ] || fail "test plug-ins installed"
+printf 'import("regex")\noutput regex\\search("b+", "abbbc")\n' > "$work/plugin.zs"
+found=$(cd "$work" && LD_LIBRARY_PATH="$prefix/$libdir" "$prefix/bin/zelmar" plugin.zs 2>&1) || fail "import: $found"
+[ "$found" = ">>> : bbb" ] || fail "the installed program's import gave: $found"
 expected="$work/expected.txt"
 cat > "$expected" <<'TEXT'
 >>> : scripts and hosts

@@ -22,14 +22,15 @@ using namespace zelmar;
 namespace {
 
 const std::string kHelpDir = ZELMAR_SOURCE_DIR "/resources/Help";
+const std::string kPluginDir = ZELMAR_SOURCE_DIR "/plugins";
 
 struct FileEntry {
   std::string file;
   HelpEntry entry;
 };
 
-std::string FileText(const std::string& file) {
-  std::ifstream in(kHelpDir + "/" + file, std::ios::binary);
+std::string FileText(const std::string& file, const std::string& folder = kHelpDir) {
+  std::ifstream in(folder + "/" + file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -117,6 +118,19 @@ TEST(HelpContent, EveryStandingObjectHasAnEntry) {
   for (Object* object : StandingObjects())
     if (!described.count(object)) missing += ObjectPathText(object) + "\n";
   EXPECT_EQ(missing, "") << "objects without a help entry";
+}
+
+// A plug-in's help lies beside it; its paths resolve once it is imported.
+TEST(HelpContent, PluginHelpResolvesAfterImport) {
+  Execute("import(\"regex\", \"filePath\")", nullptr, false);
+  ASSERT_EQ(TakeErrorText(), "");
+  for (const char* file : {"regex.txt", "filePath.txt"}) {
+    std::string text = FileText(file, kPluginDir);
+    EXPECT_EQ(WriteHelpFile(ReadHelpFile(text)), text) << file;
+    std::vector<HelpEntry> entries = ReadHelpFile(text);
+    EXPECT_GE(entries.size(), 2u) << file;
+    for (const HelpEntry& entry : entries) EXPECT_NE(Described(entry.path), nullptr) << file << ": " << entry.path;
+  }
 }
 
 // An alias has no entry of its own: it leads to its object's.

@@ -335,9 +335,6 @@ TEST_P(TutorialRun, BlocksRunInOrderAndAgain) {
       ExecuteCommands(b.text.c_str(), nullptr, false);
       if (!ErrorPending) continue;
       std::string error = TakeErrorText();
-      if (error.rfind("Not yet available: ", 0) == 0)
-        GTEST_SKIP() << file.language << "/" << file.name << ", block at line " << b.line
-                     << " uses what is not built yet: " << error;
       FAIL() << file.language << "/" << file.name << ", pass " << pass << ", block at line " << b.line
              << " failed:\n"
              << error << "\nblock:\n"
