@@ -1,8 +1,10 @@
 // process.cpp - started programs through posix_spawnp and waitid.
 #include "platform/process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include <spawn.h>
@@ -47,6 +49,43 @@ struct SpawnAttributes {
   SpawnAttributes& operator=(const SpawnAttributes&) = delete;
 };
 
+// Sends SIGKILL when the child still runs, then reaps it.
+void KillAndReap(int32_t handle) {
+  int state = Ended(handle, false);
+  // A child that is not ours (reaped elsewhere) may have lent its number to
+  // another process: leave it alone.
+  if (state < 0) return;
+  if (state == 0) kill(handle, SIGKILL);
+  while (waitpid(handle, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// The programs started and not yet ended. A program lives as long as the
+// value that started it; one still held when the process exits (a variable
+// of a script that ended) is ended then, not left running as an orphan.
+// Never destroyed: the exit handler may run after static destructors.
+std::vector<int32_t>& Started() {
+  static auto* started = new std::vector<int32_t>;
+  return *started;
+}
+
+void EndStartedAtExit() {
+  for (int32_t handle : Started()) KillAndReap(handle);
+  Started().clear();
+}
+
+void Remember(int32_t handle) {
+  static bool registered = std::atexit(EndStartedAtExit) == 0;
+  (void)registered;
+  Started().push_back(handle);
+}
+
+void Forget(int32_t handle) {
+  std::vector<int32_t>& started = Started();
+  auto it = std::find(started.begin(), started.end(), handle);
+  if (it != started.end()) started.erase(it);
+}
+
 }  // namespace
 
 std::vector<std::string> SplitParameters(std::string_view parameters) {
@@ -79,8 +118,9 @@ int32_t StartProgram(const char* file, std::string_view parameters) {
   pid_t pid = 0;
   // glibc reports a program that can not be run as an error here, and has
   // reaped the child that tried.
-  if (posix_spawnp(&pid, file, nullptr, &attributes.attr, argv.data(), environ) != 0) return 0;
-  return pid > 0 ? pid : 0;
+  if (posix_spawnp(&pid, file, nullptr, &attributes.attr, argv.data(), environ) != 0 || pid <= 0) return 0;
+  Remember(pid);
+  return pid;
 }
 
 bool ProgramRunning(int32_t handle) { return handle > 0 && Ended(handle, false) == 0; }
@@ -91,13 +131,8 @@ void AwaitProgram(int32_t handle) {
 
 void EndProgram(int32_t handle) {
   if (handle <= 0) return;
-  int state = Ended(handle, false);
-  // A child that is not ours (reaped elsewhere) may have lent its number to
-  // another process: leave it alone.
-  if (state < 0) return;
-  if (state == 0) kill(handle, SIGKILL);
-  while (waitpid(handle, nullptr, 0) < 0 && errno == EINTR) {
-  }
+  Forget(handle);
+  KillAndReap(handle);
 }
 
 }  // namespace zelmar

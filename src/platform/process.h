@@ -15,7 +15,7 @@ std::vector<std::string> SplitParameters(std::string_view parameters);
 // Starts the program `file` (looked up in PATH when it holds no slash) with the
 // words of `parameters` as its arguments, in the working directory, never
 // through a shell. Gives its handle (the process id), or 0 when it can not be
-// started.
+// started. A program not ended by EndProgram is ended when the process exits.
 int32_t StartProgram(const char* file, std::string_view parameters);
 // Whether the program still runs. An ended program stays ours (a zombie)
 // until EndProgram, so its handle names no other process meanwhile.

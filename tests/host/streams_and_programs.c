@@ -5,7 +5,9 @@
 
 #include <dirent.h>
 #include <errno.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,7 +29,40 @@ static void run(const char* script) {
   CHECK_TEXT(ZelmarErrorMessage_(), "");
 }
 
+/* Whether any process runs with exactly this command line (words joined by 0). */
+static int command_runs(const char* words, size_t length) {
+  DIR* proc = opendir("/proc");
+  int found = 0;
+  struct dirent* entry;
+  while (proc && !found && (entry = readdir(proc))) {
+    char path[300], line[256];
+    snprintf(path, sizeof path, "/proc/%s/cmdline", entry->d_name);
+    FILE* f = fopen(path, "rb");
+    if (!f) continue;
+    size_t n = fread(line, 1, sizeof line, f);
+    fclose(f);
+    found = n == length && memcmp(line, words, length) == 0;
+  }
+  if (proc) closedir(proc);
+  return found;
+}
+
+/* A program still held by a variable when the process exits is ended with
+   it, not left running as an orphan. */
+static void held_program_ends_with_the_process(void) {
+  static const char words[] = "sleep\0" "301.25";
+  pid_t child = fork();
+  if (child == 0) {
+    ZelmarExecuteCommands("kept.program(\"sleep\", \"301.25\")");
+    exit(ZelmarError() ? 2 : 0);
+  }
+  int status = 0;
+  CHECK(waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  CHECK(!command_runs(words, sizeof words));
+}
+
 int main(void) {
+  held_program_ends_with_the_process();
   char folder[] = "/tmp/zelmar-host-XXXXXX";
   CHECK(mkdtemp(folder) != NULL);
   CHECK(chdir(folder) == 0);
