@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelmar {
 
@@ -38,6 +39,11 @@ class Dialogs {
   // A modal one-line input box with a title, a prompt and a preset text;
   // gives the text entered, the empty text when the box was cancelled.
   virtual std::string Input(std::string_view title, std::string_view prompt, std::string_view preset) = 0;
+  // A modal open-file box with a title, a preset folder (empty: the working
+  // directory) and a name pattern such as "*.txt"; gives the chosen paths in
+  // order (one at most unless `multiple`), none when it was cancelled.
+  virtual std::vector<std::string> OpenFiles(std::string_view title, std::string_view folder,
+                                             std::string_view pattern, bool multiple) = 0;
 };
 
 // The dialogs in use: a module's when one was set, else the terminal forms.

@@ -91,6 +91,14 @@ std::string InputLabel(std::string_view prompt, std::string_view preset) {
   return text;
 }
 
+// A path typed at a file prompt: relative ones are taken from the preset folder.
+std::string InFolder(std::string_view folder, const std::string& path) {
+  if (folder.empty() || path.front() == '/') return path;
+  std::string joined(folder);
+  if (joined.back() != '/') joined += '/';
+  return joined + path;
+}
+
 class TerminalForms final : public Dialogs {
  public:
   int32_t Message(std::string_view title, std::string_view text, int32_t flags) override {
@@ -112,6 +120,26 @@ class TerminalForms final : public Dialogs {
     std::string answer = ConsoleInput(LineKind::Input, InputLabel(prompt, preset), 0);
     if (ConsoleInputEnded()) return {};
     return answer.empty() ? std::string(preset) : answer;
+  }
+
+  // The box's title, folder and pattern as a Status line, then one "File"
+  // prompt per path: an empty line ends the list (cancels it when it is the
+  // first), and a single-choice box takes one line. Relative paths are taken
+  // from the preset folder.
+  std::vector<std::string> OpenFiles(std::string_view title, std::string_view folder, std::string_view pattern,
+                                     bool multiple) override {
+    std::string status(title);
+    if (!folder.empty()) status += std::string(status.empty() ? "" : ": ") + std::string(folder);
+    if (!pattern.empty()) status += std::string(status.empty() ? "" : " ") + "(" + std::string(pattern) + ")";
+    if (!status.empty()) ConsoleLine(LineKind::Status, status, 0);
+    std::vector<std::string> paths;
+    for (;;) {
+      std::string path(Trimmed(ConsoleInput(LineKind::Input, "File", 0)));
+      if (path.empty() || ConsoleInputEnded()) break;
+      paths.push_back(InFolder(folder, path));
+      if (!multiple) break;
+    }
+    return paths;
   }
 };
 

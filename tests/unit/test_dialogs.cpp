@@ -86,6 +86,30 @@ TEST_F(TerminalBoxes, InputLabels) {
   }
 }
 
+// A file box: a Status line naming it, one "File" prompt per path, relative
+// paths from the preset folder; an empty line ends the list, and a
+// single-choice box stops after one path.
+TEST_F(TerminalBoxes, FileBoxTakesOnePathPerLine) {
+  struct Case {
+    std::string folder;
+    bool multiple;
+    std::string answers;
+    std::vector<std::string> paths;
+  } cases[] = {
+      {"", true, "a.zs\nb.zs\n\n", {"a.zs", "b.zs"}},
+      {"Tutorials/English", true, "start.txt\n/tmp/x.txt\n", {"Tutorials/English/start.txt", "/tmp/x.txt"}},
+      {"", true, "\n", {}},
+      {"", true, "", {}},
+      {"dir/", false, "one.txt\ntwo.txt\n", {"dir/one.txt"}},
+  };
+  for (const Case& c : cases) {
+    in = c.answers;
+    out.clear();
+    EXPECT_EQ(TerminalDialogs().OpenFiles("Execute", c.folder, "*.*", c.multiple), c.paths) << c.answers;
+    EXPECT_EQ(out.rfind("--> : Execute", 0), 0u) << out;
+  }
+}
+
 namespace {
 
 // Records what the script asked for and answers with fixed values.
@@ -98,6 +122,9 @@ struct FakeDialogs final : Dialogs {
   std::string Input(std::string_view title, std::string_view prompt, std::string_view preset) override {
     seen = std::string(title) + "|" + std::string(prompt) + "|" + std::string(preset);
     return "typed";
+  }
+  std::vector<std::string> OpenFiles(std::string_view, std::string_view, std::string_view, bool) override {
+    return {};
   }
 };
 
