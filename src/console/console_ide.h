@@ -1,0 +1,23 @@
+// console_ide.h - the Console-IDE: the interactive loop, its dot-commands and start actions.
+#pragma once
+#include <string_view>
+
+namespace zelmar {
+
+// What a dot-command or a start action does; errors it leaves pending are
+// reported by the loop.
+using IdeAction = void (*)();
+
+// Adds a row to the command table: the word after the dot, compared byte for
+// byte with the rest of the typed line. The tools (help, tutorials, HTML)
+// add their rows when the library starts, before any Console-IDE runs.
+void AddIdeCommand(std::string_view word, IdeAction action);
+// Adds an action run when the Console-IDE starts, after its banner and
+// separator, in the order added (the start tutorial of a new user is one).
+void AddIdeStartAction(IdeAction action);
+
+// The interactive loop: statements typed run in main, dot-commands run their
+// action, until a statement runs `end`.
+void ConsoleIDE();
+
+}  // namespace zelmar
