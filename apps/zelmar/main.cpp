@@ -8,6 +8,7 @@
 #include "core/error.h"
 #include "eval/evaluator.h"
 #include "frontend/token_file.h"
+#include "zelmar.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ int main(int argc, char** argv) {
     int32_t ran = zelmar::ExecuteFile(argv[1]);
     return ran && !zelmar::ErrorPending ? 0 : Failed();
   }
-  if (argc == 1) {
-    // The Console-IDE is not part of this program yet.
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
+  if (argc == 1) return ZelmarOpenConsoleIDE();
   std::fputs(kUsage, stderr);
   return 2;
 }

@@ -3,11 +3,20 @@
 
 #include "api/exports.h"
 #include "console/console.h"
+#include "console/console_ide.h"
 #include "core/error.h"
+#include "eval/evaluator.h"
 
 using namespace zelmar;
 
 extern "C" {
+
+int32_t ZelmarOpenConsoleIDE(void) {
+  ConsoleIDE();
+  CloseConsole();
+  BreakCount = 0;
+  return 0;
+}
 
 int32_t ZelmarOutput(int32_t kind, const char* text, int32_t indent) {
   ConsoleLine(static_cast<LineKind>(kind), In(text), indent);

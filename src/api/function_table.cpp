@@ -6,8 +6,6 @@ namespace {
 
 template <class F> ZelmarRoutine R(F* routine) { return reinterpret_cast<ZelmarRoutine>(routine); }
 
-// The one entry still null is ZelmarOpenConsoleIDE, which comes with the
-// Console-IDE; it becomes R(&ZelmarOpenConsoleIDE) then.
 const ZelmarRoutine kFunctionTable[ZELMAR_FUNCTION_TABLE_SIZE] = {
     R(&ZelmarMainObject),  // 0
     R(&ZelmarPreprozessorObject),  // 1
@@ -129,7 +127,7 @@ const ZelmarRoutine kFunctionTable[ZELMAR_FUNCTION_TABLE_SIZE] = {
     R(&ZelmarFindObject),  // 117
     R(&ZelmarExtractObject),  // 118
     R(&ZelmarFreeObject),  // 119
-    nullptr,  // 120 ZelmarOpenConsoleIDE
+    R(&ZelmarOpenConsoleIDE),  // 120
     R(&ZelmarOutput),  // 121
     R(&ZelmarInput_),  // 122
     R(&ZelmarSetStringCallback),  // 123

@@ -108,8 +108,11 @@ std::vector<std::string> SplitParameters(std::string_view parameters) {
 }
 
 int32_t StartProgram(const char* file, std::string_view parameters) {
+  return StartProgramWith(file, SplitParameters(parameters));
+}
+
+int32_t StartProgramWith(const char* file, std::vector<std::string> words) {
   if (!file || !*file) return 0;
-  std::vector<std::string> words = SplitParameters(parameters);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(file));
   for (std::string& word : words) argv.push_back(word.data());

@@ -17,6 +17,8 @@ std::vector<std::string> SplitParameters(std::string_view parameters);
 // through a shell. Gives its handle (the process id), or 0 when it can not be
 // started. A program not ended by EndProgram is ended when the process exits.
 int32_t StartProgram(const char* file, std::string_view parameters);
+// The same with the arguments given word by word, as they are.
+int32_t StartProgramWith(const char* file, std::vector<std::string> words);
 // Whether the program still runs. An ended program stays ours (a zombie)
 // until EndProgram, so its handle names no other process meanwhile.
 bool ProgramRunning(int32_t handle);

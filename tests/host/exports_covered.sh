@@ -4,8 +4,6 @@
 # Usage: exports_covered.sh HEADER HOST_TEST_DIR
 header="$1"
 dir="$2"
-# The Console-IDE export runs interactively until the user leaves it.
-uncovered="ZelmarOpenConsoleIDE"
 names=$(grep -o 'ZELMAR_API [^(]*(' "$header" | grep -o 'Zelmar[A-Za-z0-9_]*($' | tr -d '(')
 if [ -z "$names" ]; then
   echo "no exports found in $header"
@@ -15,7 +13,6 @@ fi
 tests=$(ls "$dir"/*.c | grep -v '/function_table\.c$')
 status=0
 for name in $names; do
-  [ "$name" = "$uncovered" ] && continue
   if ! grep -q "\\b$name\\b" $tests; then
     echo "no host test calls $name"
     status=1

@@ -128,7 +128,7 @@ static const ZelmarRoutine expected[] = {
       (ZelmarRoutine)ZelmarFindObject,
       (ZelmarRoutine)ZelmarExtractObject,
       (ZelmarRoutine)ZelmarFreeObject,
-      0, /* ZelmarOpenConsoleIDE comes with the Console-IDE */
+      (ZelmarRoutine)ZelmarOpenConsoleIDE,
       (ZelmarRoutine)ZelmarOutput,
       (ZelmarRoutine)ZelmarInput_,
       (ZelmarRoutine)ZelmarSetStringCallback,

@@ -1,0 +1,116 @@
+// console_ide.cpp - the Console-IDE's loop, its command table and start actions.
+#include "console/console_ide.h"
+
+#include <string>
+#include <vector>
+
+#include "api/execute.h"
+#include "console/console.h"
+#include "core/context.h"
+#include "core/error.h"
+#include "core/value.h"
+#include "eval/evaluator.h"
+
+namespace zelmar {
+
+namespace {
+
+struct CommandRow {
+  std::string word;
+  IdeAction action;
+};
+
+std::vector<CommandRow>& Commands() {
+  static std::vector<CommandRow> rows;
+  return rows;
+}
+
+std::vector<IdeAction>& StartActions() {
+  static std::vector<IdeAction> actions;
+  return actions;
+}
+
+// Runs the action whose word is exactly `command`; any other command is ignored.
+void RunCommand(std::string_view command) {
+  for (const CommandRow& row : Commands()) {
+    if (row.word == command) {
+      row.action();
+      return;
+    }
+  }
+}
+
+// Where every typed line starts: the context that was current when the loop
+// began, and the temporaries that were on it then. Called from a host at top
+// level that is the root with nothing kept; called while a script runs (a
+// plug-in or a callback opening the IDE), the script's contexts and its live
+// temporaries stay untouched underneath.
+struct LineBase {
+  Context* context;
+  Value* keep;
+};
+
+// Unwinds the contexts above the base (each leaving frees its temporaries or
+// hands them out) and releases what was made on the base since.
+void ResetToBase(const LineBase& base) {
+  while (Current != base.context && Current != &RootContext) PopContext();
+  ReleaseTemporariesTo(base.keep);
+}
+
+void WriteBanner() {
+  if (ConsoleIsOpen()) {
+    ConsoleLine(LineKind::Plain, "Console-IDE have started.", 0);
+  } else {
+    ConsoleClear();  // opens the console; on a terminal the screen starts clear
+    ConsoleLine(LineKind::Plain, "For a summary of special commands enter \".help\".", 0);
+  }
+  ConsoleSeparator();
+}
+
+// Runs one typed statement; true when it ran `end`.
+bool RunStatement(const std::string& code) {
+  ExecuteCommands(code.c_str(), nullptr, true);
+  if (BreakCount == -2) return true;
+  BreakCount = 0;
+  ReportError();
+  return false;
+}
+
+}  // namespace
+
+void AddIdeCommand(std::string_view word, IdeAction action) {
+  for (CommandRow& row : Commands()) {
+    if (row.word == word) {
+      row.action = action;
+      return;
+    }
+  }
+  Commands().push_back({std::string(word), action});
+}
+
+void AddIdeStartAction(IdeAction action) { StartActions().push_back(action); }
+
+void ConsoleIDE() {
+  const LineBase base{Current, Current == &RootContext ? nullptr : Current->temporaries};
+  WriteBanner();
+  for (IdeAction action : StartActions()) {
+    action();
+    ReportError();
+  }
+  for (;;) {
+    ResetToBase(base);
+    std::string code = ConsoleReadCode(0);
+    // The end of input ends the IDE as `end` does; a statement it cut off is dropped.
+    if (ConsoleInputEnded()) break;
+    if (ReportError() || code.empty()) continue;
+    if (code.front() == '.') {
+      RunCommand(std::string_view(code).substr(1));
+      ReportError();
+      continue;
+    }
+    if (RunStatement(code)) break;
+  }
+  ResetToBase(base);
+}
+
+}  // namespace zelmar

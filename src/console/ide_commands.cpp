@@ -1,0 +1,92 @@
+// ide_commands.cpp - the Console-IDE's own dot-commands: the summary, running
+// and compiling scripts in the console host program, and clearing the screen.
+#include "console/ide_commands.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "console/console_ide.h"
+#include "console/dialogs.h"
+#include "platform/host_program.h"
+#include "platform/process.h"
+
+namespace zelmar {
+
+namespace {
+
+void Help() {
+  ConsoleLine(LineKind::Plain, "Each command starts with a dot!", 0);
+  for (const char* line : {"execute    : Execute scripts in new zelmar instances",
+                           "html       : Generate sytax-hilighted scripts",
+                           "tutorial   : Open and start a tutorial",
+                           "about      : Display the description of a specified object",
+                           "htmlconfig : Configure html-generator styles for tags",
+                           "clear      : Clear the whole console buffer"}) {
+    ConsoleLine(LineKind::ListItem, line, 0);
+  }
+}
+
+// Starts the console host program with the arguments and waits for it; the
+// Status lines are written whether it could be started or not.
+void RunHostProgram(std::vector<std::string> arguments, const std::string& startedLine) {
+  const std::string& program = ConsoleHostProgram();
+  int32_t handle = program.empty() ? 0 : StartProgramWith(program.c_str(), std::move(arguments));
+  ConsoleLine(LineKind::Status, startedLine, 0);
+  if (handle) AwaitProgram(handle);
+  ConsoleLine(LineKind::Status, "Finished.", 0);
+  EndProgram(handle);
+}
+
+std::vector<std::string> ChooseScriptFiles() { return ActiveDialogs().OpenFiles("Execute", "", "*.*", true); }
+
+void ExecuteScripts() {
+  for (const std::string& file : ChooseScriptFiles())
+    RunHostProgram(RunArguments(file), "\"" + std::string(FilePart(file)) + "\" started.");
+}
+
+void CompileScripts() {
+  for (const std::string& file : ChooseScriptFiles()) {
+    // A token file chosen as the source would be written over by its own tokens.
+    if (TokenFileFor(file) == file) {
+      ConsoleLine(LineKind::Error, "\"" + std::string(FilePart(file)) + "\" is a token file already.", 0);
+      continue;
+    }
+    RunHostProgram(CompileArguments(file), "Generate \"" + std::string(FilePart(file)) + "\" as token file.");
+  }
+}
+
+}  // namespace
+
+std::string_view FilePart(std::string_view path) {
+  auto slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string TokenFileFor(std::string_view source) {
+  const size_t partStart = source.size() - FilePart(source).size();
+  const size_t dot = source.find('.', partStart);
+  return std::string(source.substr(0, dot)) + ".zrt";
+}
+
+// A path that begins with "-" is given as "./-..." so that it is not read as an option.
+static std::string AsArgument(std::string_view path) {
+  return (path.starts_with('-') ? "./" : "") + std::string(path);
+}
+
+std::vector<std::string> RunArguments(std::string_view script) { return {AsArgument(script)}; }
+
+std::vector<std::string> CompileArguments(std::string_view source) {
+  return {"COMPILE", AsArgument(source), AsArgument(TokenFileFor(source))};
+}
+
+void InstallIdeCommands() {
+  AddIdeCommand("help", Help);
+  AddIdeCommand("execute", ExecuteScripts);
+  AddIdeCommand("exec", ExecuteScripts);
+  AddIdeCommand("compile", CompileScripts);
+  AddIdeCommand("cmp", CompileScripts);
+  AddIdeCommand("clear", ConsoleClear);
+  AddIdeCommand("c", ConsoleClear);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,23 @@
+// ide_commands.h - the Console-IDE's own dot-commands: help, execute, compile, clear.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelmar {
+
+// Adds the rows "help", "execute"/"exec", "compile"/"cmp" and "clear"/"c" to
+// the command table; called once when the library starts.
+void InstallIdeCommands();
+
+// The name after the last slash of a path.
+std::string_view FilePart(std::string_view path);
+// The token file a source is compiled to: the path up to the first dot of its
+// file part (all of it when there is none), then ".zrt".
+std::string TokenFileFor(std::string_view source);
+// The arguments the console host program gets to run a script, or to compile
+// it to its token file.
+std::vector<std::string> RunArguments(std::string_view script);
+std::vector<std::string> CompileArguments(std::string_view source);
+
+}  // namespace zelmar

@@ -1,0 +1,1 @@
+output "in a folder with a dot"

@@ -1,0 +1,1 @@
+output "hello from " + "script"
