@@ -27,12 +27,15 @@ void Help() {
 }
 
 // Starts the console host program with the arguments and waits for it; the
-// Status lines are written whether it could be started or not.
+// Status lines are written whether it could be started or not (an Error line
+// between them tells when it could not). The first one
+// comes just before the start, so the program's own output always follows it.
 void RunHostProgram(std::vector<std::string> arguments, const std::string& startedLine) {
+  ConsoleLine(LineKind::Status, startedLine, 0);
   const std::string& program = ConsoleHostProgram();
   int32_t handle = program.empty() ? 0 : StartProgramWith(program.c_str(), std::move(arguments));
-  ConsoleLine(LineKind::Status, startedLine, 0);
   if (handle) AwaitProgram(handle);
+  else ConsoleLine(LineKind::Error, "The program \"zelmar\" could not be started.", 0);
   ConsoleLine(LineKind::Status, "Finished.", 0);
   EndProgram(handle);
 }
