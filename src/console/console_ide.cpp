@@ -70,10 +70,10 @@ void WriteBanner() {
 // Runs one typed statement; true when it ran `end`.
 bool RunStatement(const std::string& code) {
   ExecuteCommands(code.c_str(), nullptr, true);
-  if (BreakCount == -2) return true;
-  BreakCount = 0;
+  const bool ended = BreakCount == -2;
+  if (!ended) BreakCount = 0;
   ReportError();
-  return false;
+  return ended;
 }
 
 }  // namespace
