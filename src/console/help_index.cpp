@@ -104,7 +104,10 @@ void AboutCommand() {
   FillHelpIndex();
   ConsoleLine(LineKind::Status, "Type an object to describe it:", 0);
   std::string path = ConsoleReadCode(0);
-  if (!ErrorPending) {
+  // Nothing typed (or the input ended) asks for nothing: the empty path
+  // would name main, which the user did not mean.
+  const bool blank = path.find_first_not_of(" \t\r\n") == std::string::npos;
+  if (!ErrorPending && !blank) {
     Object* object = ResolvePathText(path.c_str(), Root.main, SearchOutward, nullptr, true);
     if (object && !ErrorPending) ShowHelpEntry(object);
   }
@@ -117,6 +120,7 @@ void ResetHelpIndexForTesting() {
   HelpIndex& index = Index();
   index.filled = false;
   index.descriptions.clear();
+  index.pendingLibraries.clear();
   index.reported.clear();
 }
 

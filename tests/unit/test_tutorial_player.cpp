@@ -180,3 +180,17 @@ TEST_F(TutorialPlayer, ShippedTutorialsPlayToTheEnd) {
   }
   std::filesystem::current_path(home);
 }
+
+// The start tutorial plays at most once: the new-user flag is taken with it.
+TEST_F(TutorialPlayer, StartTutorialPlaysOnce) {
+  in = std::string(500, '\n');
+  StartTutorial();
+  if (!out.empty()) {
+    EXPECT_TRUE(out.ends_with(kSeparator)) << out;
+    EXPECT_EQ(out.find("<!>"), std::string::npos) << out;
+  }
+  EXPECT_FALSE(ErrorPending);
+  out.clear();
+  StartTutorial();
+  EXPECT_EQ(out, "");
+}
