@@ -3,6 +3,10 @@
 // its end.
 #include <gtest/gtest.h>
 
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -193,4 +197,42 @@ TEST_F(TutorialPlayer, StartTutorialPlaysOnce) {
   out.clear();
   StartTutorial();
   EXPECT_EQ(out, "");
+}
+
+// On a terminal the wait takes keys until Enter, and gives the terminal its
+// line mode back; a terminal that hangs up ends the wait.
+class TerminalWait : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetConsoleSinkForTesting(&out, false);
+    savedStdin_ = dup(STDIN_FILENO);
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(dup2(slave_, STDIN_FILENO), STDIN_FILENO);
+  }
+  void TearDown() override {
+    dup2(savedStdin_, STDIN_FILENO);
+    close(savedStdin_);
+    close(slave_);
+    if (master_ >= 0) close(master_);
+    SetConsoleSinkForTesting(nullptr, false);
+  }
+  std::string out;
+  int savedStdin_ = -1, master_ = -1, slave_ = -1;
+};
+
+TEST_F(TerminalWait, KeysUntilEnter) {
+  ASSERT_EQ(write(master_, "ab\r", 3), 3);
+  WaitForEnter();
+  termios mode;
+  ASSERT_EQ(tcgetattr(STDIN_FILENO, &mode), 0);
+  EXPECT_TRUE(mode.c_lflag & ICANON);
+  EXPECT_TRUE(mode.c_lflag & ECHO);
+  EXPECT_TRUE(mode.c_lflag & ISIG);
+}
+
+TEST_F(TerminalWait, HangUpEndsTheWait) {
+  close(master_);
+  master_ = -1;
+  WaitForEnter();
+  SUCCEED();
 }
