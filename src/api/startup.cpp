@@ -6,6 +6,7 @@
 #include "builtins/native.h"
 #include "builtins/std_console_system_math.h"
 #include "builtins/std_functions.h"
+#include "console/help_tools.h"
 #include "console/ide_commands.h"
 #include "core/context.h"
 #include "core/error.h"
@@ -100,6 +101,7 @@ void StartLibrary() {
   Fill(Root.pre, DescribePreprocessor);
 
   InstallIdeCommands();
+  InstallHelpAndTutorials();
   InstallFaultHandler();
 }
 

@@ -5,6 +5,7 @@
 
 #include "builtins/native.h"
 #include "builtins/std_functions.h"
+#include "console/help_index.h"
 #include "core/conversions.h"
 #include "core/error.h"
 #include "platform/home.h"
@@ -63,6 +64,7 @@ Value* StdImport() {
       RaiseError("Can not import a library: \"" + name + "\"");
       return nullptr;
     }
+    NoteImportedLibrary(name);  // its help file joins the help index
   }
   return nullptr;
 }

@@ -1,0 +1,139 @@
+// tutorial.cpp - playing tutorial files on the console.
+#include "console/tutorial.h"
+
+#include <string_view>
+
+#include "api/execute.h"
+#include "console/console.h"
+#include "console/console_state.h"
+#include "console/dialogs.h"
+#include "console/user_options.h"
+#include "core/error.h"
+#include "eval/evaluator.h"
+#include "platform/home.h"
+#include "platform/key_poll.h"
+#include "platform/pause.h"
+#include "platform/terminal.h"
+#include "platform/text_file.h"
+
+namespace zelmar {
+
+namespace {
+
+constexpr int kEnterKey = 13;
+constexpr int kLineFeedKey = 10;  // Enter, as a terminal in key mode delivers it
+constexpr int kPollMilliseconds = 16;
+
+// The lines of a file's text; a line ends at CR LF, CR or LF.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+  bool Next(std::string& line) {
+    if (at_ >= text_.size()) return false;
+    size_t end = text_.find_first_of("\r\n", at_);
+    if (end == std::string_view::npos) end = text_.size();
+    line.assign(text_.substr(at_, end - at_));
+    const bool crlf = text_.substr(end).starts_with("\r\n");
+    at_ = end == text_.size() ? end : end + (crlf ? 2 : 1);
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
+std::string TutorialFolder() { return HomePath("Tutorials/" + UserLanguage()); }
+
+void ShowTitle(LineReader& lines) {
+  ConsoleSeparator();
+  std::string title;
+  lines.Next(title);
+  ConsoleLine(LineKind::Heading, "< " + title + " >", 0);
+}
+
+void ShowCode(LineReader& lines) {
+  std::string line;
+  while (lines.Next(line) && line != "#ENDCODE") {
+    ConsoleLine(LineKind::Plain, line, 2);
+    WaitForEnter();
+  }
+}
+
+// Runs the block up to "#ENDEXECUTE"; a block cut off by the end of the file
+// is not run. False when the run raised an error.
+bool RunBlock(LineReader& lines) {
+  std::string code, line;
+  bool first = true;
+  while (lines.Next(line)) {
+    if (line == "#ENDEXECUTE") {
+      ExecuteCommands(code.c_str(), nullptr, false);
+      // A break or end inside the block ends the block, not what follows it.
+      BreakCount = 0;
+      return !ErrorPending;
+    }
+    if (!first) code += "\r\n";
+    code += line;
+    first = false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void WaitForEnter() {
+  if (TheConsole.input || !StdinIsTerminal()) {
+    const bool ended = TheConsole.input ? TheConsole.input->empty() : ConsoleInputEnded();
+    if (ended) return;
+    OpenConsole();
+    ConsoleReadLine();
+    return;
+  }
+  KeyPolling keys;
+  for (;;) {
+    const int key = keys.Poll();
+    if (key == kEnterKey || key == kLineFeedKey || key == -2) return;
+    PauseMilliseconds(kPollMilliseconds);
+  }
+}
+
+void RunTutorial(const std::string& path) {
+  std::string text;
+  if (!ReadBinaryFile(path.c_str(), text)) {
+    RaiseError("Can not open the tutorial: \"" + path + "\"");
+    return;
+  }
+  LineReader lines(text);
+  std::string line;
+  while (lines.Next(line)) {
+    if (line == "#TITLE") {
+      ShowTitle(lines);
+    } else if (line == "#CODE") {
+      ShowCode(lines);
+    } else if (line == "#EXECUTE") {
+      if (!RunBlock(lines)) break;
+    } else if (line == "#STOP") {
+      WaitForEnter();
+    } else if (line == "#SPACE") {
+      ConsoleLine(LineKind::Plain, "", 1);
+    } else if (!line.empty()) {
+      ConsoleLine(LineKind::Plain, line, 1);
+    }
+  }
+  ConsoleSeparator();
+}
+
+void TutorialCommand() {
+  std::vector<std::string> chosen = ActiveDialogs().OpenFiles("Tutorial", TutorialFolder(), "*.txt", false);
+  if (chosen.empty()) return;
+  RunTutorial(chosen.front());
+  ReportError();
+}
+
+void StartTutorial() {
+  if (!TakeNewUserFlag()) return;
+  RunTutorial(TutorialFolder() + "/start.txt");
+  ReportError();
+}
+
+}  // namespace zelmar

@@ -1,0 +1,121 @@
+// The help index: filled from the help files at the first about command,
+// wrong paths reported once, aliases described by their object's entry, the
+// about command's dialogue and errors, and plug-in help after an import.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/execute.h"
+#include "console/console.h"
+#include "console/help_index.h"
+#include "core/error.h"
+#include "core/object.h"
+#include "eval/paths.h"
+
+using namespace zelmar;
+
+namespace {
+
+class HelpIndexTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetHelpIndexForTesting();
+    SetConsoleSinkForTesting(&out, false);
+    SetConsoleInputForTesting(&in);
+  }
+  void TearDown() override {
+    SetConsoleSinkForTesting(nullptr, false);
+    SetConsoleInputForTesting(nullptr);
+    TakeErrorText();
+    ResetHelpIndexForTesting();
+  }
+  static Object* Named(const char* path) {
+    return ResolvePathText(path, Root.main, SearchOutward, nullptr, false);
+  }
+  // The console lines of one about command answered with `typed`.
+  std::string About(const std::string& typed) {
+    out.clear();
+    in = typed + "\n";
+    AboutCommand();
+    return out;
+  }
+  std::string out;
+  std::string in;
+};
+
+const char kAsked[] = "--> : Type an object to describe it:\n";
+
+}  // namespace
+
+// The shipped help fills the index without a wrong path.
+TEST_F(HelpIndexTest, FilledFromTheShippedHelp) {
+  EXPECT_EQ(HelpIndexSize(), 0u);
+  FillHelpIndex();
+  EXPECT_GT(HelpIndexSize(), 100u);
+  EXPECT_EQ(out, "");
+  ASSERT_NE(FindHelpDescription(Named("std\\console\\print")), nullptr);
+  const std::size_t filled = HelpIndexSize();
+  FillHelpIndex();  // a second fill reads nothing again
+  EXPECT_EQ(HelpIndexSize(), filled);
+}
+
+TEST_F(HelpIndexTest, FirstEntryWinsAndAliasesShareIt) {
+  AddHelpText("#ABOUT\r\nstring\r\nfirst\r\n#ABOUT\r\nstd\\string\r\nsecond", "t.txt");
+  EXPECT_EQ(out, "");
+  Object* alias = Named("std\\string");
+  ASSERT_NE(alias, nullptr);
+  ASSERT_NE(alias->link, nullptr);
+  ASSERT_NE(FindHelpDescription(alias), nullptr);
+  EXPECT_EQ(*FindHelpDescription(alias), "first");
+  EXPECT_EQ(FindHelpDescription(alias), FindHelpDescription(alias->link));
+  EXPECT_EQ(HelpIndexSize(), 1u);
+}
+
+TEST_F(HelpIndexTest, WrongPathReportedOnce) {
+  const std::string text = "#ABOUT\r\nmain\\noSuchThing\r\ngone\r\n#ABOUT\r\nstd\\math\r\nmaths";
+  AddHelpText(text, "t.txt");
+  AddHelpText(text, "t.txt");
+  EXPECT_EQ(out, "<!> : Object path is wrong in help: main\\noSuchThing, Helpfile = t.txt\n");
+  EXPECT_FALSE(ErrorPending);
+  EXPECT_EQ(HelpIndexSize(), 1u);
+}
+
+TEST_F(HelpIndexTest, AboutShowsTheDescription) {
+  std::string shown = About("std\\console\\print");
+  ASSERT_EQ(shown.rfind(std::string(kAsked) + "<<< : std\\console\\print\n    :   < console\\print >\n", 0), 0u)
+      << shown;
+  // Found from main, outward: std is searched too.
+  const std::string shortly = About("console\\print");
+  EXPECT_EQ(shortly.substr(shortly.find("    :   < ")), shown.substr(shown.find("    :   < ")));
+  EXPECT_FALSE(ErrorPending);
+}
+
+TEST_F(HelpIndexTest, AboutReportsErrors) {
+  ExecuteCommands("helpless = 1", nullptr, false);
+  EXPECT_EQ(About("helpless"), std::string(kAsked) + "<<< : helpless\n<!> : Entry not found in the whole help.\n");
+  FreeObject(Named("helpless"));
+
+  std::string missing = About("main\\noSuchThing");
+  EXPECT_NE(missing.find("\n<!> : "), std::string::npos) << missing;
+  EXPECT_EQ(missing.find("Entry not found"), std::string::npos) << missing;
+
+  // Nothing typed, or the end of the input, describes nothing.
+  EXPECT_EQ(About(""), std::string(kAsked) + "<<< : \n");
+  in.clear();
+  out.clear();
+  AboutCommand();
+  EXPECT_EQ(out, std::string(kAsked) + "<<< : \n");
+
+  std::string unclosed = About("\"abc");
+  EXPECT_NE(unclosed.find("\n<!> : "), std::string::npos) << unclosed;
+  EXPECT_FALSE(ErrorPending);
+}
+
+// A plug-in's help joins the index at the about command after its import.
+TEST_F(HelpIndexTest, PluginHelpAfterImport) {
+  ExecuteCommands("import(\"regex\")", nullptr, false);
+  ASSERT_FALSE(ErrorPending) << ErrorText;
+  std::string shown = About("regex\\search");
+  EXPECT_NE(shown.find("    :   < regex\\search >\n    : search(pattern, text)"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("<!>"), std::string::npos) << shown;
+}
