@@ -6,6 +6,7 @@
 #include "builtins/native.h"
 #include "builtins/std_console_system_math.h"
 #include "builtins/std_functions.h"
+#include "console/options.h"
 #include "core/context.h"
 #include "core/error.h"
 #include "core/object.h"
@@ -98,6 +99,7 @@ void StartLibrary() {
   CreateAlias("pre", Root.pre, Root.std);
   Fill(Root.pre, DescribePreprocessor);
 
+  ReadOptions();
   InstallFaultHandler();
 }
 
