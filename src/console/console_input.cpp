@@ -4,6 +4,7 @@
 
 #include "console/ansi.h"
 #include "console/charset.h"
+#include "console/completion.h"
 #include "console/console.h"
 #include "console/console_state.h"
 #include "core/error.h"
@@ -30,6 +31,7 @@ std::string ConsoleReadLine() {
   if (!TheConsole.open) return {};
   std::string raw;
   bool edited = false;
+  if (!TheConsole.input) InstallCompletion();
   bool got = TheConsole.input ? TakeTestLine(raw)
                               : TerminalReadLine(AnsiPromptForm(TheConsole.lineSoFar), raw, &edited);
   TheConsole.inputEnded = !got;
