@@ -126,9 +126,8 @@ static void ListWords(const std::vector<std::string>& words) {
   TerminalWrite(list);
 }
 
-// TAB: puts in the completion of the word before the cursor, or lists the choices.
-static unsigned char CompleteWord(EditLine* line, int) {
-  if (!editor.completer) return CC_ERROR;
+// Puts in the completion of the word before the cursor, or lists the choices.
+static unsigned char CompleteAt(EditLine* line) {
   const LineInfo* info = el_line(line);
   const std::string_view before(info->buffer, static_cast<size_t>(info->cursor - info->buffer));
   Completions found = editor.completer(before);
@@ -143,6 +142,16 @@ static unsigned char CompleteWord(EditLine* line, int) {
   if (found.words.size() == 1) return CC_NORM;  // complete already
   ListWords(found.words);
   return CC_REDISPLAY;
+}
+
+// TAB. Nothing may unwind through the editor's C code.
+static unsigned char CompleteWord(EditLine* line, int) {
+  if (!editor.completer) return CC_ERROR;
+  try {
+    return CompleteAt(line);
+  } catch (...) {
+    return CC_ERROR;
+  }
 }
 
 // Reads the kept history; what cannot be read is no failure.
