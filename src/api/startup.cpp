@@ -8,6 +8,7 @@
 #include "builtins/std_functions.h"
 #include "console/help_tools.h"
 #include "console/ide_commands.h"
+#include "console/options.h"
 #include "core/context.h"
 #include "core/error.h"
 #include "core/object.h"
@@ -102,6 +103,7 @@ void StartLibrary() {
 
   InstallIdeCommands();
   InstallHelpAndTutorials();
+  ReadOptions();
   InstallFaultHandler();
 }
 

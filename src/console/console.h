@@ -65,6 +65,9 @@ std::string ConsoleReadLine();
 // True when the last ConsoleReadLine met the end of input (stdin closed, or
 // Ctrl-D typed on an empty line).
 bool ConsoleInputEnded();
+// Whether lines are typed by a person: stdin and stdout are terminals and no
+// test input stands in for them.
+bool ConsoleInputIsInteractive();
 // The kind's marker, 2 x indent blanks, then a line read.
 std::string ConsolePrompt(LineKind kind, int32_t indent);
 // The kind's marker, 2 x indent blanks and, when not empty, the prompt and

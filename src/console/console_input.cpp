@@ -4,6 +4,7 @@
 
 #include "console/ansi.h"
 #include "console/charset.h"
+#include "console/completion.h"
 #include "console/console.h"
 #include "console/console_state.h"
 #include "core/error.h"
@@ -13,6 +14,8 @@
 namespace zelmar {
 
 void SetConsoleInputForTesting(std::string* input) { TheConsole.input = input; }
+
+bool ConsoleInputIsInteractive() { return !TheConsole.input && StdinIsTerminal() && StdoutIsTerminal(); }
 
 // Takes the next line of the test input; false when it is used up.
 static bool TakeTestLine(std::string& line) {
@@ -30,6 +33,7 @@ std::string ConsoleReadLine() {
   if (!TheConsole.open) return {};
   std::string raw;
   bool edited = false;
+  if (!TheConsole.input) InstallCompletion();
   bool got = TheConsole.input ? TakeTestLine(raw)
                               : TerminalReadLine(AnsiPromptForm(TheConsole.lineSoFar), raw, &edited);
   TheConsole.inputEnded = !got;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "console/completion.h"
 #include "console/console.h"
 #include "console/dialogs.h"
 
@@ -133,6 +134,7 @@ class TerminalForms final : public Dialogs {
     if (!pattern.empty()) status += std::string(status.empty() ? "" : " ") + "(" + std::string(pattern) + ")";
     if (!status.empty()) ConsoleLine(LineKind::Status, status, 0);
     std::vector<std::string> paths;
+    FileNameCompletion fileNames(folder);
     for (;;) {
       std::string path(Trimmed(ConsoleInput(LineKind::Input, "File", 0)));
       if (path.empty() || ConsoleInputEnded()) break;

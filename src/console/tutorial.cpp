@@ -130,8 +130,10 @@ void TutorialCommand() {
   ReportError();
 }
 
+// Only a person at a terminal is greeted: input from a pipe or a file drives
+// the Console-IDE with statements, which a tutorial would eat.
 void StartTutorial() {
-  if (!TakeNewUserFlag()) return;
+  if (!ConsoleInputIsInteractive() || !TakeNewUserFlag()) return;
   RunTutorial(TutorialFolder() + "/start.txt");
   ReportError();
 }

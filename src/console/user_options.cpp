@@ -1,19 +1,24 @@
-// user_options.cpp - the user settings of the tutorials: English, and a new
-// user until the start tutorial has played once.
+// user_options.cpp - the user settings of the tutorials, from the options file.
 #include "console/user_options.h"
+
+#include "console/options.h"
 
 namespace zelmar {
 
 namespace {
-bool newUser = true;
+// The New option is cleared in memory once the start tutorial has played.
+bool newUserTaken = false;
+}  // namespace
+
+std::string UserLanguage() {
+  const std::string& language = CurrentOptions().userLanguage;
+  return language.empty() ? "English" : language;
 }
 
-std::string UserLanguage() { return "English"; }
-
 bool TakeNewUserFlag() {
-  bool was = newUser;
-  newUser = false;
-  return was;
+  if (newUserTaken) return false;
+  newUserTaken = true;
+  return CurrentOptions().userNew != 0;
 }
 
 }  // namespace zelmar

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/state_folder.h"
+
 #include <histedit.h>
 #include <locale.h>
 #include <poll.h>
@@ -60,7 +62,9 @@ namespace {
 struct Editor {
   EditLine* line = nullptr;
   History* history = nullptr;
+  std::string historyPath;  // empty: the history is not kept
   std::string prompt;
+  LineCompleter completer;
 };
 
 // Switches the calling thread to the UTF-8 locale for as long as it lives.
@@ -86,6 +90,82 @@ static Editor editor;
 
 static char* EditorPrompt(EditLine*) { return editor.prompt.data(); }
 
+void SetLineCompleter(LineCompleter completer) { editor.completer = std::move(completer); }
+
+// The characters of a UTF-8 text (the editor counts characters, not bytes).
+static int CharacterCount(std::string_view text) {
+  int count = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+static std::string CommonStart(const std::vector<std::string>& words) {
+  std::string common = words.front();
+  for (const std::string& word : words) {
+    size_t n = 0;
+    while (n < common.size() && n < word.size() && common[n] == word[n]) ++n;
+    common.resize(n);
+  }
+  // Never end inside a UTF-8 character.
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(common[i]); };
+  size_t lead = common.size();
+  while (lead > 0 && (byte(lead - 1) & 0xC0) == 0x80) --lead;
+  if (lead > 0 && byte(lead - 1) >= 0xC0) {
+    const size_t length = byte(lead - 1) >= 0xF0 ? 4 : byte(lead - 1) >= 0xE0 ? 3 : 2;
+    if (common.size() - (lead - 1) < length) common.resize(lead - 1);
+  }
+  return common;
+}
+
+// Writes the words under the line; the editor then draws the prompt and the line again.
+static void ListWords(const std::vector<std::string>& words) {
+  std::string list = "\n";
+  for (const std::string& word : words) list += word + "  ";
+  list += "\n";
+  TerminalWrite(list);
+}
+
+// Puts in the completion of the word before the cursor, or lists the choices.
+static unsigned char CompleteAt(EditLine* line) {
+  const LineInfo* info = el_line(line);
+  const std::string_view before(info->buffer, static_cast<size_t>(info->cursor - info->buffer));
+  Completions found = editor.completer(before);
+  if (found.words.empty() || found.wordStart > before.size()) return CC_ERROR;
+  const std::string_view word = before.substr(found.wordStart);
+  const std::string common = CommonStart(found.words);
+  if (common.size() > word.size() || (common.size() == word.size() && common != word)) {
+    el_deletestr(line, CharacterCount(word));
+    if (el_insertstr(line, common.c_str()) != 0) return CC_ERROR;
+    return CC_REFRESH;
+  }
+  if (found.words.size() == 1) return CC_NORM;  // complete already
+  ListWords(found.words);
+  return CC_REDISPLAY;
+}
+
+// TAB. Nothing may unwind through the editor's C code.
+static unsigned char CompleteWord(EditLine* line, int) {
+  if (!editor.completer) return CC_ERROR;
+  try {
+    return CompleteAt(line);
+  } catch (...) {
+    return CC_ERROR;
+  }
+}
+
+// Reads the kept history; what cannot be read is no failure.
+static void LoadHistory() {
+  editor.historyPath = StateFilePath("history");
+  HistEvent event;
+  if (!editor.historyPath.empty()) history(editor.history, &event, H_LOAD, editor.historyPath.c_str());
+}
+
+static void SaveHistory() {
+  HistEvent event;
+  if (!editor.historyPath.empty()) history(editor.history, &event, H_SAVE, editor.historyPath.c_str());
+}
+
 static bool OpenEditor() {
   if (editor.line) return true;
   editor.line = el_init("zelmar", stdin, stdout, stderr);
@@ -99,7 +179,10 @@ static bool OpenEditor() {
     history(editor.history, &event, H_SETSIZE, 500);
     history(editor.history, &event, H_SETUNIQUE, 1);
     el_set(editor.line, EL_HIST, history, editor.history);
+    LoadHistory();
   }
+  el_set(editor.line, EL_ADDFN, "zelmar-complete", "Complete the word before the cursor", CompleteWord);
+  el_set(editor.line, EL_BIND, "^I", "zelmar-complete", nullptr);
   el_source(editor.line, nullptr);  // the user's ~/.editrc, when there is one
   return true;
 }
@@ -115,6 +198,7 @@ static bool ReadEdited(const std::string& prompt, std::string& line) {
   if (!line.empty() && editor.history) {
     HistEvent event;
     history(editor.history, &event, H_ENTER, line.c_str());
+    SaveHistory();
   }
   return true;
 }

@@ -106,4 +106,10 @@ bool WriteBinaryFile(const char* path, std::string_view bytes) {
   return ok;
 }
 
+bool CreateFileIfMissing(const char* path) {
+  std::FILE* file = std::fopen(path, "wbx");  // "x": fails when the file exists
+  if (!file) return false;
+  return std::fclose(file) == 0;
+}
+
 }  // namespace zelmar

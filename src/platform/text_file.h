@@ -14,5 +14,8 @@ bool ReadSourceFile(const char* path, std::string& out);
 bool ReadBinaryFile(const char* path, std::string& out);
 // Creates (or truncates) a file and writes `bytes`. False on any failure.
 bool WriteBinaryFile(const char* path, std::string_view bytes);
+// Creates an empty file when none is there; never touches an existing one.
+// True when it made the file.
+bool CreateFileIfMissing(const char* path);
 
 }  // namespace zelmar

@@ -13,7 +13,9 @@
 
 #include "api/execute.h"
 #include "console/console.h"
+#include "console/options.h"
 #include "console/tutorial.h"
+#include "console/user_options.h"
 #include "core/error.h"
 #include "core/object.h"
 #include "eval/evaluator.h"
@@ -185,18 +187,15 @@ TEST_F(TutorialPlayer, ShippedTutorialsPlayToTheEnd) {
   std::filesystem::current_path(home);
 }
 
-// The start tutorial plays at most once: the new-user flag is taken with it.
-TEST_F(TutorialPlayer, StartTutorialPlaysOnce) {
+// The start tutorial greets a person at a terminal only: with input from a
+// pipe (here the test input) it does not play, and the new-user flag stays.
+TEST_F(TutorialPlayer, StartTutorialWaitsForAPersonAtATerminal) {
   in = std::string(500, '\n');
   StartTutorial();
-  if (!out.empty()) {
-    EXPECT_TRUE(out.ends_with(kSeparator)) << out;
-    EXPECT_EQ(out.find("<!>"), std::string::npos) << out;
-  }
-  EXPECT_FALSE(ErrorPending);
-  out.clear();
-  StartTutorial();
   EXPECT_EQ(out, "");
+  EXPECT_FALSE(ErrorPending);
+  EXPECT_EQ(TakeNewUserFlag(), CurrentOptions().userNew != 0);
+  EXPECT_FALSE(TakeNewUserFlag());
 }
 
 // On a terminal the wait takes keys until Enter, and gives the terminal its
