@@ -1,9 +1,10 @@
-// home.cpp - the library home, found from the library file with dladdr.
+// home.cpp - the library file and the library home, found with dladdr.
 #include "platform/home.h"
 
 #include <dlfcn.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 
 // The ways from an installed library or program to share/zelmar (set by the build).
@@ -16,18 +17,30 @@
 
 namespace zelmar {
 
-static std::string FindHome() {
-  Dl_info info{};
-  std::string folder = ".";
-  if (dladdr(reinterpret_cast<void*>(&FindHome), &info) && info.dli_fname) {
-    std::string file = info.dli_fname;
-    auto slash = file.rfind('/');
-    if (slash != std::string::npos) folder = file.substr(0, slash ? slash : 1);
-  }
-  // The file name may be relative (a program started as ./name): made
-  // absolute now, it keeps meaning the same folder after a host's chdir.
-  char absolute[PATH_MAX];
-  if (realpath(folder.c_str(), absolute)) folder = absolute;
+namespace {
+
+std::string RealPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+// The file this code was loaded from, absolute, so that it keeps meaning the
+// same place after a host's chdir. For code linked into the program, dladdr
+// names the program as it was started (argv[0], possibly found through PATH
+// and so without a folder): the kernel's own record is taken instead.
+std::string FindLibraryFile() {
+  Dl_info own{}, program{};
+  if (!dladdr(reinterpret_cast<void*>(&FindLibraryFile), &own) || !own.dli_fname) return {};
+  const void* programHeaders = reinterpret_cast<const void*>(getauxval(AT_PHDR));
+  if (programHeaders && dladdr(programHeaders, &program) && program.dli_fbase == own.dli_fbase)
+    return RealPath("/proc/self/exe");
+  return RealPath(own.dli_fname);
+}
+
+std::string FindHome() {
+  const std::string& file = LibraryFile();
+  auto slash = file.rfind('/');
+  std::string folder = slash == std::string::npos ? RealPath(".") : file.substr(0, slash ? slash : 1);
   // Installed, the resources lie in share/zelmar, reached from the library's
   // folder or from the program's; the build fixes both ways for its libdir.
   for (const char* way : {ZELMAR_HOME_FROM_LIBDIR, ZELMAR_HOME_FROM_BINDIR}) {
@@ -36,6 +49,13 @@ static std::string FindHome() {
     if (stat(installed.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return installed;
   }
   return folder;
+}
+
+}  // namespace
+
+const std::string& LibraryFile() {
+  static const std::string file = FindLibraryFile();
+  return file;
 }
 
 const std::string& LibraryHome() {

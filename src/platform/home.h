@@ -4,6 +4,9 @@
 
 namespace zelmar {
 
+// The file holding the library's code, absolute: libzelmar.so, or the program
+// that links the library in; empty when it can not be found.
+const std::string& LibraryFile();
 // The folder holding the library file, or "../share/zelmar" beside it when that
 // exists (an installed library); ends without a slash.
 const std::string& LibraryHome();

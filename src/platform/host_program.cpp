@@ -1,10 +1,10 @@
 // host_program.cpp - finds the console host program from the library's own file.
 #include "platform/host_program.h"
 
-#include <dlfcn.h>
+#include "platform/home.h"
+
 #include <limits.h>
 #include <stdlib.h>
-#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,25 +28,13 @@ std::string FolderOf(const std::string& file) {
   return file.substr(0, slash ? slash : 1);
 }
 
-// The file this code was loaded from. For code linked into the program,
-// dladdr names the program as it was started (argv[0], possibly found through
-// PATH and so without a folder): the kernel's own record is taken instead.
-std::string OwnFile() {
-  Dl_info own{}, program{};
-  if (!dladdr(reinterpret_cast<void*>(&OwnFile), &own) || !own.dli_fname) return {};
-  const void* programHeaders = reinterpret_cast<const void*>(getauxval(AT_PHDR));
-  if (programHeaders && dladdr(programHeaders, &program) && program.dli_fbase == own.dli_fbase)
-    return RealPath("/proc/self/exe");
-  return RealPath(own.dli_fname);
-}
-
 bool IsProgram(const std::string& path) {
   struct stat st{};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
 std::string FindHostProgram() {
-  const std::string folder = FolderOf(OwnFile());
+  const std::string folder = FolderOf(LibraryFile());
   if (folder.empty()) return {};
   for (const std::string& candidate :
        {folder + "/zelmar", folder + "/" + ZELMAR_BINDIR_FROM_LIBDIR + "/zelmar"}) {

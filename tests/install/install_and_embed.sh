@@ -36,7 +36,9 @@ grep -q -a -F "$home_from_libdir" "$prefix/$libdir/libzelmar.so.5.10.0" ||
 # test plug-ins of the build are not installed.
 [ ! -e "$prefix/share/zelmar/Libraries/test" ] || fail "test plug-ins installed"
 printf 'import("regex")\noutput regex\\search("b+", "abbbc")\n' > "$work/plugin.zs"
-found=$(cd "$work" && LD_LIBRARY_PATH="$prefix/$libdir" "$prefix/bin/zelmar" plugin.zs 2>&1) || fail "import: $found"
+# Started through PATH, as users do: argv[0] then names no folder.
+found=$(cd "$work" && PATH="$prefix/bin:$PATH" LD_LIBRARY_PATH="$prefix/$libdir" zelmar plugin.zs 2>&1) ||
+  fail "import: $found"
 [ "$found" = ">>> : bbb" ] || fail "the installed program's import gave: $found"
 expected="$work/expected.txt"
 cat > "$expected" <<'TEXT'
