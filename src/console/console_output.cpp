@@ -90,11 +90,11 @@ void ConsoleClear() {
 
 // ---- Writing ----------------------------------------------------------------
 
-void ConsoleWrite(std::string_view text, int front, int back) {
-  OpenConsole();
+// Appends the text in a front and back colour, converted to UTF-8, with every
+// line end as "\n" and the colour reset before it.
+static void AppendStyled(std::string& out, std::string_view text, int front, int back) {
   const std::string colours = ColoursFor(front, back);
-  std::string out;
-  out.reserve(text.size() + 16);
+  out.reserve(out.size() + text.size() + 16);
   bool coloured = false;
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
@@ -114,6 +114,12 @@ void ConsoleWrite(std::string_view text, int front, int back) {
     AppendLatin1AsUtf8(out, static_cast<unsigned char>(c));
   }
   if (coloured) out += kAnsiReset;
+}
+
+void ConsoleWrite(std::string_view text, int front, int back) {
+  OpenConsole();
+  std::string out;
+  AppendStyled(out, text, front, back);
   ConsolePut(out);
 }
 
@@ -121,16 +127,25 @@ static std::string Blanks(int32_t indent) {
   return std::string(static_cast<size_t>(std::clamp(indent, 0, kMaxConsoleIndent)) * 2, ' ');
 }
 
-void ConsoleMarker(LineKind kind) {
+static void AppendMarker(std::string& out, LineKind kind) {
   const KindStyle& style = StyleOf(kind);
   std::string marker(style.marker);
   marker.resize(3, ' ');
-  ConsoleWrite(marker, style.front, style.back);
-  ConsoleWrite(" : ", -1, -1);
+  AppendStyled(out, marker, style.front, style.back);
+  AppendStyled(out, " : ", -1, -1);
 }
 
+void ConsoleMarker(LineKind kind) {
+  OpenConsole();
+  std::string out;
+  AppendMarker(out, kind);
+  ConsolePut(out);
+}
+
+// A whole line goes out in one write, so that lines of the library, of a
+// host and of programs it starts never cut into each other.
 void ConsoleLine(LineKind kind, std::string_view text, int32_t indent) {
-  ConsoleMarker(kind);
+  OpenConsole();
   const std::string blanks = Blanks(indent);
   const std::string lineBreak = "\r\n    : " + blanks;
   std::string body = blanks;
@@ -149,7 +164,10 @@ void ConsoleLine(LineKind kind, std::string_view text, int32_t indent) {
     }
   }
   body += "\r\n";
-  ConsoleWrite(body, -1, -1);
+  std::string out;
+  AppendMarker(out, kind);
+  AppendStyled(out, body, -1, -1);
+  ConsolePut(out);
 }
 
 void ConsoleSeparator() { ConsoleWrite(std::string(73, '-') + "\r\n", -1, -1); }
