@@ -22,8 +22,10 @@ namespace {
 
 struct HelpIndex {
   bool filled = false;
-  // Primary object -> description; only the first entry of an object is kept.
-  std::unordered_map<const Object*, std::string> descriptions;
+  // Primary object -> its generation when described, and the description;
+  // only the first entry of an object is kept. The generation tells a freed
+  // object's record, reused by another object, from the one described.
+  std::unordered_map<const Object*, std::pair<uint32_t, std::string>> descriptions;
   std::vector<std::string> pendingLibraries;  // imported since the last fill
   std::set<std::string> reported;             // wrong paths already written, with their file
 };
@@ -64,7 +66,10 @@ void AddHelpText(std::string_view text, std::string_view fileName) {
       ReportWrongPath(entry.path, fileName);
       continue;
     }
-    Index().descriptions.try_emplace(object, std::move(entry.description));
+    auto [at, fresh] = Index().descriptions.try_emplace(object, object->generation, std::move(entry.description));
+    // An entry left by an object that is gone gives way to the new one.
+    if (!fresh && at->second.first != object->generation)
+      at->second = {object->generation, std::move(entry.description)};
   }
 }
 
@@ -87,8 +92,10 @@ void FillHelpIndex() {
 
 const std::string* FindHelpDescription(const Object* object) {
   if (!object) return nullptr;
-  auto found = Index().descriptions.find(object->primary());
-  return found == Index().descriptions.end() ? nullptr : &found->second;
+  const Object* primary = object->primary();
+  auto found = Index().descriptions.find(primary);
+  if (found == Index().descriptions.end() || found->second.first != primary->generation) return nullptr;
+  return &found->second.second;
 }
 
 void ShowHelpEntry(const Object* object) {

@@ -119,3 +119,19 @@ TEST_F(HelpIndexTest, PluginHelpAfterImport) {
   EXPECT_NE(shown.find("    :   < regex\\search >\n    : search(pattern, text)"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("<!>"), std::string::npos) << shown;
 }
+
+// A described object that is freed takes its description with it: an object
+// that gets its record afterwards is not described by the old entry.
+TEST_F(HelpIndexTest, FreedObjectLeavesNoDescriptionToItsSuccessor) {
+  ExecuteCommands("import(\"regex\")", nullptr, false);
+  ASSERT_FALSE(ErrorPending) << ErrorText;
+  FillHelpIndex();
+  Object* search = ResolvePathText("regex\\search", Root.main, SearchOutward, nullptr, false);
+  ASSERT_NE(search, nullptr);
+  ASSERT_NE(FindHelpDescription(search), nullptr);
+  FreeObject(search);
+  Object* successor = CreateGroup("successor", Root.main);
+  ASSERT_EQ(successor, search) << "freed records are reused last-in first-out";
+  EXPECT_EQ(FindHelpDescription(successor), nullptr);
+  FreeObject(successor);
+}
