@@ -7,6 +7,7 @@
 #include "builtins/std_console_system_math.h"
 #include "builtins/std_functions.h"
 #include "console/help_tools.h"
+#include "console/html_command.h"
 #include "console/ide_commands.h"
 #include "console/options.h"
 #include "core/context.h"
@@ -102,6 +103,7 @@ void StartLibrary() {
   Fill(Root.pre, DescribePreprocessor);
 
   InstallIdeCommands();
+  InstallHtmlCommand();
   InstallHelpAndTutorials();
   ReadOptions();
   InstallFaultHandler();

@@ -40,8 +40,6 @@ void RunHostProgram(std::vector<std::string> arguments, const std::string& start
   EndProgram(handle);
 }
 
-std::vector<std::string> ChooseScriptFiles() { return ActiveDialogs().OpenFiles("Execute", "", "*.*", true); }
-
 void ExecuteScripts() {
   for (const std::string& file : ChooseScriptFiles())
     RunHostProgram(RunArguments(file), "\"" + std::string(FilePart(file)) + "\" started.");
@@ -60,16 +58,20 @@ void CompileScripts() {
 
 }  // namespace
 
+std::vector<std::string> ChooseScriptFiles() { return ActiveDialogs().OpenFiles("Execute", "", "*.*", true); }
+
 std::string_view FilePart(std::string_view path) {
   auto slash = path.rfind('/');
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-std::string TokenFileFor(std::string_view source) {
+std::string BesideSource(std::string_view source, std::string_view extension) {
   const size_t partStart = source.size() - FilePart(source).size();
   const size_t dot = source.find('.', partStart);
-  return std::string(source.substr(0, dot)) + ".zrt";
+  return std::string(source.substr(0, dot)) + std::string(extension);
 }
+
+std::string TokenFileFor(std::string_view source) { return BesideSource(source, ".zrt"); }
 
 // A path that begins with "-" is given as "./-..." so that it is not read as an option.
 static std::string AsArgument(std::string_view path) {

@@ -10,8 +10,14 @@ namespace zelmar {
 // the command table; called once when the library starts.
 void InstallIdeCommands();
 
+// The scripts chosen in the file box titled "Execute" (any file, several at
+// once), in the box's order; none when it was cancelled.
+std::vector<std::string> ChooseScriptFiles();
 // The name after the last slash of a path.
 std::string_view FilePart(std::string_view path);
+// The path up to the first dot of its file part (all of it when there is
+// none), then `extension`: the files written beside a source.
+std::string BesideSource(std::string_view source, std::string_view extension);
 // The token file a source is compiled to: the path up to the first dot of its
 // file part (all of it when there is none), then ".zrt".
 std::string TokenFileFor(std::string_view source);

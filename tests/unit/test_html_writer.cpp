@@ -7,10 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "console/html_command.h"
 #include "console/html_writer.h"
 #include "console/options.h"
 #include "core/error.h"
+#include "platform/open_document.h"
 
 using namespace zelmar;
 namespace fs = std::filesystem;
@@ -219,4 +222,18 @@ TEST(HtmlCommand, PageNameEndsAtTheFirstDotOfTheFilePart) {
       {"x.html", "x.html"},
   };
   for (const Case& c : cases) EXPECT_EQ(HtmlFileFor(c.source), c.page) << c.source;
+}
+
+// ---- Opening the page ---------------------------------------------------------
+
+TEST(OpenDocument, StartsTheOpenerDetachedOrReportsItMissing) {
+  const std::string touch = FindOnPath("touch");
+  ASSERT_FALSE(touch.empty());
+  EXPECT_EQ(FindOnPath("no-such-program-zelmar"), "");
+  TempFolder folder;
+  const fs::path made = folder.path / "opened";
+  EXPECT_TRUE(OpenDocumentWith(touch, made.string()));
+  // The opener runs on its own; wait for its file without a time limit of ours.
+  while (!fs::exists(made)) usleep(1000);
+  EXPECT_FALSE(OpenDocumentWith((folder.path / "missing-opener").string(), made.string()));
 }
