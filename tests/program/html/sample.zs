@@ -1,0 +1,2 @@
+define x = 10 'set
+#pi * "a b"
