@@ -12,16 +12,6 @@ namespace zelmar {
 
 namespace {
 
-// With a display and xdg-open there, the page opens in the user's browser;
-// otherwise its path is shown so the user can open it.
-void OpenPage(const std::string& page) {
-  if (DisplayAvailable()) {
-    const std::string opener = FindOnPath("xdg-open");
-    if (!opener.empty() && OpenDocumentWith(opener, page)) return;
-  }
-  ConsoleLine(LineKind::Plain, page, 0);
-}
-
 void GenerateHtml() {
   for (const std::string& file : ChooseScriptFiles()) {
     const std::string page = HtmlFileFor(file);
@@ -40,11 +30,19 @@ void GenerateHtml() {
     ConsoleLine(LineKind::Status, "Finished.", 0);
     if (!written) continue;
     ConsoleLine(LineKind::Status, "Opening...", 0);
-    OpenPage(page);
+    OpenHtmlPage(page);
   }
 }
 
 }  // namespace
+
+void OpenHtmlPage(const std::string& page) {
+  if (DisplayAvailable()) {
+    const std::string opener = FindOnPath("xdg-open");
+    if (!opener.empty() && OpenDocumentWith(opener, page)) return;
+  }
+  ConsoleLine(LineKind::Plain, page, 0);
+}
 
 std::string HtmlFileFor(std::string_view source) { return BesideSource(source, ".html"); }
 

@@ -13,4 +13,9 @@ void InstallHtmlCommand();
 // part (all of it when there is none), then ".html".
 std::string HtmlFileFor(std::string_view source);
 
+// Opens a written page without waiting: with a display and xdg-open found in
+// PATH the desktop's browser shows it; otherwise (or when xdg-open cannot be
+// started) its path is written as a Plain line for the user to open.
+void OpenHtmlPage(const std::string& page);
+
 }  // namespace zelmar

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/console.h"
 #include "console/html_command.h"
 #include "console/html_writer.h"
 #include "console/options.h"
@@ -23,7 +26,8 @@ namespace {
 // Class k coloured with red k + 1, nothing else: every piece shows its class.
 HtmlStyleTable MarkedStyles() {
   HtmlStyleTable t;
-  for (int k = 0; k < kStyleClassCount; ++k) t.styles[static_cast<std::size_t>(k)].colour = static_cast<uint32_t>(k + 1);
+  for (int k = 0; k < kStyleClassCount; ++k)
+    t.styles[static_cast<std::size_t>(k)].colour = static_cast<uint32_t>(k + 1);
   t.font = "Mono";
   return t;
 }
@@ -171,7 +175,8 @@ TEST(HtmlPage, IsWrittenByteForByte) {
   HtmlStyleTable odd = MarkedStyles();
   odd.font = "A \"B\" <&>";
   EXPECT_EQ(HtmlPage("", odd),
-            "<html><body>\r\n<font face=\"A &quot;B&quot; &lt;&amp;&gt;\">\r\n\r\n\r\n\r\n</font>\r\n</body></html>\r\n");
+            "<html><body>\r\n<font face=\"A &quot;B&quot; &lt;&amp;&gt;\">\r\n\r\n"
+            "\r\n\r\n</font>\r\n</body></html>\r\n");
 }
 
 TEST(HtmlPage, WriteHtmlUsesTheCurrentStylesAndFont) {
@@ -236,4 +241,58 @@ TEST(OpenDocument, StartsTheOpenerDetachedOrReportsItMissing) {
   // The opener runs on its own; wait for its file without a time limit of ours.
   while (!fs::exists(made)) usleep(1000);
   EXPECT_FALSE(OpenDocumentWith((folder.path / "missing-opener").string(), made.string()));
+}
+
+// Sets an environment variable for one test and puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
+
+TEST(HtmlCommand, OpensThePageWithXdgOpenOnlyWithADisplay) {
+  TempFolder folder;
+  const fs::path opener = folder.path / "xdg-open";
+  WriteAll(opener, "#!/bin/sh\necho \"$1\" > \"$1.opened\"\n");
+  chmod(opener.c_str(), 0755);
+  const std::string page = (folder.path / "p.html").string();
+  std::string out;
+  SetConsoleSinkForTesting(&out, false);
+  {
+    ScopedEnv path("PATH", folder.path.c_str()), wayland("WAYLAND_DISPLAY", nullptr);
+    {
+      ScopedEnv display("DISPLAY", nullptr);
+      OpenHtmlPage(page);
+    }
+    EXPECT_EQ(out, "    : " + page + "\n");
+    out.clear();
+    ScopedEnv display("DISPLAY", ":7");
+    OpenHtmlPage(page);
+    EXPECT_EQ(out, "");
+  }
+  {
+    // A display, but no xdg-open anywhere in PATH: the path is shown.
+    ScopedEnv path("PATH", (folder.path / "empty").c_str()), display("DISPLAY", ":7");
+    OpenHtmlPage(page);
+    EXPECT_EQ(out, "    : " + page + "\n");
+  }
+  SetConsoleSinkForTesting(nullptr, false);
+  while (!fs::exists(page + ".opened")) usleep(1000);
+  while (ReadAll(page + ".opened") != page + "\n") usleep(1000);
 }
