@@ -33,6 +33,10 @@ QString FromPath(std::string_view path) {
 // "Help/" of the current directory, where the file boxes start.
 QString HelpFolder() { return QDir::current().filePath("Help"); }
 
+// An object path is one line of the file: line breaks pasted into an answer
+// would split the entry when the file is read back.
+QString OneLine(QString answer) { return answer.remove('\r').remove('\n'); }
+
 QString FileMessage(const char* what, const QString& path) { return QString("%1\n\"%2\"").arg(what, path); }
 
 }  // namespace
@@ -84,7 +88,7 @@ bool EditorWindow::WriteTo(const QString& path) {
 }
 
 void EditorWindow::Add() {
-  QString path = AskText("Add entry", "Enter the object path of the new entry:", {});
+  QString path = OneLine(AskText("Add entry", "Enter the object path of the new entry:", {}));
   if (path.isEmpty()) return;
   document_.Add(FromWidget(path));
   list_->addTopLevelItem(new QTreeWidgetItem(QStringList{path}));
@@ -104,7 +108,7 @@ void EditorWindow::ChangePath() {
   int row = SelectedRow();
   if (row < 0) return;
   const std::string& old = document_.Entries()[static_cast<std::size_t>(row)].path;
-  QString path = AskText("Change", "Enter a new object path of this entry:", ToWidget(old));
+  QString path = OneLine(AskText("Change", "Enter a new object path of this entry:", ToWidget(old)));
   if (path.isEmpty()) return;
   document_.SetPath(static_cast<std::size_t>(row), FromWidget(path));
   list_->topLevelItem(row)->setText(0, path);

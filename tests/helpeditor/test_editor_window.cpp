@@ -88,6 +88,8 @@ class EditorWindowTest : public QObject {
     QCOMPARE(editor.EntryList()->columnWidth(0), 196);
     QCOMPARE(editor.width(), 600);
     QCOMPARE(editor.minimumSize(), editor.maximumSize());
+    QVERIFY(!(editor.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(editor.windowFlags() & Qt::WindowMinimizeButtonHint);
 
     QStringList items;
     for (QAction* menu : editor.menuBar()->actions())
@@ -252,6 +254,43 @@ class EditorWindowTest : public QObject {
     editor.ChangePath();  // empty answer: unchanged
     QCOMPARE(ListLines(editor), QStringList{"std\\print"});
     QCOMPARE(QString::fromStdString(editor.Document().Entries()[0].path), QString("std\\print"));
+
+    // A right click on a line asks for that line's new path.
+    AddEntry(editor, "b");
+    QTreeWidget* list = editor.EntryList();
+    editor.textAnswers << "c";
+    emit list->customContextMenuRequested(list->visualItemRect(list->topLevelItem(1)).center());
+    QCOMPARE(ListLines(editor), QStringList({"std\\print", "c"}));
+  }
+
+  void doubleClickChoosesEntry() {
+    WriteAll("two.txt", kTwoEntries);
+    ScriptedEditor editor;
+    editor.openAnswers << "two.txt";
+    editor.Open();
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTreeWidget* list = editor.EntryList();
+    QPoint line = list->visualItemRect(list->topLevelItem(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);  // a double click begins with a click
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
+    QCOMPARE(editor.Document().Current(), std::optional<std::size_t>(1));
+    QCOMPARE(editor.TextArea()->toPlainText(), QString("Exchanges\ntwo values."));
+  }
+
+  void popupMenuWorksOnTextArea() {
+    ScriptedEditor editor;
+    AddEntry(editor, "main");
+    QTest::keyClicks(editor.TextArea(), "gone");
+    auto trigger = [&](const QString& text) {
+      for (QAction* item : editor.PopupMenu()->actions())
+        if (item->text() == text) item->trigger();
+    };
+    trigger("Select all");
+    trigger("Cut");
+    QVERIFY(editor.Document().Entries()[0].description.empty());
+    trigger("Undo");
+    QCOMPARE(QString::fromStdString(editor.Document().Entries()[0].description), QString("gone"));
   }
 
   void addWithEmptyAnswerDoesNothing() {
@@ -260,6 +299,10 @@ class EditorWindowTest : public QObject {
     QCOMPARE(editor.asked.size(), 1);
     QVERIFY(editor.Document().Entries().empty());
     QCOMPARE(editor.EntryList()->topLevelItemCount(), 0);
+    AddEntry(editor, "\r\n");  // nothing but a line break is empty too
+    QVERIFY(editor.Document().Entries().empty());
+    AddEntry(editor, "std\n\\swap");  // a pasted line break would split the entry in the file
+    QCOMPARE(ListLines(editor), QStringList{"std\\swap"});
   }
 
   void newForgetsEverything() {
