@@ -7,6 +7,7 @@
 #include "builtins/std_console_system_math.h"
 #include "builtins/std_functions.h"
 #include "console/help_tools.h"
+#include "console/html_config_command.h"
 #include "console/ide_commands.h"
 #include "console/options.h"
 #include "core/context.h"
@@ -103,6 +104,7 @@ void StartLibrary() {
 
   InstallIdeCommands();
   InstallHelpAndTutorials();
+  InstallHtmlConfigCommand();
   ReadOptions();
   InstallFaultHandler();
 }

@@ -110,6 +110,54 @@ TEST_F(TerminalBoxes, FileBoxTakesOnePathPerLine) {
   }
 }
 
+TEST_F(TerminalBoxes, SaveFileTakesOnePath) {
+  struct Case {
+    std::string folder;
+    std::string answers;
+    std::string path;
+  } cases[] = {
+      {"", "out.html\nmore\n", "out.html"},
+      {"docs", "page.html\n", "docs/page.html"},
+      {"docs", "/tmp/page.html\n", "/tmp/page.html"},
+      {"", "\n", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    in = c.answers;
+    EXPECT_EQ(TerminalDialogs().SaveFile("Save", c.folder, "*.html"), c.path) << c.answers;
+  }
+}
+
+// Colours are typed and shown as RRGGBB; the style colour keeps red in its low byte.
+TEST_F(TerminalBoxes, ColourBoxReadsRrggbb) {
+  struct Case {
+    uint32_t preset;
+    std::string answers;
+    std::optional<uint32_t> colour;
+  } cases[] = {
+      {0x0000FF, "\n", 0x0000FF},        {0, "FF0000\n", 0x0000FF},  {0, "#0000ff\n", 0xFF0000},
+      {0, "80\n", 0x800000},            {0, "xyz\n12345678\n808080\n", 0x808080},
+      {0x123456, "", std::nullopt},      {0, "nope\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    in = c.answers;
+    EXPECT_EQ(TerminalDialogs().ChooseColour(c.preset), c.colour) << c.answers;
+  }
+  out.clear();
+  in = "\n";
+  TerminalDialogs().ChooseColour(0x0000FF);
+  EXPECT_EQ(out, "<<< : Color RRGGBB [FF0000]: \n");
+}
+
+TEST_F(TerminalBoxes, FontBoxKeepsThePresetOnAnEmptyAnswer) {
+  in = "\n";
+  EXPECT_EQ(TerminalDialogs().ChooseFont("Courier New", 12), "Courier New");
+  in = "  DejaVu Sans Mono \n";
+  EXPECT_EQ(TerminalDialogs().ChooseFont("Courier New", 12), "DejaVu Sans Mono");
+  in = "";
+  EXPECT_EQ(TerminalDialogs().ChooseFont("Courier New", 12), std::nullopt);
+}
+
 namespace {
 
 // Records what the script asked for and answers with fixed values.
@@ -126,6 +174,10 @@ struct FakeDialogs final : Dialogs {
   std::vector<std::string> OpenFiles(std::string_view, std::string_view, std::string_view, bool) override {
     return {};
   }
+  std::string SaveFile(std::string_view, std::string_view, std::string_view) override { return {}; }
+  std::optional<uint32_t> ChooseColour(uint32_t) override { return std::nullopt; }
+  std::optional<std::string> ChooseFont(std::string_view, int32_t) override { return std::nullopt; }
+  bool StyleWindow(HtmlStyleTable&) override { return false; }
 };
 
 }  // namespace
