@@ -62,11 +62,21 @@ class Dialogs {
   virtual bool StyleWindow(HtmlStyleTable& working) = 0;
 };
 
-// The dialogs in use: a module's when one was set, else the terminal forms.
+// The graphical module beside the library and its one entry, a C function
+// without parameters giving its Dialogs (null when it cannot show any).
+inline constexpr std::string_view kGuiModuleName = "libzelmar-gui.so";
+inline constexpr const char* kGuiDialogsEntry = "ZelmarGuiDialogs";
+
+// The dialogs in use: one plugged in with SetDialogs; else, at the first
+// call, the graphical module's when a display is named and the module loads
+// and answers; else the terminal forms.
 Dialogs& ActiveDialogs();
-// Plugs in another implementation (null: the terminal forms again). The
-// caller keeps it alive while it is set.
+// Plugs in another implementation (null: the terminal forms again, without
+// trying the module). The caller keeps it alive while it is set.
 void SetDialogs(Dialogs* dialogs);
+// The dialogs of the module at `modulePath`; null when no display is named,
+// or the module or its entry is missing, or it gives none.
+Dialogs* LoadGuiDialogs(const std::string& modulePath);
 // The terminal forms, written and read through the console layer.
 Dialogs& TerminalDialogs();
 

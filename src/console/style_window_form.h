@@ -1,21 +1,10 @@
-// style_window_form.h - the HTML style window as console lines, and the
-// RRGGBB text form of a style colour it and the colour box use.
+// style_window_form.h - the HTML style window as console lines.
 #pragma once
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "console/html_styles.h"
 
 namespace zelmar {
-
-// A style colour (blue in the high byte) as six upper-case hexadecimal
-// digits red, green, blue: 0x0000FF gives "FF0000".
-std::string RgbText(uint32_t colour);
-// One to six hexadecimal digits RRGGBB (a "#" before them is allowed) as a
-// style colour; nothing for any other text.
-std::optional<uint32_t> ParseRgbText(std::string_view text);
 
 // What one typed line does to the working copy of the style window.
 enum class StyleLineKind { Changed, Defaults, Apply, Cancel, Refused };

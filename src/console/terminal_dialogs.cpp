@@ -9,6 +9,7 @@
 #include "console/completion.h"
 #include "console/console.h"
 #include "console/dialogs.h"
+#include "console/style_colours.h"
 #include "console/style_window_form.h"
 
 namespace zelmar {

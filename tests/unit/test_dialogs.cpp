@@ -2,6 +2,8 @@
 // another implementation of the boxes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "api/execute.h"
@@ -10,6 +12,7 @@
 #include "core/context.h"
 #include "core/conversions.h"
 #include "core/error.h"
+#include "platform/home.h"
 
 using namespace zelmar;
 
@@ -195,4 +198,61 @@ TEST(PluggedDialogs, BoxesGoThroughThePluggedImplementation) {
   EXPECT_EQ(&ActiveDialogs(), &TerminalDialogs());
   EXPECT_FALSE(ErrorPending);
   ReleaseTemporaries();
+}
+
+namespace {
+
+// Sets an environment variable for a test's span, the old value back after.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedVariable() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+std::string ModuleBesideTheLibrary() {
+  const std::string& file = LibraryFile();
+  return file.substr(0, file.rfind('/') + 1) + std::string(kGuiModuleName);
+}
+
+}  // namespace
+
+// Without a named display the module is not even loaded; a missing module,
+// and a display that does not answer, fall back to the terminal forms
+// without a word.
+TEST_F(TerminalBoxes, GuiModuleNeedsADisplayThatAnswers) {
+  ScopedVariable platform("QT_QPA_PLATFORM", nullptr);
+  {
+    ScopedVariable x("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    EXPECT_EQ(LoadGuiDialogs(ModuleBesideTheLibrary()), nullptr);
+  }
+  {
+    ScopedVariable x("DISPLAY", ""), wayland("WAYLAND_DISPLAY", "");
+    EXPECT_EQ(LoadGuiDialogs(ModuleBesideTheLibrary()), nullptr);
+  }
+  {
+    ScopedVariable x("DISPLAY", ":0"), wayland("WAYLAND_DISPLAY", nullptr);
+    EXPECT_EQ(LoadGuiDialogs("/nonexistent/libzelmar-gui.so"), nullptr);
+  }
+  {
+    ScopedVariable x("DISPLAY", ":9871"), wayland("WAYLAND_DISPLAY", "zelmar-no-such-compositor");
+    EXPECT_EQ(LoadGuiDialogs(ModuleBesideTheLibrary()), nullptr);
+  }
+  EXPECT_EQ(out, "");
+  SetDialogs(nullptr);
+  EXPECT_EQ(&ActiveDialogs(), &TerminalDialogs());
 }

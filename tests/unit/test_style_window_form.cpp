@@ -9,6 +9,7 @@
 #include "console/console_ide.h"
 #include "console/dialogs.h"
 #include "console/options.h"
+#include "console/style_colours.h"
 #include "console/style_window_form.h"
 #include "core/error.h"
 
