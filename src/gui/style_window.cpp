@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <type_traits>
 
 #include "console/style_colours.h"
 #include "gui/qt_text.h"
@@ -35,13 +37,18 @@ std::optional<QString> PlatformFontBox(const QString& face, int size, QWidget* p
 }
 
 // A widget at its place in the window. Texts are never cut: a label or
-// check box whose text needs more room than its place grows to the right
-// and downwards.
+// check box whose text needs more room than its place (the desktop font may
+// be larger than the one the places were made for) grows to the right and
+// downwards; there is room for that beside each of them.
 template <typename W>
 W* Place(W* widget, const char* name, int x, int y, int width, int height) {
   widget->setObjectName(name);
-  const QSize hint = widget->sizeHint();
-  widget->setGeometry(x, y, std::max(width, hint.width()), std::max(height, hint.height()));
+  if constexpr (std::is_base_of_v<QLabel, W> || std::is_base_of_v<QCheckBox, W>) {
+    const QSize hint = widget->sizeHint();
+    width = std::max(width, hint.width());
+    height = std::max(height, hint.height());
+  }
+  widget->setGeometry(x, y, width, height);
   return widget;
 }
 
