@@ -23,6 +23,6 @@ without_program*)
   ;;
 esac
 status=0
-(cd "$work" && "$zelmar" < "$base.in") > "$actual" 2>&1 || status=$?
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$zelmar" < "$base.in") > "$actual" 2>&1 || status=$?
 echo "exit status $status" >> "$actual"
 diff -u "$base.out" "$actual"
