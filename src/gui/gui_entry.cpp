@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QFile>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -32,6 +33,14 @@ std::optional<QByteArray> PlatformToUse() {
   return std::nullopt;
 }
 
+// Qt's notes about the session (a missing runtime folder, a font not found)
+// would land between the console's lines; only its critical messages go to
+// standard error. Installed only with an application object made here, so a
+// host's own handler stays.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 // The application object: the host's when it made one (it must be able to
 // show widgets), else one made here that lives as long as the process.
 bool EnsureApplication() {
@@ -43,6 +52,7 @@ bool EnsureApplication() {
   static char platformOption[] = "-platform";
   static char* argv[] = {programName, platformOption, platformName.data(), nullptr};
   static int argc = platformName.isEmpty() ? 1 : 3;
+  qInstallMessageHandler(QuietMessages);
   new QApplication(argc, argv);
   return true;
 }
