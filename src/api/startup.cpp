@@ -8,6 +8,7 @@
 #include "builtins/std_functions.h"
 #include "console/help_tools.h"
 #include "console/html_command.h"
+#include "console/html_config_command.h"
 #include "console/ide_commands.h"
 #include "console/options.h"
 #include "core/context.h"
@@ -105,6 +106,7 @@ void StartLibrary() {
   InstallIdeCommands();
   InstallHtmlCommand();
   InstallHelpAndTutorials();
+  InstallHtmlConfigCommand();
   ReadOptions();
   InstallFaultHandler();
 }

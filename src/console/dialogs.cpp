@@ -1,16 +1,44 @@
-// dialogs.cpp - which implementation of the dialogs is in use.
+// dialogs.cpp - which implementation of the dialogs is in use: a plugged one,
+// the graphical module when a display is there, else the terminal forms.
 #include "console/dialogs.h"
+
+#include "platform/gui_module.h"
+#include "platform/home.h"
 
 namespace zelmar {
 
 namespace {
 
 Dialogs* plugged = nullptr;
+bool moduleTried = false;
+
+// The folder of the library file, where the build and the installation put
+// the module beside the library.
+std::string LibraryFolder() {
+  const std::string& file = LibraryFile();
+  const size_t slash = file.rfind('/');
+  return slash == std::string::npos ? std::string(".") : file.substr(0, slash);
+}
 
 }  // namespace
 
-Dialogs& ActiveDialogs() { return plugged ? *plugged : TerminalDialogs(); }
+Dialogs* LoadGuiDialogs(const std::string& modulePath) {
+  using Entry = Dialogs* (*)();
+  auto entry = reinterpret_cast<Entry>(GuiModuleEntry(modulePath, kGuiDialogsEntry));
+  return entry ? entry() : nullptr;
+}
 
-void SetDialogs(Dialogs* dialogs) { plugged = dialogs; }
+Dialogs& ActiveDialogs() {
+  if (!moduleTried) {
+    moduleTried = true;
+    plugged = LoadGuiDialogs(LibraryFolder() + "/" + std::string(kGuiModuleName));
+  }
+  return plugged ? *plugged : TerminalDialogs();
+}
+
+void SetDialogs(Dialogs* dialogs) {
+  moduleTried = true;
+  plugged = dialogs;
+}
 
 }  // namespace zelmar

@@ -2,9 +2,12 @@
 // by default, a graphical module plugged in when one is loaded.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "console/html_styles.h"
 
 namespace zelmar {
 
@@ -44,13 +47,36 @@ class Dialogs {
   // order (one at most unless `multiple`), none when it was cancelled.
   virtual std::vector<std::string> OpenFiles(std::string_view title, std::string_view folder,
                                              std::string_view pattern, bool multiple) = 0;
+  // A modal save-file box like the open-file box; gives the path chosen,
+  // the empty text when it was cancelled.
+  virtual std::string SaveFile(std::string_view title, std::string_view folder, std::string_view pattern) = 0;
+  // A modal colour box preset with `colour` (blue in the high byte, red in
+  // the low one); gives the colour chosen, nothing when it was cancelled.
+  virtual std::optional<uint32_t> ChooseColour(uint32_t colour) = 0;
+  // A modal font box preset with a font face at a size; gives the face
+  // chosen, nothing when it was cancelled.
+  virtual std::optional<std::string> ChooseFont(std::string_view face, int32_t size) = 0;
+  // The HTML style window, modal, working on `working` (the ten styles and
+  // the font); true when it was closed with OK. The caller applies the
+  // working copy; on Cancel it may hold changes that are to be dropped.
+  virtual bool StyleWindow(HtmlStyleTable& working) = 0;
 };
 
-// The dialogs in use: a module's when one was set, else the terminal forms.
+// The graphical module beside the library and its one entry, a C function
+// without parameters giving its Dialogs (null when it cannot show any).
+inline constexpr std::string_view kGuiModuleName = "libzelmar-gui.so";
+inline constexpr const char* kGuiDialogsEntry = "ZelmarGuiDialogs";
+
+// The dialogs in use: one plugged in with SetDialogs; else, at the first
+// call, the graphical module's when a display is named and the module loads
+// and answers; else the terminal forms.
 Dialogs& ActiveDialogs();
-// Plugs in another implementation (null: the terminal forms again). The
-// caller keeps it alive while it is set.
+// Plugs in another implementation (null: the terminal forms again, without
+// trying the module). The caller keeps it alive while it is set.
 void SetDialogs(Dialogs* dialogs);
+// The dialogs of the module at `modulePath`; null when no display is named,
+// or the module or its entry is missing, or it gives none.
+Dialogs* LoadGuiDialogs(const std::string& modulePath);
 // The terminal forms, written and read through the console layer.
 Dialogs& TerminalDialogs();
 

@@ -1,5 +1,5 @@
-// terminal_dialogs.cpp - the message and input boxes as marked console lines,
-// for when no graphical dialogs are there.
+// terminal_dialogs.cpp - the message, input, file, colour and font boxes as
+// marked console lines, for when no graphical dialogs are there.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -9,6 +9,8 @@
 #include "console/completion.h"
 #include "console/console.h"
 #include "console/dialogs.h"
+#include "console/style_colours.h"
+#include "console/style_window_form.h"
 
 namespace zelmar {
 
@@ -100,6 +102,14 @@ std::string InFolder(std::string_view folder, const std::string& path) {
   return joined + path;
 }
 
+// The Status line naming a file box: its title, folder and pattern.
+void FileBoxStatus(std::string_view title, std::string_view folder, std::string_view pattern) {
+  std::string status(title);
+  if (!folder.empty()) status += std::string(status.empty() ? "" : ": ") + std::string(folder);
+  if (!pattern.empty()) status += std::string(status.empty() ? "" : " ") + "(" + std::string(pattern) + ")";
+  if (!status.empty()) ConsoleLine(LineKind::Status, status, 0);
+}
+
 class TerminalForms final : public Dialogs {
  public:
   int32_t Message(std::string_view title, std::string_view text, int32_t flags) override {
@@ -129,10 +139,7 @@ class TerminalForms final : public Dialogs {
   // from the preset folder.
   std::vector<std::string> OpenFiles(std::string_view title, std::string_view folder, std::string_view pattern,
                                      bool multiple) override {
-    std::string status(title);
-    if (!folder.empty()) status += std::string(status.empty() ? "" : ": ") + std::string(folder);
-    if (!pattern.empty()) status += std::string(status.empty() ? "" : " ") + "(" + std::string(pattern) + ")";
-    if (!status.empty()) ConsoleLine(LineKind::Status, status, 0);
+    FileBoxStatus(title, folder, pattern);
     std::vector<std::string> paths;
     FileNameCompletion fileNames(folder);
     for (;;) {
@@ -143,6 +150,37 @@ class TerminalForms final : public Dialogs {
     }
     return paths;
   }
+
+  // Like the open-file box with one "File" prompt; an empty line cancels.
+  std::string SaveFile(std::string_view title, std::string_view folder, std::string_view pattern) override {
+    FileBoxStatus(title, folder, pattern);
+    FileNameCompletion fileNames(folder);
+    std::string path(Trimmed(ConsoleInput(LineKind::Input, "File", 0)));
+    if (path.empty() || ConsoleInputEnded()) return {};
+    return InFolder(folder, path);
+  }
+
+  // The colour typed as RRGGBB; an empty answer keeps the preset, the end of
+  // input cancels.
+  std::optional<uint32_t> ChooseColour(uint32_t colour) override {
+    const std::string label = "Color RRGGBB [" + RgbText(colour) + "]";
+    for (;;) {
+      std::string answer(Trimmed(ConsoleInput(LineKind::Input, label, 0)));
+      if (ConsoleInputEnded()) return std::nullopt;
+      if (answer.empty()) return colour;
+      if (std::optional<uint32_t> typed = ParseRgbText(answer)) return typed;
+      ConsoleLine(LineKind::Error, "Type a colour as six hexadecimal digits RRGGBB, such as 808080!", 0);
+    }
+  }
+
+  // The face typed; an empty answer keeps the preset, the end of input cancels.
+  std::optional<std::string> ChooseFont(std::string_view face, int32_t) override {
+    std::string answer(Trimmed(ConsoleInput(LineKind::Input, InputLabel("Font", face), 0)));
+    if (ConsoleInputEnded()) return std::nullopt;
+    return answer.empty() ? std::string(face) : answer;
+  }
+
+  bool StyleWindow(HtmlStyleTable& working) override { return TerminalStyleWindow(working); }
 };
 
 }  // namespace

@@ -12,6 +12,6 @@ input=/dev/null
 actual=$(mktemp)
 trap 'rm -f "$actual"' EXIT
 status=0
-(cd "$(dirname "$script")" && "$zelmar" "$(basename "$script")" < "$input") > "$actual" 2>&1 || status=$?
+(cd "$(dirname "$script")" && env -u DISPLAY -u WAYLAND_DISPLAY "$zelmar" "$(basename "$script")" < "$input") > "$actual" 2>&1 || status=$?
 echo "exit status $status" >> "$actual"
 diff -u "$base.out" "$actual"

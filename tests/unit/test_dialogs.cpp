@@ -2,6 +2,8 @@
 // another implementation of the boxes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "api/execute.h"
@@ -10,6 +12,7 @@
 #include "core/context.h"
 #include "core/conversions.h"
 #include "core/error.h"
+#include "platform/home.h"
 
 using namespace zelmar;
 
@@ -110,6 +113,54 @@ TEST_F(TerminalBoxes, FileBoxTakesOnePathPerLine) {
   }
 }
 
+TEST_F(TerminalBoxes, SaveFileTakesOnePath) {
+  struct Case {
+    std::string folder;
+    std::string answers;
+    std::string path;
+  } cases[] = {
+      {"", "out.html\nmore\n", "out.html"},
+      {"docs", "page.html\n", "docs/page.html"},
+      {"docs", "/tmp/page.html\n", "/tmp/page.html"},
+      {"", "\n", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    in = c.answers;
+    EXPECT_EQ(TerminalDialogs().SaveFile("Save", c.folder, "*.html"), c.path) << c.answers;
+  }
+}
+
+// Colours are typed and shown as RRGGBB; the style colour keeps red in its low byte.
+TEST_F(TerminalBoxes, ColourBoxReadsRrggbb) {
+  struct Case {
+    uint32_t preset;
+    std::string answers;
+    std::optional<uint32_t> colour;
+  } cases[] = {
+      {0x0000FF, "\n", 0x0000FF},        {0, "FF0000\n", 0x0000FF},  {0, "#0000ff\n", 0xFF0000},
+      {0, "80\n", 0x800000},            {0, "xyz\n12345678\n808080\n", 0x808080},
+      {0x123456, "", std::nullopt},      {0, "nope\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    in = c.answers;
+    EXPECT_EQ(TerminalDialogs().ChooseColour(c.preset), c.colour) << c.answers;
+  }
+  out.clear();
+  in = "\n";
+  TerminalDialogs().ChooseColour(0x0000FF);
+  EXPECT_EQ(out, "<<< : Color RRGGBB [FF0000]: \n");
+}
+
+TEST_F(TerminalBoxes, FontBoxKeepsThePresetOnAnEmptyAnswer) {
+  in = "\n";
+  EXPECT_EQ(TerminalDialogs().ChooseFont("Courier New", 12), "Courier New");
+  in = "  DejaVu Sans Mono \n";
+  EXPECT_EQ(TerminalDialogs().ChooseFont("Courier New", 12), "DejaVu Sans Mono");
+  in = "";
+  EXPECT_EQ(TerminalDialogs().ChooseFont("Courier New", 12), std::nullopt);
+}
+
 namespace {
 
 // Records what the script asked for and answers with fixed values.
@@ -126,6 +177,10 @@ struct FakeDialogs final : Dialogs {
   std::vector<std::string> OpenFiles(std::string_view, std::string_view, std::string_view, bool) override {
     return {};
   }
+  std::string SaveFile(std::string_view, std::string_view, std::string_view) override { return {}; }
+  std::optional<uint32_t> ChooseColour(uint32_t) override { return std::nullopt; }
+  std::optional<std::string> ChooseFont(std::string_view, int32_t) override { return std::nullopt; }
+  bool StyleWindow(HtmlStyleTable&) override { return false; }
 };
 
 }  // namespace
@@ -143,4 +198,61 @@ TEST(PluggedDialogs, BoxesGoThroughThePluggedImplementation) {
   EXPECT_EQ(&ActiveDialogs(), &TerminalDialogs());
   EXPECT_FALSE(ErrorPending);
   ReleaseTemporaries();
+}
+
+namespace {
+
+// Sets an environment variable for a test's span, the old value back after.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedVariable() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+std::string ModuleBesideTheLibrary() {
+  const std::string& file = LibraryFile();
+  return file.substr(0, file.rfind('/') + 1) + std::string(kGuiModuleName);
+}
+
+}  // namespace
+
+// Without a named display the module is not even loaded; a missing module,
+// and a display that does not answer, fall back to the terminal forms
+// without a word.
+TEST_F(TerminalBoxes, GuiModuleNeedsADisplayThatAnswers) {
+  ScopedVariable platform("QT_QPA_PLATFORM", nullptr);
+  {
+    ScopedVariable x("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    EXPECT_EQ(LoadGuiDialogs(ModuleBesideTheLibrary()), nullptr);
+  }
+  {
+    ScopedVariable x("DISPLAY", ""), wayland("WAYLAND_DISPLAY", "");
+    EXPECT_EQ(LoadGuiDialogs(ModuleBesideTheLibrary()), nullptr);
+  }
+  {
+    ScopedVariable x("DISPLAY", ":0"), wayland("WAYLAND_DISPLAY", nullptr);
+    EXPECT_EQ(LoadGuiDialogs("/nonexistent/libzelmar-gui.so"), nullptr);
+  }
+  {
+    ScopedVariable x("DISPLAY", ":9871"), wayland("WAYLAND_DISPLAY", "zelmar-no-such-compositor");
+    EXPECT_EQ(LoadGuiDialogs(ModuleBesideTheLibrary()), nullptr);
+  }
+  EXPECT_EQ(out, "");
+  SetDialogs(nullptr);
+  EXPECT_EQ(&ActiveDialogs(), &TerminalDialogs());
 }

@@ -1,0 +1,31 @@
+// gui_module.cpp - the graphical dialogs module, loaded with dlopen only when
+// the environment names a display.
+#include "platform/gui_module.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+namespace zelmar {
+
+namespace {
+
+bool Named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+}  // namespace
+
+bool DisplayNamed() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
+
+// RTLD_LOCAL: the module's Qt symbols stay out of the host's way.
+void* GuiModuleEntry(const std::string& path, const char* name) {
+  if (!DisplayNamed()) return nullptr;
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) return nullptr;
+  dlerror();
+  return dlsym(module, name);
+}
+
+}  // namespace zelmar
