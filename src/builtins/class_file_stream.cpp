@@ -5,6 +5,7 @@
 #include <string>
 
 #include "builtins/class_support.h"
+#include "builtins/handle_cell.h"
 #include "builtins/std_classes.h"
 #include "core/call.h"
 #include "core/conversions.h"
@@ -30,33 +31,14 @@ Object* StreamClass() { return RunningFunction ? RunningFunction->primary()->par
 Value* Self() { return ThisOf(StreamClass()); }
 
 // The value's cell holds the file's handle, 0 for none.
-int32_t Handle(const Value* self) { return self->data ? *static_cast<int32_t*>(self->data) : 0; }
-
-void FreeCell(Value* self) {
-  if (self->data && !(self->scope & ScopeReference)) {
-    CloseByteFile(Handle(self));
-    HeapFree(self->data, sizeof(int32_t));
-  }
-  self->data = nullptr;
-}
-
-// Stores a new handle, closing the file the value held: a replaced handle
-// would otherwise stay open for as long as the process runs.
-void Keep(Value* self, int32_t handle) {
-  if (!self->data) {
-    self->data = HeapAlloc(sizeof(int32_t));
-    self->scope &= ~ScopeReference;
-  }
-  CloseByteFile(Handle(self));
-  *static_cast<int32_t*>(self->data) = handle;
-}
+int32_t Handle(const Value* self) { return CellHandle(self); }
 
 // The open methods: the name argument (missing: nothing is done) opened in `mode`.
 Value* Open(FileMode mode) {
   Value* self = Self();
   if (!self || ArgumentCount() == 0) return nullptr;
   std::string name = ValueS(PopArgument());
-  if (!ErrorPending) Keep(self, OpenByteFile(name.c_str(), mode));
+  if (!ErrorPending) StoreHandle(self, OpenByteFile(name.c_str(), mode), CloseByteFile);
   return nullptr;
 }
 
@@ -112,9 +94,7 @@ bool ReadInto(Value* self, Value* v) {
 Value* New() {
   Value* self = Self();
   if (!self) return nullptr;
-  FreeCell(self);
-  self->data = HeapAlloc(sizeof(int32_t));
-  self->scope = ScopeBuiltin;
+  NewHandleCell(self, CloseByteFile);
   return nullptr;
 }
 
@@ -123,12 +103,12 @@ Value* Create() { return Open(FileMode::Create); }
 Value* OpenForReading() { return Open(FileMode::ReadOnly); }
 
 Value* Del() {
-  if (Value* self = Self()) FreeCell(self);
+  if (Value* self = Self()) FreeHandleCell(self, CloseByteFile);
   return nullptr;
 }
 
 Value* Close() {
-  if (Value* self = Self(); self && self->data) Keep(self, 0);
+  if (Value* self = Self()) ReleaseHandle(self, CloseByteFile);
   return nullptr;
 }
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "builtins/class_support.h"
+#include "builtins/handle_cell.h"
 #include "builtins/std_classes.h"
 #include "core/call.h"
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/object.h"
-#include "platform/heap.h"
 #include "platform/process.h"
 
 namespace zelmar {
@@ -21,29 +21,15 @@ Object* ProgramClass() { return RunningFunction ? RunningFunction->primary()->pa
 Value* Self() { return ThisOf(ProgramClass()); }
 
 // The value's cell holds the program's handle, 0 for none.
-int32_t Handle(const Value* self) { return self->data ? *static_cast<int32_t*>(self->data) : 0; }
+int32_t Handle(const Value* self) { return CellHandle(self); }
 
 // Ends the held program (at once, when it still runs) and forgets it.
-void Release(Value* self) {
-  if (!self->data) return;
-  EndProgram(Handle(self));
-  *static_cast<int32_t*>(self->data) = 0;
-}
-
-void FreeCell(Value* self) {
-  if (self->data && !(self->scope & ScopeReference)) {
-    Release(self);
-    HeapFree(self->data, sizeof(int32_t));
-  }
-  self->data = nullptr;
-}
+void Release(Value* self) { ReleaseHandle(self, EndProgram); }
 
 Value* New() {
   Value* self = Self();
   if (!self) return nullptr;
-  FreeCell(self);
-  self->data = HeapAlloc(sizeof(int32_t));
-  self->scope = ScopeBuiltin;
+  NewHandleCell(self, EndProgram);
   return nullptr;
 }
 
@@ -56,12 +42,9 @@ Value* Open() {
   std::string file = ValueS(PopArgument());
   std::string parameters = count >= 2 && !ErrorPending ? ValueS(PopArgument()) : std::string();
   if (ErrorPending) return nullptr;
-  if (!self->data) {
-    self->data = HeapAlloc(sizeof(int32_t));
-    self->scope &= ~ScopeReference;
-  }
+  // A program the value held is ended before the new one starts.
   Release(self);
-  *static_cast<int32_t*>(self->data) = StartProgram(file.c_str(), parameters);
+  StoreHandle(self, StartProgram(file.c_str(), parameters), EndProgram);
   return nullptr;
 }
 
@@ -76,7 +59,7 @@ Value* Close() {
 }
 
 Value* Del() {
-  if (Value* self = Self()) FreeCell(self);
+  if (Value* self = Self()) FreeHandleCell(self, EndProgram);
   return nullptr;
 }
 
