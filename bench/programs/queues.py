@@ -1,0 +1,11 @@
+def main():
+    v = []
+    for i in range(25000):
+        v.append(i)
+    total = 0
+    for i in range(25000):
+        total += v[i]
+    print(len(v))
+    print(total)
+
+main()

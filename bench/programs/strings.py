@@ -1,0 +1,10 @@
+def main():
+    s = ""
+    for _ in range(50000):
+        s += "x,"
+    t = s.replace(",", "; ")
+    print(len(s))
+    print(len(t))
+    print(t.count(";"))
+
+main()
