@@ -1,6 +1,6 @@
 def main():
     s = ""
-    for _ in range(50000):
+    for _ in range(30000):
         s += "x,"
     t = s.replace(",", "; ")
     print(len(s))
