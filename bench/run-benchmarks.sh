@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Times each program of bench/programs in Zelmar and in its peers (Lua 5.4,
-# Tcl 8.6, Python 3), side by side in one run, and prints our time and the ratios.
+# Tcl 8.6, Python 3), side by side in one run, and prints our time, the ratios
+# and each one's peak memory (max RSS in KB, from one more run under
+# /usr/bin/time). Then times a large generated script, Zelmar only, run from
+# its source and from its token file.
 # Usage: bench/run-benchmarks.sh [runs]   (default 5; the best run counts)
+# ZELMAR=path/to/zelmar picks another build than build/zelmar.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
@@ -11,13 +15,14 @@ need=()
 command -v lua5.4 >/dev/null || need+=(lua5.4)
 command -v tclsh >/dev/null || need+=(tcl)
 [ -x /usr/bin/python3 ] || need+=(python3)
+[ -x /usr/bin/time ] || need+=(time)
 if [ ${#need[@]} -gt 0 ]; then
   sudo_cmd=""; [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
   $sudo_cmd apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${need[@]}" >/dev/null
 fi
 
-zelmar="$root/build/zelmar"
-if [ ! -x "$zelmar" ]; then
+zelmar="${ZELMAR:-$root/build/zelmar}"
+if [ ! -x "$zelmar" ] && [ -z "${ZELMAR:-}" ]; then
   "$root/scripts/build-release.sh" >/dev/null
 fi
 
@@ -35,15 +40,41 @@ best_ms() {
   echo "$best"
 }
 
+# Peak memory (max RSS, KB) of one run of a command.
+peak_kb() {
+  local out
+  out=$(mktemp)
+  /usr/bin/time -f %M -o "$out" "$@" >/dev/null
+  tail -n 1 "$out"
+  rm -f "$out"
+}
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) b = 1; printf "%.2f", a / b }'; }
 
-printf "%-10s %10s %10s %10s %10s %8s %8s %8s\n" benchmark zelmar_ms lua_ms tcl_ms python_ms x_lua x_tcl x_python
+row="%-10s %10s %10s %10s %10s %8s %8s %8s %10s %10s %10s %10s\n"
+printf "$row" benchmark zelmar_ms lua_ms tcl_ms python_ms x_lua x_tcl x_python \
+  zelmar_kb lua_kb tcl_kb python_kb
 for program in "$here"/programs/*.zs; do
   name=$(basename "$program" .zs)
-  z=$(best_ms "$zelmar" "$program")
-  l=$(best_ms lua5.4 "$here/programs/$name.lua")
-  t=$(best_ms tclsh "$here/programs/$name.tcl")
-  p=$(best_ms /usr/bin/python3 "$here/programs/$name.py")
-  printf "%-10s %10s %10s %10s %10s %8s %8s %8s\n" "$name" "$z" "$l" "$t" "$p" \
-    "$(ratio "$z" "$l")" "$(ratio "$z" "$t")" "$(ratio "$z" "$p")"
+  zc=("$zelmar" "$program")
+  lc=(lua5.4 "$here/programs/$name.lua")
+  tc=(tclsh "$here/programs/$name.tcl")
+  pc=(/usr/bin/python3 "$here/programs/$name.py")
+  z=$(best_ms "${zc[@]}"); l=$(best_ms "${lc[@]}"); t=$(best_ms "${tc[@]}"); p=$(best_ms "${pc[@]}")
+  printf "$row" "$name" "$z" "$l" "$t" "$p" \
+    "$(ratio "$z" "$l")" "$(ratio "$z" "$t")" "$(ratio "$z" "$p")" \
+    "$(peak_kb "${zc[@]}")" "$(peak_kb "${lc[@]}")" "$(peak_kb "${tc[@]}")" "$(peak_kb "${pc[@]}")"
 done
+
+# A large generated script, Zelmar only: from its source, and from the token
+# file COMPILE writes of it.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+/usr/bin/python3 "$here/gen-large-script.py" "$work/large.zs"
+compile_ms=$(best_ms "$zelmar" COMPILE "$work/large.zs" "$work/large.zrt")
+echo
+echo "large generated script ($(wc -l < "$work/large.zs") lines), Zelmar only:"
+printf "%-12s %10s %10s\n" run zelmar_ms zelmar_kb
+printf "%-12s %10s %10s\n" source "$(best_ms "$zelmar" "$work/large.zs")" "$(peak_kb "$zelmar" "$work/large.zs")"
+printf "%-12s %10s %10s\n" compile "$compile_ms" "$(peak_kb "$zelmar" COMPILE "$work/large.zs" "$work/large.zrt")"
+printf "%-12s %10s %10s\n" token_file "$(best_ms "$zelmar" "$work/large.zrt")" "$(peak_kb "$zelmar" "$work/large.zrt")"
