@@ -104,9 +104,7 @@ int32_t ZelmarSetBVariable(ZelmarObject* variable, int32_t b) { return Write(var
 int32_t ZelmarSetSVariable(ZelmarObject* variable, const char* text) {
   Value* v = ValueOf(variable);
   if (!IsString(v)) return 0;
-  char* copy = CopyText(In(text).data(), In(text).size());
-  FreeText(TextOf(v));
-  TextOf(v) = copy;
+  ReplaceText(static_cast<StringData*>(v->data), CopyText(In(text).data(), In(text).size()));
   return 0;
 }
 

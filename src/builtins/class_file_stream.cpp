@@ -59,10 +59,8 @@ void StoreText(Value* v, const std::string& text) {
   if (!v->data) {
     v->data = NewRecord<StringData>();
     v->scope &= ~ScopeReference;
-  } else {
-    FreeText(TextOf(v));
   }
-  TextOf(v) = CopyText(text.data(), text.size());
+  ReplaceText(static_cast<StringData*>(v->data), CopyText(text.data(), text.size()));
 }
 
 bool IsNumberClass(const Object* cls) {

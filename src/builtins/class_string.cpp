@@ -20,7 +20,7 @@ constexpr std::size_t kMaxText = std::size_t{1} << 28;
 
 Value* Self() { return ThisOf(Classes.string); }
 
-std::string_view View(const Value* v) { return StringText(v); }
+std::string_view View(const Value* v) { return TextView(v); }
 
 // The cell of this string, made (empty) when the record has none.
 StringData* Cell(Value* self) {
@@ -35,9 +35,7 @@ StringData* Cell(Value* self) {
 
 void Store(Value* self, std::string_view text) {
   char* copy = CopyText(text.data(), text.size());
-  StringData* cell = Cell(self);
-  FreeText(cell->text);
-  cell->text = copy;
+  ReplaceText(Cell(self), copy);
 }
 
 bool Fits(std::size_t length) {
@@ -209,9 +207,7 @@ Value* AddIn() {
   if (!other) return nullptr;
   if (other->cls != Classes.string) return HandOverInPlace(SlotFAddIn, other);
   if (!Fits(View(self).size() + View(other).size())) return nullptr;
-  std::string text(View(self));
-  text.append(View(other));
-  Store(self, text);
+  AppendText(Cell(self), View(other));
   return other;
 }
 

@@ -1,6 +1,7 @@
 // value.cpp - value records: constructors, copying, assignment and release.
 #include "core/value.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/call.h"
@@ -442,6 +443,33 @@ int CopyValueInto(const void* source, void* record) {
   CallSpecial(to->cls, SlotNew, NewArgumentsRequest(), to, false, true);
   if (!ErrorPending) CallSpecial(to->cls, SlotSet, ListOf1(from), to, false, true);
   return ErrorPending ? 0 : 1;
+}
+
+void ReplaceText(StringData* cell, char* text) {
+  FreeText(cell->text);
+  cell->text = text;
+  cell->length = 0;
+  cell->capacity = 0;
+}
+
+void AppendText(StringData* cell, std::string_view more) {
+  const std::size_t have = cell->capacity ? cell->length : std::strlen(cell->text);
+  const std::size_t need = have + more.size() + 1;
+  if (need > cell->capacity) {
+    // Doubling makes a text built by n appends cost O(n) copies in all. The
+    // appended text may lie in the old block: it is copied before that goes.
+    std::size_t grown = std::max<std::size_t>({need, std::size_t(cell->capacity) * 2, 32});
+    char* block = NewTextBlock(grown);
+    std::memcpy(block, cell->text, have);
+    std::memcpy(block + have, more.data(), more.size());
+    FreeText(cell->text);
+    cell->text = block;
+    cell->capacity = static_cast<uint32_t>(grown);
+  } else {
+    std::memmove(cell->text + have, more.data(), more.size());
+  }
+  cell->length = static_cast<uint32_t>(have + more.size());
+  cell->text[cell->length] = 0;
 }
 
 }  // namespace zelmar

@@ -99,8 +99,16 @@ struct BuiltinClasses {
 };
 extern BuiltinClasses Classes;
 
-// The data block of a string value: one owned NUL-terminated text.
-struct StringData { char* text; };
+// The data block of a string value: one owned NUL-terminated text. A text
+// grown in place by appending (AppendText) keeps its length and the size of
+// its block, so that building a string step by step costs linear time; any
+// other text has capacity 0 and is measured when needed. Only ReplaceText
+// and AppendText change `text`, so the two stay true.
+struct StringData {
+  char* text;
+  uint32_t length;    // the text's length, when capacity is not 0
+  uint32_t capacity;  // the bytes of the block text points to, or 0
+};
 
 // Persistent constructors: the caller (a variable, a token, a queue, the host)
 // owns the record.
@@ -178,6 +186,18 @@ inline int64_t& QuadOf(const Value* v) { return *static_cast<int64_t*>(v->data);
 inline float& FloatOf(const Value* v) { return *static_cast<float*>(v->data); }
 inline double& DoubleOf(const Value* v) { return *static_cast<double*>(v->data); }
 inline int32_t& BoolOf(const Value* v) { return *static_cast<int32_t*>(v->data); }
-inline char*& TextOf(const Value* v) { return static_cast<StringData*>(v->data)->text; }
+inline char* TextOf(const Value* v) { return static_cast<StringData*>(v->data)->text; }
+// The text of a string value (empty without a cell), measured only when its
+// length is not kept.
+inline std::string_view TextView(const Value* v) {
+  auto* cell = static_cast<const StringData*>(v->data);
+  if (!cell || !cell->text) return {};
+  return cell->capacity ? std::string_view(cell->text, cell->length) : std::string_view(cell->text);
+}
+// Gives the cell the owned text `text` in place of its own, which is freed.
+void ReplaceText(StringData* cell, char* text);
+// Appends `more` to the cell's text in place, growing its block by doubling.
+// `more` may lie inside the cell's own text.
+void AppendText(StringData* cell, std::string_view more);
 
 }  // namespace zelmar

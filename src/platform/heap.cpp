@@ -95,6 +95,13 @@ char* CopyText(const char* text, std::size_t length) {
   return copy;
 }
 
+char* NewTextBlock(std::size_t size) {
+  char* block;
+  while (!(block = static_cast<char*>(std::malloc(size ? size : 1))))
+    if (!ShortOfMemory(size)) throw std::bad_alloc();
+  return block;
+}
+
 char* CopyText(const char* text) { return CopyText(text ? text : "", text ? std::strlen(text) : 0); }
 
 void FreeText(char* text) { std::free(text); }

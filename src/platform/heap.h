@@ -70,6 +70,8 @@ template <class T> void FreeRecord(T* record) { HeapFree(record, sizeof(T)); }
 // A heap copy of `length` bytes of `text`, NUL-terminated; release with FreeText.
 char* CopyText(const char* text, std::size_t length);
 char* CopyText(const char* text);
+// An uninitialised block of `size` bytes for a text, released with FreeText.
+char* NewTextBlock(std::size_t size);
 void FreeText(char* text);
 
 }  // namespace zelmar

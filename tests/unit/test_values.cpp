@@ -8,6 +8,7 @@
 #include "core/error.h"
 #include "core/object.h"
 #include "core/value.h"
+#include "platform/heap.h"
 
 using namespace zelmar;
 
@@ -207,4 +208,25 @@ TEST_F(ValueRecords, ConstructorsSetClassAndScope) {
     if (!c.temporary) FreeValue(c.value);
   }
   PopContext();
+}
+
+// A string built by appending grows its block in place; a text put in its
+// place starts measured again, and a string may append itself.
+TEST(StringCells, AppendGrowsInPlaceAndReplaceStartsAfresh) {
+  StringData cell{CopyText("ab"), 0, 0};
+  std::string expected = "ab";
+  for (int i = 0; i < 1000; ++i) {
+    AppendText(&cell, "xyz");
+    expected += "xyz";
+  }
+  EXPECT_EQ(std::string(cell.text), expected);
+  EXPECT_EQ(cell.length, expected.size());
+  EXPECT_GE(cell.capacity, expected.size() + 1);
+  ReplaceText(&cell, CopyText("new"));
+  EXPECT_EQ(cell.capacity, 0u);
+  AppendText(&cell, std::string_view(cell.text));  // itself, from inside its own block
+  AppendText(&cell, std::string_view(cell.text, 3));
+  EXPECT_EQ(std::string(cell.text), "newnewnew");
+  EXPECT_EQ(cell.length, 9u);
+  FreeText(cell.text);
 }
