@@ -1,6 +1,6 @@
 def main():
     s = ""
-    for _ in range(30000):
+    for _ in range(100000):
         s += "x,"
     t = s.replace(",", "; ")
     print(len(s))

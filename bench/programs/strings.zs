@@ -1,5 +1,5 @@
-'{ Each += copies the text, so the count is kept small enough for a quick run. }'
+'{ A 100,000-step concatenation, then a replace that does the work of a split and join. }'
 s = ""
-repeat (30000) { s += "x," }
+repeat (100000) { s += "x," }
 t = s:replace(",", "; ")
 output s:length, t:length, t / ";"
