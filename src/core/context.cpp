@@ -37,7 +37,7 @@ void EnterContext(Context* c, List* block, List* arguments, Object* group, Value
     c->continuesOuter = true;
   }
   if (arguments == &newArgumentsMarker) {
-    c->ownArguments = List{sizeof(Value), 0, nullptr, nullptr};
+    c->ownArguments = List{sizeof(Value), 0, nullptr, nullptr, nullptr, 0};
     c->arguments = &c->ownArguments;
   } else {
     c->arguments = arguments ? arguments : outer->arguments;

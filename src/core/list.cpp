@@ -47,6 +47,7 @@ Item* PrependItem(List* list, void* data) {
   if (list->first) list->first->prev = item; else list->last = item;
   list->first = item;
   list->count++;
+  ForgetCursor(list);
   return item;
 }
 
@@ -62,17 +63,31 @@ List* ListOf2(Value* a, Value* b) {
   return list;
 }
 
-// Walks to the index-th item from the nearer end.
+// Walks to the index-th item from the nearest of the two ends and the cursor,
+// and leaves the cursor there.
 static Item* WalkTo(const List* list, int32_t index) {
   if (index < 0 || index >= list->count) return nullptr;
-  Item* item;
-  if (index < list->count / 2) {
-    item = list->first;
-    while (index-- > 0 && item) item = item->next;
-  } else {
+  Item* item = list->first;
+  int32_t at = 0;
+  int32_t distance = index;
+  if (list->count - 1 - index < distance) {
     item = list->last;
-    for (int32_t steps = list->count - index - 1; steps > 0 && item; --steps) item = item->prev;
+    at = list->count - 1;
+    distance = at - index;
   }
+  if (list->cursor) {
+    int32_t fromCursor = index > list->cursorIndex ? index - list->cursorIndex : list->cursorIndex - index;
+    if (fromCursor < distance) {
+      item = list->cursor;
+      at = list->cursorIndex;
+    }
+  }
+  for (; at < index && item; ++at) item = item->next;
+  for (; at > index && item; --at) item = item->prev;
+  // The cursor is a reading aid, not part of the list's value.
+  auto* mutableList = const_cast<List*>(list);
+  mutableList->cursor = item;
+  mutableList->cursorIndex = index;
   return item;
 }
 
@@ -84,6 +99,7 @@ Item* RandomItem(const List* list) {
 }
 
 static void Unlink(List* list, Item* item) {
+  ForgetCursor(list);
   if (item->prev) item->prev->next = item->next; else list->first = item->next;
   if (item->next) item->next->prev = item->prev; else list->last = item->prev;
   list->count--;
@@ -109,6 +125,7 @@ Item* RemoveLast(List* list, ReleaseRoutine mode) {
 
 int ClearList(List* list, ReleaseRoutine mode) {
   list->count = 0;
+  ForgetCursor(list);
   while (Item* item = list->first) {
     list->first = item->next;
     if (list->first) list->first->prev = nullptr;
@@ -136,6 +153,7 @@ void FreeList(List* list, ReleaseRoutine mode) {
 }
 
 List* CopyList(const List* source, List* destination, Item* after, CopyRoutine mode) {
+  ForgetCursor(destination);
   for (Item* from = source->first; from; from = from->next) {
     Item* item = NewRecord<Item>();
     if (!after) {

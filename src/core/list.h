@@ -23,7 +23,16 @@ struct List {
   int32_t count;
   Item* first;
   Item* last;
+  // The item last reached by its index, and that index: reading a queue in
+  // order (q[0], q[1], ...) steps on from here instead of walking from an end,
+  // so a pass by index costs linear time. Any change that could move an item
+  // to another index forgets it (null); appending does not.
+  Item* cursor;
+  int32_t cursorIndex;
 };
+
+// Forgets a list's cursor: for code that relinks items itself.
+inline void ForgetCursor(List* list) { list->cursor = nullptr; }
 
 // What happens to item data when items are dropped: nullptr leaves it alone,
 // ReleasePlain frees it as a plain block of the list's element size, any other

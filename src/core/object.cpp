@@ -432,6 +432,7 @@ void MoveChildToFront(Object* child) {
   List* children = group->children;
   Item* node = child->childNode;
   if (children->first == node) return;
+  ForgetCursor(children);
   node->prev->next = node->next;
   if (node->next) node->next->prev = node->prev; else children->last = node->prev;
   node->prev = nullptr;

@@ -1,6 +1,8 @@
 // Lists: item walking, copying, clearing, stacks, dimensioned queues.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/dimensions.h"
 #include "core/error.h"
 #include "core/list.h"
@@ -37,6 +39,54 @@ TEST(List, ItemAtOutsideGivesNull) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(At(five, i), i);
   FreeList(empty, nullptr);
   FreeList(five, nullptr);
+}
+
+// Indexing remembers where it last stopped; every change that moves items to
+// other indexes must make it forget, or a later index reads the wrong item.
+TEST(List, IndexingStaysRightAcrossChanges) {
+  int storage[8];
+  int extra[2] = {100, 101};
+  List* list = Numbers(8, storage);
+  std::vector<int> model = {0, 1, 2, 3, 4, 5, 6, 7};
+  auto check = [&](const char* step) {
+    ASSERT_EQ(list->count, static_cast<int32_t>(model.size())) << step;
+    for (int i = 0; i < static_cast<int>(model.size()); ++i) EXPECT_EQ(At(list, i), model[i]) << step << " " << i;
+    for (int i = static_cast<int>(model.size()) - 1; i >= 0; --i) EXPECT_EQ(At(list, i), model[i]) << step << " " << i;
+  };
+  check("start");
+  At(list, 4);
+  PrependItem(list, &extra[0]);
+  model.insert(model.begin(), 100);
+  EXPECT_EQ(At(list, 4), 3);
+  check("prepend");
+  At(list, 3);
+  RemoveFirst(list, nullptr);
+  model.erase(model.begin());
+  EXPECT_EQ(At(list, 3), 3);
+  At(list, 5);
+  RemoveItem(list, ItemAt(list, 2), nullptr);
+  model.erase(model.begin() + 2);
+  EXPECT_EQ(At(list, 5), 6);
+  check("remove");
+  At(list, 6);
+  AppendItem(list, &extra[1]);
+  model.push_back(101);
+  EXPECT_EQ(At(list, 7), 101);
+  check("append");
+  At(list, 2);
+  int front[2] = {-1, -2};
+  List* source = Numbers(2, front);
+  front[0] = -1;
+  front[1] = -2;
+  CopyList(source, list, nullptr, nullptr);
+  model.insert(model.begin(), {-1, -2});
+  EXPECT_EQ(At(list, 2), model[2]);
+  check("copy");
+  FreeList(source, nullptr);
+  ClearList(list, nullptr);
+  model.clear();
+  EXPECT_EQ(ItemAt(list, 0), nullptr);
+  FreeList(list, nullptr);
 }
 
 TEST(List, CopyWithNullAfterGoesBeforeFirst) {
