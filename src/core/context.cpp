@@ -10,50 +10,12 @@ namespace zelmar {
 Context RootContext;
 Context* Current = &RootContext;
 
-namespace {
 // Marks a shared chain whose outer part was empty: no temporary is ever at this address.
-Value sentinel;
+Value ChainSentinel;
 // The address handed out as "make a new empty argument list".
-List newArgumentsMarker;
-}  // namespace
+List NewArgumentsMarker;
 
-List* NewArgumentsRequest() { return &newArgumentsMarker; }
-
-void EnterContext(Context* c, List* block, List* arguments, Object* group, Value* thisValue,
-                  bool shareTemporaries, bool newFrame) {
-  // Every field is written here: callers keep the record on their stack
-  // without clearing it first.
-  Context* outer = Current;
-  c->ownedByCaller = true;
-  c->outer = outer;
-  c->depth = outer->depth + 1;
-  if (block) {
-    c->block = block;
-    c->position = block->first;
-    c->continuesOuter = false;
-  } else {
-    c->block = outer->block;
-    c->position = outer->position;
-    c->continuesOuter = true;
-  }
-  if (arguments == &newArgumentsMarker) {
-    c->ownArguments = List{sizeof(Value), 0, nullptr, nullptr, nullptr, 0};
-    c->arguments = &c->ownArguments;
-  } else {
-    c->arguments = arguments ? arguments : outer->arguments;
-  }
-  c->group = group ? group : outer->group;
-  c->thisValue = thisValue ? thisValue : outer->thisValue;
-  if (shareTemporaries) {
-    c->temporaries = outer->temporaries;
-    c->temporariesMark = outer->temporaries ? outer->temporaries : &sentinel;
-  } else {
-    c->temporaries = nullptr;
-    c->temporariesMark = nullptr;
-  }
-  c->frame = newFrame ? c : outer->frame;
-  Current = c;
-}
+List* NewArgumentsRequest() { return &NewArgumentsMarker; }
 
 Context* PushContext(List* block, List* arguments, Object* group, Value* thisValue,
                      bool shareTemporaries, bool newFrame) {
@@ -76,8 +38,7 @@ Context* PopContext() {
   return outer;
 }
 
-// Frees the current chain's newest temporaries down to `stop` or the chain's mark.
-static void ReleaseDownTo(const Value* stop) {
+void ReleaseDownTo(const Value* stop) {
   Context* c = Current;
   while (c->temporaries && c->temporaries != stop && c->temporaries != c->temporariesMark) {
     Value* v = c->temporaries;
@@ -89,10 +50,6 @@ static void ReleaseDownTo(const Value* stop) {
     if (list && !later) FreeList(list, nullptr);
   }
 }
-
-void ReleaseTemporaries() { ReleaseDownTo(nullptr); }
-
-void ReleaseTemporariesTo(Value* mark) { ReleaseDownTo(mark); }
 
 void UnwindContexts() {
   while (Current != &RootContext) PopContext();

@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "core/list.h"
+#include "core/value.h"
 
 namespace zelmar {
 
@@ -43,14 +44,57 @@ Context* PushContext(List* block, List* arguments, Object* group, Value* thisVal
                      bool shareTemporaries, bool newFrame);
 Context* PopContext();
 // The same for a context record the caller owns (one on its stack, for calls
-// that happen all the time): no allocation, and leaving frees nothing.
-void EnterContext(Context* c, List* block, List* arguments, Object* group, Value* thisValue,
-                  bool shareTemporaries, bool newFrame);
+// that happen all the time): no allocation, and leaving frees nothing. In
+// line, so that each caller's constant arguments fold away: a loop enters one
+// for every pass.
+extern Value ChainSentinel;  // the mark of a shared chain whose outer part was empty
+extern List NewArgumentsMarker;
+inline void EnterContext(Context* c, List* block, List* arguments, Object* group, Value* thisValue,
+                         bool shareTemporaries, bool newFrame) {
+  // Every field is written here: callers keep the record on their stack
+  // without clearing it first.
+  Context* outer = Current;
+  c->ownedByCaller = true;
+  c->outer = outer;
+  c->depth = outer->depth + 1;
+  if (block) {
+    c->block = block;
+    c->position = block->first;
+    c->continuesOuter = false;
+  } else {
+    c->block = outer->block;
+    c->position = outer->position;
+    c->continuesOuter = true;
+  }
+  if (arguments == &NewArgumentsMarker) {
+    c->ownArguments = List{sizeof(Value), 0, nullptr, nullptr, nullptr, 0};
+    c->arguments = &c->ownArguments;
+  } else {
+    c->arguments = arguments ? arguments : outer->arguments;
+  }
+  c->group = group ? group : outer->group;
+  c->thisValue = thisValue ? thisValue : outer->thisValue;
+  if (shareTemporaries) {
+    c->temporaries = outer->temporaries;
+    c->temporariesMark = outer->temporaries ? outer->temporaries : &ChainSentinel;
+  } else {
+    c->temporaries = nullptr;
+    c->temporariesMark = nullptr;
+  }
+  c->frame = newFrame ? c : outer->frame;
+  Current = c;
+}
 // Leaves the current context like PopContext.
 inline void LeaveContext() { PopContext(); }
-void ReleaseTemporaries();
-// Releases the current chain's temporaries made since its head was `mark`.
-void ReleaseTemporariesTo(Value* mark);
+// Frees the current chain's newest temporaries down to `stop` or the chain's
+// mark; the two below ask first, in line, whether there is any.
+void ReleaseDownTo(const Value* stop);
+inline void ReleaseTemporariesTo(Value* mark) {
+  Value* newest = Current->temporaries;
+  if (newest && newest != mark && newest != Current->temporariesMark) ReleaseDownTo(mark);
+}
+// Releases the current chain's own temporaries.
+inline void ReleaseTemporaries() { ReleaseTemporariesTo(nullptr); }
 void UnwindContexts();
 
 // True while an exception (memory ran out, see SurviveShortage) unwinds the

@@ -300,17 +300,9 @@ Object* CreateAlias(Name* name, Object* target, Object* parent) {
   return alias;
 }
 
-Object* FindObjectByName(Object* group, const Name* name) {
-  GroupPayload* payload = group->group();
-  if (payload->index) {
-    auto it = payload->index->entries.find(name);
-    return it == payload->index->entries.end() ? nullptr : it->second.first;
-  }
-  for (Item* item = payload->children->first; item; item = item->next) {
-    auto* child = static_cast<Object*>(item->data);
-    if (child->name == name) return child;
-  }
-  return nullptr;
+Object* FindIndexedObject(GroupPayload* payload, const Name* name) {
+  auto it = payload->index->entries.find(name);
+  return it == payload->index->entries.end() ? nullptr : it->second.first;
 }
 
 Object* FindObject(Object* group, std::string_view name) {

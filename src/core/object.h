@@ -134,7 +134,18 @@ Object* CreateVirtualTable(int32_t extraBytes);
 
 // The first child of `group` named exactly `name`, or null.
 Object* FindObject(Object* group, std::string_view name);
-Object* FindObjectByName(Object* group, const Name* name);
+// Small groups are scanned here, in line: most lookups are in a call's local
+// group or a small class. A grown group asks its index.
+Object* FindIndexedObject(GroupPayload* payload, const Name* name);
+inline Object* FindObjectByName(Object* group, const Name* name) {
+  GroupPayload* payload = group->group();
+  if (payload->index) return FindIndexedObject(payload, name);
+  for (Item* item = payload->children->first; item; item = item->next) {
+    auto* child = static_cast<Object*>(item->data);
+    if (child->name == name) return child;
+  }
+  return nullptr;
+}
 void FreeObject(Object* object);
 // Whether `object` is `group` or lies somewhere inside it (null: false).
 bool IsInside(const Object* object, const Object* group);

@@ -63,16 +63,10 @@ Value* Juxtapose(Value* v, Value* operand) {
   return v ? OperateValue(OpMul, v, operand) : operand;
 }
 
-// The object a Name token names, defined when missing, searched outward.
-Object* ResolveName(Token* t, Value** thisValue, bool* justDefined) {
-  return ResolvePath(Current->group, DefineMissing | SearchOutward, t->name, nullptr, thisValue,
-                     true, justDefined);
-}
-
 Value* NameToken(Token* t, Value* v) {
   Value* thisValue = nullptr;
   bool justDefined = false;
-  Object* o = ResolveName(t, &thisValue, &justDefined);
+  Object* o = ResolveName(t->name, &thisValue, &justDefined);
   if (!o) return nullptr;
   Value* operand = ValueOfObject(o, thisValue, justDefined);
   if (!operand) return nullptr;
@@ -188,7 +182,7 @@ Value* RightOperand(int32_t bound, Value* left, bool& pinned) {
   if (t->kind == TokenKind::Literal) return t->literal;
   Value* thisValue = nullptr;
   bool justDefined = false;
-  Object* o = ResolveName(t, &thisValue, &justDefined);
+  Object* o = ResolveName(t->name, &thisValue, &justDefined);
   if (!o) return nullptr;
   if (o->isVariable()) {
     Value* w = o->variable()->value;

@@ -19,15 +19,17 @@ namespace {
 struct Segment {
   std::string_view text;
   const Name* name = nullptr;
-  std::string computed;  // holds a computed text ("item_7", a string value)
+  // Holds a computed text ("item_7", a string value). One text serves every
+  // segment of a path: each is done with before the next is read.
+  std::string* computed = nullptr;
   Object* found = nullptr;
   bool lookUp = false;  // a name to search for, not a child number or pointer
   bool searched = false;  // the searches are done: `found` is their answer
 };
 
 void SetComputed(Segment& s, std::string text) {
-  s.computed = std::move(text);
-  s.text = s.computed;
+  *s.computed = std::move(text);
+  s.text = *s.computed;
   s.name = LookupName(s.text);
 }
 
@@ -80,25 +82,20 @@ Object* FindInContexts(const Name* name) {
   return nullptr;
 }
 
-Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, Value** thisOut,
-                    bool raise, bool* justDefined) {
-  Object* s = start;
-  Value* x = thisValue;
-  if (justDefined) *justDefined = false;
-  // The common path is one name: looked up once here, and done when no
-  // control token carries the path on.
-  Object* firstFound = nullptr;
-  if (firstName) {
-    firstFound = FindObjectByName(s, firstName);
-    if (!firstFound && (mode & SearchOutward) && s == Current->group) firstFound = SearchOutwardFrom(firstName);
-    Token* next = PeekToken();
-    if (firstFound && (!next || next->kind != TokenKind::Control)) {
-      if (thisOut) *thisOut = x;
-      return firstFound;
-    }
-  }
+// Whether the token after a path's segment carries the path on.
+static bool PathGoesOn() {
+  Token* next = PeekToken();
+  return next && next->kind == TokenKind::Control;
+}
+
+// The rest of a path whose first segment (firstName, when given) was looked
+// up already: firstFound is that search's answer.
+static Object* FollowPath(Object* s, int mode, Name* firstName, Object* firstFound, Value* x,
+                          Value** thisOut, bool raise, bool* justDefined) {
+  std::string computed;
   for (bool first = true;; first = false) {
     Segment seg;
+    seg.computed = &computed;
     if (first && firstName) {
       seg.name = firstName;
       seg.text = firstName->view();
@@ -194,6 +191,35 @@ Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, 
     if (thisOut) *thisOut = x;
     return o;
   }
+}
+
+Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, Value** thisOut,
+                    bool raise, bool* justDefined) {
+  if (justDefined) *justDefined = false;
+  // The common path is one name: looked up once here, and done when no
+  // control token carries the path on.
+  Object* firstFound = nullptr;
+  if (firstName) {
+    firstFound = FindObjectByName(start, firstName);
+    if (!firstFound && (mode & SearchOutward) && start == Current->group)
+      firstFound = SearchOutwardFrom(firstName);
+    if (firstFound && !PathGoesOn()) {
+      if (thisOut) *thisOut = thisValue;
+      return firstFound;
+    }
+  }
+  return FollowPath(start, mode, firstName, firstFound, thisValue, thisOut, raise, justDefined);
+}
+
+Object* ResolveNameSlow(Name* name, Object* found, Value** thisOut, bool* justDefined) {
+  *justDefined = false;
+  *thisOut = nullptr;
+  if (!found) {
+    found = SearchOutwardFrom(name);
+    if (found && !PathGoesOn()) return found;
+  }
+  return FollowPath(Current->group, DefineMissing | SearchOutward, name, found, nullptr, thisOut,
+                    true, justDefined);
 }
 
 Value* PathControl(ControlCode code, Value* v) {

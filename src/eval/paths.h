@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "core/context.h"
 #include "core/object.h"
 #include "core/token.h"
 #include "core/value.h"
@@ -16,6 +17,22 @@ enum PathMode : int { DefineMissing = 1, SearchOutward = 2 };
 // object is an error; without, null comes back silently.
 Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, Value** thisOut,
                     bool raise, bool* justDefined);
+// ResolvePath(Current->group, DefineMissing | SearchOutward, name, null, ...)
+// for a name token, the most frequent lookup of all: a name found in the
+// current group and not carried on by a control token ends here, in line.
+Object* ResolveNameSlow(Name* name, Object* found, Value** thisOut, bool* justDefined);
+inline Object* ResolveName(Name* name, Value** thisOut, bool* justDefined) {
+  Object* o = FindObjectByName(Current->group, name);
+  if (o) {
+    Item* next = Current->position;
+    if (!next || static_cast<Token*>(next->data)->kind != TokenKind::Control) {
+      *thisOut = nullptr;
+      *justDefined = false;
+      return o;
+    }
+  }
+  return ResolveNameSlow(name, o, thisOut, justDefined);
+}
 // Searches the groups of the enclosing contexts inside the running function.
 Object* FindInContexts(const Name* name);
 // A path control token (or Dot, DoubleColon, Ellipsis) met in an expression

@@ -4,7 +4,6 @@
 #include <pthread.h>
 
 #include <cstddef>
-#include <cstdint>
 
 namespace zelmar {
 
@@ -14,30 +13,19 @@ namespace {
 // check (a native routine, the error path, a sanitizer's own frames).
 constexpr std::size_t kMargin = 256 * 1024;
 
-uintptr_t FindLimit() {
+}  // namespace
+
+thread_local uintptr_t StackLimit [[gnu::tls_model("initial-exec")]] = 0;
+
+uintptr_t FindStackLimit() {
   pthread_attr_t attr;
-  if (pthread_getattr_np(pthread_self(), &attr) != 0) return 0;
+  if (pthread_getattr_np(pthread_self(), &attr) != 0) return 1;
   void* base = nullptr;
   std::size_t size = 0;
   pthread_attr_getstack(&attr, &base, &size);
   pthread_attr_destroy(&attr);
-  if (!base || size <= 2 * kMargin) return 0;
+  if (!base || size <= 2 * kMargin) return 1;
   return reinterpret_cast<uintptr_t>(base) + kMargin;  // stacks grow down
-}
-
-// Found on the first check of each thread; 1 stands for "no known limit".
-thread_local uintptr_t limit = 0;
-
-}  // namespace
-
-bool StackNearlyExhausted() {
-  char marker;
-  auto here = reinterpret_cast<uintptr_t>(&marker);
-  if (__builtin_expect(limit == 0, 0)) {
-    limit = FindLimit();
-    if (!limit) limit = 1;
-  }
-  return here < limit;
 }
 
 }  // namespace zelmar
