@@ -138,6 +138,17 @@ List* ReadArguments(List* tokens) {
       ReadToken();
       if (IsSeparator(t, SeparatorCode::StatementEnd)) continue;
     }
+    // A lone literal (most list elements and many arguments) is its own value.
+    if (Item* at = Current->position) {
+      auto* first = static_cast<Token*>(at->data);
+      Item* after = at->next;
+      if (first->kind == TokenKind::Literal &&
+          (!after || static_cast<Token*>(after->data)->kind == TokenKind::Separator)) {
+        Current->position = after;
+        AppendItem(q, first->literal);
+        continue;
+      }
+    }
     Value* v = Evaluate(0);
     if (ErrorPending) {
       RaiseError("");

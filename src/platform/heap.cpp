@@ -32,7 +32,9 @@ constexpr std::size_t kSlabSize = 64 * 1024;
 
 // Slabs are cut from 2 MB arenas aligned to 2 MB and offered to the kernel for
 // transparent huge pages, so that the records of a large text cost a few page
-// faults rather than one per 4 KB. Without an arena a slab comes from calloc.
+// faults rather than one per 4 KB. The first arena is kept in small pages: it
+// serves every run, and most runs use a small part of it, which a huge page
+// would make resident whole. Without an arena a slab comes from calloc.
 constexpr std::size_t kArenaSize = std::size_t(2) << 20;
 char* arenaNext = nullptr;
 std::size_t arenaLeft = 0;
@@ -45,7 +47,9 @@ char* MapArena() {
   if (aligned > start) munmap(mapped, aligned - start);
   if (uintptr_t tail = start + 2 * kArenaSize - (aligned + kArenaSize))
     munmap(reinterpret_cast<void*>(aligned + kArenaSize), tail);
-  madvise(reinterpret_cast<void*>(aligned), kArenaSize, MADV_HUGEPAGE);
+  static bool first = true;
+  madvise(reinterpret_cast<void*>(aligned), kArenaSize, first ? MADV_NOHUGEPAGE : MADV_HUGEPAGE);
+  first = false;
   return reinterpret_cast<char*>(aligned);
 }
 

@@ -10,7 +10,9 @@ namespace heap_pool {
 // once freed, on the free list of their size class. Sanitizer builds define
 // ZELMAR_NO_POOL so that every block goes straight to malloc and a use after free
 // or a leak is seen by the tools.
-constexpr std::size_t kGrain = 16;
+// 8, so that a queue's item (three pointers) takes 24 bytes, not 32: a queue
+// of a hundred thousand values then needs 0.8 MB less.
+constexpr std::size_t kGrain = 8;
 constexpr std::size_t kPooledMax = 320;  // a group's payload (its 36 slots) fits
 constexpr std::size_t kClasses = kPooledMax / kGrain;
 
