@@ -147,6 +147,14 @@ inline Object* FindObjectByName(Object* group, const Name* name) {
   return nullptr;
 }
 void FreeObject(Object* object);
+// Gives a live object a new identity, as if it were freed and made anew in
+// its place: values that named it name nothing now. False, with nothing
+// changed, when its generation would wrap: then it must really be freed.
+inline bool RenewGeneration(Object* object) {
+  if (object->generation + 2 == 0) return false;  // its free would retire the record
+  ++object->generation;
+  return true;
+}
 // Whether `object` is `group` or lies somewhere inside it (null: false).
 bool IsInside(const Object* object, const Object* group);
 // Whether the variable `owner` (or null) lives somewhere inside `group`.

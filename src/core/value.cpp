@@ -81,6 +81,15 @@ void StopSharing(Value* reference) {
   UnpinValue(before);
 }
 
+void ClearReference(Value* reference) {
+  // In the order FreeValueRecord lets go of them: the class, then the target.
+  SetValueClass(reference, Classes.variant);
+  reference->scope = ScopeReference;
+  reference->data = nullptr;
+  reference->objectGeneration = 0;
+  StopSharing(reference);
+}
+
 void ShareInto(Value* reference, Value* source) {
   Value* owner = (source->scope & ScopeReference) ? source->target : source;
   // A reference aimed at itself shares nothing and must not keep itself.

@@ -77,6 +77,9 @@ inline void UnpinValue(Value* v) {
 void ShareInto(Value* reference, Value* source);
 // Lets go of the record a reference shared data with.
 void StopSharing(Value* reference);
+// Makes a reference record share nothing, as a new one would before
+// ShareInto: it lets go of its class (an unassigned variant) and its target.
+void ClearReference(Value* reference);
 // Whether v shares data that no record of its own keeps alive (a function's
 // body lent as a block, an argument queue seen as a queue): a reference to it
 // could outlive the data, so it holds a copy instead. Values naming an object

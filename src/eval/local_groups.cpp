@@ -19,6 +19,29 @@ bool IsSuperAlias(const Object* o, const Object* f) {
   return o->name == kSuper && f->parent && o->link == f->parent->primary();
 }
 
+// The `this` variable of the call a spare served last, kept for the next
+// call with a this value: the first child, a variable named this holding a
+// reference record that nothing pins. Making and freeing it was a fifth of
+// the cost of a method call.
+bool IsKeptThis(const Object* o) {
+  if (o->name != kThis || !o->isVariable()) return false;
+  const Value* v = o->variable()->value;
+  return v && (v->scope & ScopeReference) && !v->pins && !v->freeLater && !v->owner;
+}
+
+Object* FirstChild(Object* group) {
+  Item* first = group->group()->children->first;
+  return first ? static_cast<Object*>(first->data) : nullptr;
+}
+
+// Lets the kept `this` go of its value, as freeing it would, and gives it a
+// new identity; false when it must be freed instead.
+bool KeepThis(Object* o) {
+  if (!IsKeptThis(o) || !RenewGeneration(o)) return false;
+  ClearReference(o->variable()->value);
+  return true;
+}
+
 // A spare is what a fresh local group of f would be: f's name, the self
 // alias and, when f has a parent, the super alias standing for it. A function
 // reached through an alias of another name or parent finds spares of the
@@ -27,6 +50,7 @@ bool FitsAsSpare(Object* f, Object* local) {
   GroupPayload* group = local->group();
   if (local->name != f->name || group->index) return false;
   Item* first = group->children->first;
+  if (first && IsKeptThis(static_cast<Object*>(first->data))) first = first->next;
   if (!first || !IsSelfAlias(static_cast<Object*>(first->data), local)) return false;
   Item* second = first->next;
   if (!f->parent) return !second;
@@ -51,7 +75,11 @@ Object* TakeLocalGroup(Object* f, Value* x) {
     else FreeObject(spare);
   }
   if (!local) local = MakeLocalGroup(f);
-  if (x) MoveChildToFront(CreateVariable(RetainName(kThis), CreateReferenceValue(x), local));
+  Object* kept = FirstChild(local);
+  if (kept && !IsKeptThis(kept)) kept = nullptr;
+  if (x && kept) ShareInto(kept->variable()->value, x);
+  else if (x) MoveChildToFront(CreateVariable(RetainName(kThis), CreateReferenceValue(x), local));
+  else if (kept) FreeObject(kept);
   return local;
 }
 
@@ -62,13 +90,15 @@ void GiveBackLocalGroup(Object* f, Object* local) {
     return;
   }
   // The call's own objects go in children order, as when the group is freed;
-  // the first self and super aliases stay.
+  // the first self and super aliases stay, and a `this` in front.
   Object* selfAlias = nullptr;
   Object* superAlias = nullptr;
+  Object* first = FirstChild(local);
+  Object* keptThis = first && KeepThis(first) ? first : nullptr;
   Item* item = local->group()->children->first;
   while (item) {
     auto* child = static_cast<Object*>(item->data);
-    if (child == selfAlias || child == superAlias) {
+    if (child == selfAlias || child == superAlias || child == keptThis) {
       item = item->next;
     } else if (!selfAlias && IsSelfAlias(child, local)) {
       selfAlias = child;
