@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/name_table.h"
 #include "core/special.h"
 #include "core/token.h"
 #include "core/value.h"
@@ -22,11 +23,8 @@ Roots Root;
 // so FindObject stays constant-time and removal rescans only when a duplicate
 // of the removed first child remains.
 struct GroupIndex {
-  struct Entry {
-    Object* first;
-    uint32_t count;
-  };
-  std::unordered_map<const Name*, Entry> entries;
+  NameTable entries;
+  explicit GroupIndex(std::size_t expected) : entries(expected) {}
 };
 
 namespace {
@@ -120,31 +118,30 @@ void FreeObjectRecord(Object* object) {
 }
 
 void IndexAdd(GroupIndex* index, Object* child) {
-  auto [it, fresh] = index->entries.try_emplace(child->name, GroupIndex::Entry{child, 0});
-  it->second.count++;
-  (void)fresh;
+  NameTable::Slot& entry = index->entries.Insert(child->name);
+  if (!entry.first) entry.first = child;
+  entry.count++;
 }
 
 void BuildIndex(GroupPayload* group) {
-  group->index = new GroupIndex;
-  group->index->entries.reserve(static_cast<std::size_t>(group->children->count) * 2);
+  group->index = new GroupIndex(static_cast<std::size_t>(group->children->count));
   for (Item* item = group->children->first; item; item = item->next)
     IndexAdd(group->index, static_cast<Object*>(item->data));
 }
 
 // Forgets `child` before it leaves the children list.
 void IndexRemove(GroupIndex* index, Object* child) {
-  auto it = index->entries.find(child->name);
-  if (it == index->entries.end()) return;
-  if (--it->second.count == 0) {
-    index->entries.erase(it);
+  NameTable::Slot* entry = index->entries.Find(child->name);
+  if (!entry) return;
+  if (--entry->count == 0) {
+    index->entries.Erase(entry);
     return;
   }
-  if (it->second.first != child) return;
+  if (entry->first != child) return;
   for (Item* item = child->childNode->next; item; item = item->next) {
     auto* next = static_cast<Object*>(item->data);
     if (next->name == child->name) {
-      it->second.first = next;
+      entry->first = next;
       return;
     }
   }
@@ -301,8 +298,8 @@ Object* CreateAlias(Name* name, Object* target, Object* parent) {
 }
 
 Object* FindIndexedObject(GroupPayload* payload, const Name* name) {
-  auto it = payload->index->entries.find(name);
-  return it == payload->index->entries.end() ? nullptr : it->second.first;
+  NameTable::Slot* entry = payload->index->entries.Find(name);
+  return entry ? entry->first : nullptr;
 }
 
 Object* FindObject(Object* group, std::string_view name) {
@@ -401,15 +398,16 @@ void RenameObject(Object* object, std::string_view name) {
   object->name = renamed;
   if (index) {
     // The first child of that name is the earliest in children order.
-    auto it = index->entries.find(renamed);
-    if (it == index->entries.end()) {
-      index->entries.emplace(renamed, GroupIndex::Entry{object, 1});
+    NameTable::Slot& entry = index->entries.Insert(renamed);
+    if (!entry.first) {
+      entry.first = object;
+      entry.count = 1;
     } else {
-      it->second.count++;
+      entry.count++;
       for (Item* item = parent->group()->children->first; item; item = item->next) {
         auto* child = static_cast<Object*>(item->data);
         if (child->name == renamed) {
-          it->second.first = child;
+          entry.first = child;
           break;
         }
       }
