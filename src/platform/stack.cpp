@@ -15,7 +15,7 @@ constexpr std::size_t kMargin = 256 * 1024;
 
 }  // namespace
 
-thread_local uintptr_t StackLimit [[gnu::tls_model("initial-exec")]] = 0;
+constinit thread_local uintptr_t StackLimit [[gnu::tls_model("initial-exec")]] = 0;
 
 uintptr_t FindStackLimit() {
   pthread_attr_t attr;

@@ -8,7 +8,7 @@ namespace zelmar {
 // evaluator stops nesting: its end plus a safety margin. 0 until the thread's
 // first check finds it; 1 when the bounds cannot be read. Initial-exec, so
 // that the check on every expression costs a load, not a call.
-extern thread_local uintptr_t StackLimit [[gnu::tls_model("initial-exec")]];
+extern constinit thread_local uintptr_t StackLimit [[gnu::tls_model("initial-exec")]];
 uintptr_t FindStackLimit();
 
 // True when the calling thread's stack is within a safety margin of its end;
