@@ -38,8 +38,53 @@ Value* ControlOperand() {
   return ErrorPending ? nullptr : v;
 }
 
+namespace {
+
+// The integer a lone operand token stands for: an integer literal, or the
+// name of an integer variable found in the current group. Null for anything
+// else, which the full evaluation handles (it may define the name, call a
+// function, or follow a path).
+const Value* IntegerOperand(const Token* t) {
+  const Value* v = nullptr;
+  if (t->kind == TokenKind::Literal) {
+    v = t->literal;
+  } else if (t->kind == TokenKind::Name) {
+    Object* o = FindObjectByName(Current->group, t->name);
+    if (o && o->isVariable()) v = o->variable()->value;
+  }
+  return v && v->cls == Classes.integer && v->data ? v : nullptr;
+}
+
+// The commonest condition, two integers compared, as in (i < 1000) or
+// (n == m): its truth without a boolean temporary made and dropped. Exactly
+// what the full evaluation would give, or -1 when the condition is of any
+// other form.
+int IntegerComparison(const List* list) {
+  Item* left = list->first;
+  Item* op = left ? left->next : nullptr;
+  Item* right = op ? op->next : nullptr;
+  if (!right || (right->next && !IsSeparator(static_cast<Token*>(right->next->data), SeparatorCode::ListEnd)))
+    return -1;
+  auto* o = static_cast<Token*>(op->data);
+  if (o->kind != TokenKind::Operator) return -1;
+  const Value* a = IntegerOperand(static_cast<Token*>(left->data));
+  const Value* b = a ? IntegerOperand(static_cast<Token*>(right->data)) : nullptr;
+  bool truth;
+  if (!b || !CompareIntegers(o->code, IntOf(a), IntOf(b), &truth)) return -1;
+  return truth;
+}
+
+}  // namespace
+
 // The truth of the next control operand: 1, 0, or -1 with an error pending.
 int Condition() {
+  if (Token* t = PeekToken(); IsBracket(t, BracketIndex::Paren)) {
+    int fast = IntegerComparison(t->bracket->list);
+    if (fast >= 0) {
+      ReadToken();
+      return fast;
+    }
+  }
   Value* c = ControlOperand();
   if (!c) return -1;
   int32_t truth = Truth(c);

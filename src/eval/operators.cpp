@@ -264,6 +264,18 @@ Value* IntegerOperation(int op, Value* left, Value* right) {
 
 }  // namespace
 
+bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth) {
+  switch (op) {
+    case OpEq: *truth = a == b; return IsOwn(SlotEq);
+    case OpUnequal: *truth = a != b; return IsOwn(SlotEq);
+    case OpLess: *truth = a < b; return IsOwn(SlotLe);
+    case OpGreater: *truth = a > b; return IsOwn(SlotGr);
+    case OpLessEq: *truth = a <= b; return IsOwn(SlotLe) && IsOwn(SlotEq);
+    case OpGreaterEq: *truth = a >= b; return IsOwn(SlotGr) && IsOwn(SlotEq);
+    default: return false;
+  }
+}
+
 void RememberIntegerMethods() {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     Object* m = Classes.integer->group()->slots[slot];

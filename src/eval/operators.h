@@ -9,6 +9,10 @@ struct Value;
 // Applies operator `op` (an OperatorTable index) to a left and a right value,
 // either of which may be null. Gives the result, or null with an error pending.
 Value* OperateValue(int op, Value* left, Value* right);
+// The truth of comparison `op` between two integers, computed as the integer
+// class's own methods compute it; false when op is no comparison or a method
+// it needs was replaced (then OperateValue must call it).
+bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth);
 // Notes the integer class's own methods, once its table is read (start-up).
 void RememberIntegerMethods();
 

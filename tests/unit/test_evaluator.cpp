@@ -38,6 +38,10 @@ TEST(Evaluator, ReplacedIntegerMethodsAreCalled) {
   EXPECT_EQ(RunI("1 + 2"), 100);
   EXPECT_EQ(RunI("5 < 2"), 1);
   EXPECT_EQ(RunI("5 <= 2"), 1);
+  // Conditions too, of literals and of variables.
+  EXPECT_EQ(RunI("if (5 < 2) { 7 } else { 8 }"), 7);
+  EXPECT_EQ(RunI("a = 5\r\nb = 2\r\nif (a < b) { 7 } else { 8 }"), 7);
+  EXPECT_EQ(RunI("n = 0\r\nwhile (n < 0) { n += 1; if (n == 3) { break } }\r\nn"), 3);
   // Put the class back as start-up made it.
   RunI("delete std\\integer\\_add, std\\integer\\_le");
   CreateFunction("_add", ownAdd, Classes.integer);
@@ -45,6 +49,8 @@ TEST(Evaluator, ReplacedIntegerMethodsAreCalled) {
   RememberIntegerMethods();
   EXPECT_EQ(RunI("1 + 2"), 3);
   EXPECT_EQ(RunI("5 < 2"), 0);
+  EXPECT_EQ(RunI("if (a < b) { 7 } else { 8 }"), 8);
+  RunI("delete a, b, n");
   ReleaseTemporaries();
 }
 
