@@ -40,21 +40,6 @@ Value* ControlOperand() {
 
 namespace {
 
-// The integer a lone operand token stands for: an integer literal, or the
-// name of an integer variable found in the current group. Null for anything
-// else, which the full evaluation handles (it may define the name, call a
-// function, or follow a path).
-const Value* IntegerOperand(const Token* t) {
-  const Value* v = nullptr;
-  if (t->kind == TokenKind::Literal) {
-    v = t->literal;
-  } else if (t->kind == TokenKind::Name) {
-    Object* o = FindObjectByName(Current->group, t->name);
-    if (o && o->isVariable()) v = o->variable()->value;
-  }
-  return v && v->cls == Classes.integer && v->data ? v : nullptr;
-}
-
 // The commonest condition, two integers compared, as in (i < 1000) or
 // (n == m): its truth without a boolean temporary made and dropped. Exactly
 // what the full evaluation would give, or -1 when the condition is of any

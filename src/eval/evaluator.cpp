@@ -256,6 +256,39 @@ Value* Evaluate(int32_t bound) {
   return bound > 0 ? nullptr : VoidValue();
 }
 
+const Value* IntegerOperand(const Token* t) {
+  const Value* v = nullptr;
+  if (t->kind == TokenKind::Literal) {
+    v = t->literal;
+  } else if (t->kind == TokenKind::Name) {
+    Object* o = LookUpName(t->name);
+    if (o && o->isVariable()) v = o->variable()->value;
+  }
+  return v && v->cls == Classes.integer && v->data ? v : nullptr;
+}
+
+// A statement that changes an integer variable by an integer (i += 1,
+// n = m), the commonest statement of a loop: done here exactly as the full
+// evaluation would do it, without its frame. Gives the statement's value
+// (the right operand, as the assigning methods give), or null, with nothing
+// read, for a statement of any other form.
+// Out of line: the statements of other forms pay only ExecuteBlock's test of
+// the second token.
+[[gnu::noinline]] static Value* IntegerStatement(Item* left, Item* op) {
+  Item* right = op->next;
+  if (!right) return nullptr;
+  Item* after = right->next;
+  auto* o = static_cast<Token*>(op->data);
+  if (after && static_cast<Token*>(after->data)->kind != TokenKind::Separator) return nullptr;
+  const Value* target = IntegerOperand(static_cast<Token*>(left->data));
+  if (!target || static_cast<Token*>(left->data)->kind != TokenKind::Name) return nullptr;
+  const Value* by = IntegerOperand(static_cast<Token*>(right->data));
+  if (!by || !AssignInteger(o->code, const_cast<Value*>(target), IntOf(by))) return nullptr;
+  if (after && IsSeparator(static_cast<Token*>(after->data), SeparatorCode::StatementEnd)) after = after->next;
+  Current->position = after;
+  return const_cast<Value*>(by);
+}
+
 // A Comma left at statement level ends the statement like a line break would;
 // otherwise the statement loops could never move past it.
 static void SkipStatementComma() {
@@ -265,7 +298,11 @@ static void SkipStatementComma() {
 Value* ExecuteBlock() {
   if (!Current->block->first) return VoidValue();
   for (;;) {
-    Value* v = Evaluate(0);
+    Value* v = nullptr;
+    Item* at = Current->position;
+    if (at && at->next && static_cast<Token*>(at->next->data)->kind == TokenKind::Operator)
+      v = IntegerStatement(at, at->next);
+    if (!v) v = Evaluate(0);
     if (ErrorPending) return nullptr;
     if (BreakCount) return v;
     SkipStatementComma();

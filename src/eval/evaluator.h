@@ -51,6 +51,12 @@ inline void CountLoopLeft() {
   if (BreakCount > 0) BreakCount--;
 }
 
+// The integer value a lone operand token stands for: an integer literal, or
+// the name of a variable holding an integer, found as the full evaluation
+// finds it. Null for anything else, which the full evaluation handles (it
+// may define the name, call a function or follow a path).
+const Value* IntegerOperand(const Token* t);
+
 // Raises the guard's error when nesting has used up the native stack.
 bool NestingTooDeep();
 

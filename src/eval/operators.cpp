@@ -254,15 +254,26 @@ Value* IntegerOperation(int op, Value* left, Value* right) {
     case OpLessEq: return IsOwn(SlotLe) && IsOwn(SlotEq) ? PushBValue(a <= b) : nullptr;
     case OpGreaterEq: return IsOwn(SlotGr) && IsOwn(SlotEq) ? PushBValue(a >= b) : nullptr;
     // The assigning forms give their argument, as the methods do.
-    case OpAssign: return IsOwn(SlotSet) ? (IntOf(left) = b, right) : nullptr;
-    case OpAddIn: return IsOwn(SlotAddIn) ? (IntOf(left) = Wrapped(int64_t{a} + b), right) : nullptr;
-    case OpSubIn: return IsOwn(SlotSubIn) ? (IntOf(left) = Wrapped(int64_t{a} - b), right) : nullptr;
-    case OpMulIn: return IsOwn(SlotMulIn) ? (IntOf(left) = Wrapped(int64_t{a} * b), right) : nullptr;
+    case OpAssign:
+    case OpAddIn:
+    case OpSubIn:
+    case OpMulIn: return AssignInteger(op, left, b) ? right : nullptr;
     default: return nullptr;
   }
 }
 
 }  // namespace
+
+bool AssignInteger(int op, Value* target, int32_t b) {
+  int32_t a = IntOf(target);
+  switch (op) {
+    case OpAssign: return IsOwn(SlotSet) && (IntOf(target) = b, true);
+    case OpAddIn: return IsOwn(SlotAddIn) && (IntOf(target) = Wrapped(int64_t{a} + b), true);
+    case OpSubIn: return IsOwn(SlotSubIn) && (IntOf(target) = Wrapped(int64_t{a} - b), true);
+    case OpMulIn: return IsOwn(SlotMulIn) && (IntOf(target) = Wrapped(int64_t{a} * b), true);
+    default: return false;
+  }
+}
 
 bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth) {
   switch (op) {

@@ -9,6 +9,10 @@ struct Value;
 // Applies operator `op` (an OperatorTable index) to a left and a right value,
 // either of which may be null. Gives the result, or null with an error pending.
 Value* OperateValue(int op, Value* left, Value* right);
+// Applies an assigning operator (=, +=, -=, *=) to an integer value with an
+// integer, as the integer class's own methods do; false, with nothing
+// changed, when op is another or the method it needs was replaced.
+bool AssignInteger(int op, Value* target, int32_t b);
 // The truth of comparison `op` between two integers, computed as the integer
 // class's own methods compute it; false when op is no comparison or a method
 // it needs was replaced (then OperateValue must call it).

@@ -211,6 +211,11 @@ Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, 
   return FollowPath(start, mode, firstName, firstFound, thisValue, thisOut, raise, justDefined);
 }
 
+Object* LookUpName(const Name* name) {
+  if (Object* o = FindObjectByName(Current->group, name)) return o;
+  return SearchOutwardFrom(name);
+}
+
 Object* ResolveNameSlow(Name* name, Object* found, Value** thisOut, bool* justDefined) {
   *justDefined = false;
   *thisOut = nullptr;

@@ -33,6 +33,10 @@ inline Object* ResolveName(Name* name, Value** thisOut, bool* justDefined) {
   }
   return ResolveNameSlow(name, o, thisOut, justDefined);
 }
+// The object a name token followed by no path control names, as ResolveName
+// finds it (the current group, then the outward search), but never defined:
+// null when there is none.
+Object* LookUpName(const Name* name);
 // Searches the groups of the enclosing contexts inside the running function.
 Object* FindInContexts(const Name* name);
 // A path control token (or Dot, DoubleColon, Ellipsis) met in an expression

@@ -54,6 +54,27 @@ TEST(Evaluator, ReplacedIntegerMethodsAreCalled) {
   ReleaseTemporaries();
 }
 
+// A statement that changes an integer variable by an integer gives its right
+// operand, like the assigning methods; a replaced method is called instead.
+TEST(Evaluator, IntegerStatementsFollowTheClass) {
+  EXPECT_EQ(RunI("f() { x = 5; x += 2 }\r\nf()"), 2);
+  EXPECT_EQ(RunI("i = 0\r\ns = 0\r\nwhile (i < 10) { i += 1; s += i }\r\ns"), 55);
+  EXPECT_EQ(RunI("m = 7\r\nrepeat (3) { m *= 2; m -= 1 }\r\nm"), 49);
+  GroupPayload* integer = Classes.integer->group();
+  NativeRoutine ownAddIn = integer->slots[SlotAddIn]->function()->entry;
+  RunI("delete std\\integer\\_add!");
+  RunI("std\\integer\\_add!(b) { calls += 1 }");
+  RunI("calls = 0.q\r\nk = 1\r\nrepeat (4) { k += 1 }");
+  EXPECT_EQ(RunI("calls == 4"), 1);
+  EXPECT_EQ(RunI("k"), 1);  // the scripted _add! changed nothing
+  RunI("delete std\\integer\\_add!");
+  CreateFunction("_add!", ownAddIn, Classes.integer);
+  RememberIntegerMethods();
+  EXPECT_EQ(RunI("k += 5\r\nk"), 6);
+  RunI("delete f, i, s, m, calls, k");
+  ReleaseTemporaries();
+}
+
 TEST(Evaluator, IntegerArithmeticWrapsLikeTheClass) {
   EXPECT_EQ(RunI("2147483647 + 1"), INT32_MIN);
   EXPECT_EQ(RunI("x.int = 2147483647\r\nx += 1\r\nx"), INT32_MIN);
