@@ -23,8 +23,8 @@ bool IsSuperAlias(const Object* o, const Object* f) {
 // call with a this value: the first child, a variable named this holding a
 // reference record that nothing pins. Making and freeing it was a fifth of
 // the cost of a method call.
-bool IsKeptThis(const Object* o) {
-  if (o->name != kThis || !o->isVariable()) return false;
+bool CanKeepThis(const Object* o) {
+  if (o->name != kThis || !o->isVariable() || o->hasAliases) return false;
   const Value* v = o->variable()->value;
   return v && (v->scope & ScopeReference) && !v->pins && !v->freeLater && !v->owner;
 }
@@ -37,9 +37,15 @@ Object* FirstChild(Object* group) {
 // Lets the kept `this` go of its value, as freeing it would, and gives it a
 // new identity; false when it must be freed instead.
 bool KeepThis(Object* o) {
-  if (!IsKeptThis(o) || !RenewGeneration(o)) return false;
+  if (!CanKeepThis(o) || !RenewGeneration(o)) return false;
   ClearReference(o->variable()->value);
   return true;
+}
+
+// The `this` a spare kept: only KeepThis leaves a child of that name first.
+Object* SpareThis(Object* local) {
+  Object* first = FirstChild(local);
+  return first && first->name == kThis ? first : nullptr;
 }
 
 // A spare is what a fresh local group of f would be: f's name, the self
@@ -50,7 +56,7 @@ bool FitsAsSpare(Object* f, Object* local) {
   GroupPayload* group = local->group();
   if (local->name != f->name || group->index) return false;
   Item* first = group->children->first;
-  if (first && IsKeptThis(static_cast<Object*>(first->data))) first = first->next;
+  if (first && static_cast<Object*>(first->data)->name == kThis) first = first->next;
   if (!first || !IsSelfAlias(static_cast<Object*>(first->data), local)) return false;
   Item* second = first->next;
   if (!f->parent) return !second;
@@ -74,9 +80,8 @@ Object* TakeLocalGroup(Object* f, Value* x) {
     if (FitsAsSpare(f, spare)) local = spare;
     else FreeObject(spare);
   }
+  Object* kept = local ? SpareThis(local) : nullptr;
   if (!local) local = MakeLocalGroup(f);
-  Object* kept = FirstChild(local);
-  if (kept && !IsKeptThis(kept)) kept = nullptr;
   if (x && kept) ShareInto(kept->variable()->value, x);
   else if (x) MoveChildToFront(CreateVariable(RetainName(kThis), CreateReferenceValue(x), local));
   else if (kept) FreeObject(kept);

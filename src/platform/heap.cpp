@@ -30,27 +30,20 @@ namespace {
 
 constexpr std::size_t kSlabSize = 64 * 1024;
 
-// Slabs are cut from 2 MB arenas aligned to 2 MB and offered to the kernel for
-// transparent huge pages, so that the records of a large text cost a few page
-// faults rather than one per 4 KB. The first arena is kept in small pages: it
-// serves every run, and most runs use a small part of it, which a huge page
-// would make resident whole. Without an arena a slab comes from calloc.
+// Slabs are cut from arenas of 2 MB, mapped from the system a few at a time.
+// Pages are made resident as blocks are first handed out, not before: an
+// arena is kept in small pages (the system would otherwise back it with one
+// huge page as soon as it is touched), and a slab is carved block by block.
+// A run then holds about the memory its records need.
 constexpr std::size_t kArenaSize = std::size_t(2) << 20;
 char* arenaNext = nullptr;
 std::size_t arenaLeft = 0;
 
 char* MapArena() {
-  void* mapped = mmap(nullptr, 2 * kArenaSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* mapped = mmap(nullptr, kArenaSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) return nullptr;
-  auto start = reinterpret_cast<uintptr_t>(mapped);
-  uintptr_t aligned = (start + kArenaSize - 1) & ~(kArenaSize - 1);
-  if (aligned > start) munmap(mapped, aligned - start);
-  if (uintptr_t tail = start + 2 * kArenaSize - (aligned + kArenaSize))
-    munmap(reinterpret_cast<void*>(aligned + kArenaSize), tail);
-  static bool first = true;
-  madvise(reinterpret_cast<void*>(aligned), kArenaSize, first ? MADV_NOHUGEPAGE : MADV_HUGEPAGE);
-  first = false;
-  return reinterpret_cast<char*>(aligned);
+  madvise(mapped, kArenaSize, MADV_NOHUGEPAGE);
+  return static_cast<char*>(mapped);
 }
 
 // A zeroed slab of kSlabSize bytes.
@@ -69,20 +62,26 @@ char* NewSlab() {
   return slab;
 }
 
+// Each size class carves its current slab from the front: the blocks not
+// handed out yet lie between these two.
+char* carveNext[kClasses];
+char* carveEnd[kClasses];
+
 }  // namespace
 
-// An empty free list is refilled from a fresh slab cut into blocks in address
-// order: records made one after another (the tokens of a text) then lie side
-// by side, and a block costs no call to the system allocator.
+// An empty free list takes the next never-used block of its class's slab, in
+// address order: records made one after another (the tokens of a text) then
+// lie side by side, and a block costs no call to the system allocator.
 void* Refill(std::size_t c) {
   std::size_t size = (c + 1) * kGrain;
-  char* slab = NewSlab();
-  for (std::size_t i = kSlabSize / size - 1; i >= 1; --i) {
-    auto* b = reinterpret_cast<FreeBlock*>(slab + i * size);
-    b->next = freeLists[c];
-    freeLists[c] = b;
+  if (static_cast<std::size_t>(carveEnd[c] - carveNext[c]) < size) {
+    char* slab = NewSlab();
+    carveNext[c] = slab;
+    carveEnd[c] = slab + kSlabSize;
   }
-  return slab;
+  void* block = carveNext[c];
+  carveNext[c] += size;
+  return block;
 }
 #else
 void* Refill(std::size_t c) { return LargeAlloc((c + 1) * kGrain); }
