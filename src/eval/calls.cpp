@@ -138,16 +138,18 @@ List* ReadArguments(List* tokens) {
       ReadToken();
       if (IsSeparator(t, SeparatorCode::StatementEnd)) continue;
     }
-    // A lone literal (most list elements and many arguments) is its own value.
-    if (Item* at = Current->position) {
-      auto* first = static_cast<Token*>(at->data);
-      Item* after = at->next;
-      if (first->kind == TokenKind::Literal &&
-          (!after || static_cast<Token*>(after->data)->kind == TokenKind::Separator)) {
-        Current->position = after;
-        AppendItem(q, first->literal);
-        continue;
-      }
+    // Most list elements and arguments are one literal or name, or n - 1;
+    // a literal list is read here, token by token.
+    Item* at = Current->position;
+    if (at && static_cast<Token*>(at->data)->kind == TokenKind::Literal &&
+        (!at->next || static_cast<Token*>(at->next->data)->kind == TokenKind::Separator)) {
+      Current->position = at->next;
+      AppendItem(q, static_cast<Token*>(at->data)->literal);
+      continue;
+    }
+    if (Value* quick = QuickOperand()) {
+      AppendItem(q, quick);
+      continue;
     }
     Value* v = Evaluate(0);
     if (ErrorPending) {

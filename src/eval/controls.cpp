@@ -493,8 +493,13 @@ Value* Return(Value* v) {
   Token* t = ReadToken();
   if (t && t->kind != TokenKind::Separator) {
     StepBack();
-    v = Evaluate(0);
-    if (!v) return nullptr;
+    if (Value* quick = QuickOperand()) {
+      v = quick;
+      if (IsSeparator(PeekToken(), SeparatorCode::StatementEnd)) ReadToken();
+    } else {
+      v = Evaluate(0);
+      if (!v) return nullptr;
+    }
   }
   BreakCount = -1;
   return v;

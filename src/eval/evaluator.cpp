@@ -267,6 +267,40 @@ const Value* IntegerOperand(const Token* t) {
   return v && v->cls == Classes.integer && v->data ? v : nullptr;
 }
 
+static const Token* TokenAt(const Item* item) { return static_cast<const Token*>(item->data); }
+static bool EndsHere(const Item* item) { return !item || TokenAt(item)->kind == TokenKind::Separator; }
+
+Value* QuickOperand() {
+  Item* at = Current->position;
+  if (!at) return nullptr;
+  const Token* t = TokenAt(at);
+  Item* next = at->next;
+  if (EndsHere(next)) {
+    Value* v = nullptr;
+    if (t->kind == TokenKind::Literal) {
+      v = t->literal;
+    } else if (t->kind == TokenKind::Name) {
+      Object* o = LookUpName(t->name);
+      if (o && o->isVariable()) v = o->variable()->value;
+    }
+    if (v) Current->position = next;
+    return v;
+  }
+  const Token* op = TokenAt(next);
+  Item* right = next->next;
+  if (op->kind != TokenKind::Operator || !right || !EndsHere(right->next)) return nullptr;
+  const Value* a = IntegerOperand(t);
+  const Value* b = a ? IntegerOperand(TokenAt(right)) : nullptr;
+  if (!b) return nullptr;
+  int32_t result;
+  bool truth;
+  Value* v = nullptr;
+  if (CombineIntegers(op->code, IntOf(a), IntOf(b), &result)) v = PushIValue(result);
+  else if (CompareIntegers(op->code, IntOf(a), IntOf(b), &truth)) v = PushBValue(truth);
+  if (v) Current->position = right->next;
+  return v;
+}
+
 // A statement that changes an integer variable by an integer (i += 1,
 // n = m), the commonest statement of a loop: done here exactly as the full
 // evaluation would do it, without its frame. Gives the statement's value

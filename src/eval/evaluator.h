@@ -57,6 +57,13 @@ inline void CountLoopLeft() {
 // may define the name, call a function or follow a path).
 const Value* IntegerOperand(const Token* t);
 
+// The value of an operand read in one step: one token (a literal, or the
+// name of a variable that has a value) or two integers combined by an
+// arithmetic or comparing operator (n - 1, i < j), followed by a separator
+// or the list's end, which is left unread. Exactly what Evaluate would give,
+// without its frame; null, with nothing read, for any other operand.
+Value* QuickOperand();
+
 // Raises the guard's error when nesting has used up the native stack.
 bool NestingTooDeep();
 

@@ -242,27 +242,25 @@ int32_t Wrapped(int64_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x
 
 // Null when the operation is not one computed here (or a slot was replaced).
 Value* IntegerOperation(int op, Value* left, Value* right) {
-  int32_t a = IntOf(left), b = IntOf(right);
-  switch (op) {
-    case OpAdd: return IsOwn(SlotAdd) ? PushIValue(Wrapped(int64_t{a} + b)) : nullptr;
-    case OpMinus: return IsOwn(SlotSub) ? PushIValue(Wrapped(int64_t{a} - b)) : nullptr;
-    case OpMul: return IsOwn(SlotMul) ? PushIValue(Wrapped(int64_t{a} * b)) : nullptr;
-    case OpEq: return IsOwn(SlotEq) ? PushBValue(a == b) : nullptr;
-    case OpUnequal: return IsOwn(SlotEq) ? PushBValue(a != b) : nullptr;
-    case OpLess: return IsOwn(SlotLe) ? PushBValue(a < b) : nullptr;
-    case OpGreater: return IsOwn(SlotGr) ? PushBValue(a > b) : nullptr;
-    case OpLessEq: return IsOwn(SlotLe) && IsOwn(SlotEq) ? PushBValue(a <= b) : nullptr;
-    case OpGreaterEq: return IsOwn(SlotGr) && IsOwn(SlotEq) ? PushBValue(a >= b) : nullptr;
-    // The assigning forms give their argument, as the methods do.
-    case OpAssign:
-    case OpAddIn:
-    case OpSubIn:
-    case OpMulIn: return AssignInteger(op, left, b) ? right : nullptr;
-    default: return nullptr;
-  }
+  int32_t a = IntOf(left), b = IntOf(right), r;
+  bool truth;
+  if (CombineIntegers(op, a, b, &r)) return PushIValue(r);
+  if (CompareIntegers(op, a, b, &truth)) return PushBValue(truth);
+  // The assigning forms give their argument, as the methods do.
+  if (AssignInteger(op, left, b)) return right;
+  return nullptr;
 }
 
 }  // namespace
+
+bool CombineIntegers(int op, int32_t a, int32_t b, int32_t* result) {
+  switch (op) {
+    case OpAdd: *result = Wrapped(int64_t{a} + b); return IsOwn(SlotAdd);
+    case OpMinus: *result = Wrapped(int64_t{a} - b); return IsOwn(SlotSub);
+    case OpMul: *result = Wrapped(int64_t{a} * b); return IsOwn(SlotMul);
+    default: return false;
+  }
+}
 
 bool AssignInteger(int op, Value* target, int32_t b) {
   int32_t a = IntOf(target);

@@ -9,6 +9,9 @@ struct Value;
 // Applies operator `op` (an OperatorTable index) to a left and a right value,
 // either of which may be null. Gives the result, or null with an error pending.
 Value* OperateValue(int op, Value* left, Value* right);
+// The result of +, - or * on two integers, wrapped as the integer class's
+// own methods wrap it; false when op is another or its method was replaced.
+bool CombineIntegers(int op, int32_t a, int32_t b, int32_t* result);
 // Applies an assigning operator (=, +=, -=, *=) to an integer value with an
 // integer, as the integer class's own methods do; false, with nothing
 // changed, when op is another or the method it needs was replaced.

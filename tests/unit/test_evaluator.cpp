@@ -38,6 +38,9 @@ TEST(Evaluator, ReplacedIntegerMethodsAreCalled) {
   EXPECT_EQ(RunI("1 + 2"), 100);
   EXPECT_EQ(RunI("5 < 2"), 1);
   EXPECT_EQ(RunI("5 <= 2"), 1);
+  // Arguments and returned values too.
+  EXPECT_EQ(RunI("id(v) { return v }\r\nid(1 + 2)"), 100);
+  EXPECT_EQ(RunI("one = 1\r\nsum() { return one + one }\r\nsum()"), 100);
   // Conditions too, of literals and of variables.
   EXPECT_EQ(RunI("if (5 < 2) { 7 } else { 8 }"), 7);
   EXPECT_EQ(RunI("a = 5\r\nb = 2\r\nif (a < b) { 7 } else { 8 }"), 7);
@@ -50,7 +53,8 @@ TEST(Evaluator, ReplacedIntegerMethodsAreCalled) {
   EXPECT_EQ(RunI("1 + 2"), 3);
   EXPECT_EQ(RunI("5 < 2"), 0);
   EXPECT_EQ(RunI("if (a < b) { 7 } else { 8 }"), 8);
-  RunI("delete a, b, n");
+  EXPECT_EQ(RunI("id(1 + 2)"), 3);
+  RunI("delete a, b, n, id, one, sum");
   ReleaseTemporaries();
 }
 
