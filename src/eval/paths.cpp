@@ -216,6 +216,32 @@ Object* LookUpName(const Name* name) {
   return SearchOutwardFrom(name);
 }
 
+// The commonest paths of two names, a group's member or a variable's member
+// or method (math\sin, this\n, c:inc), taken at once when both steps find
+// their object and nothing follows: what FollowPath gives for them, without
+// its machinery. Null, with nothing read, for any other path.
+static Object* MemberStep(Object* o, Value** thisOut) {
+  Item* at = Current->position;  // the control token after o's name
+  Item* member = at->next;
+  if (!member || static_cast<Token*>(member->data)->kind != TokenKind::Name) return nullptr;
+  Item* after = member->next;
+  if (after && static_cast<Token*>(after->data)->kind == TokenKind::Control) return nullptr;
+  auto code = static_cast<ControlCode>(static_cast<Token*>(at->data)->code);
+  Value* w = nullptr;
+  Object* in = nullptr;
+  if (o->isGroup()) {
+    if (code == ControlCode::Backslash) in = o;
+  } else if (o->isVariable() && (w = o->variable()->value)) {
+    if (code == ControlCode::Backslash) in = MemoryOf(w);
+    else if (code == ControlCode::Colon) in = w->cls;
+  }
+  Object* found = in ? FindObjectByName(in, static_cast<Token*>(member->data)->name) : nullptr;
+  if (!found) return nullptr;
+  Current->position = after;
+  *thisOut = w;  // a group's member runs with no this of the path's
+  return found;
+}
+
 Object* ResolveNameSlow(Name* name, Object* found, Value** thisOut, bool* justDefined) {
   *justDefined = false;
   *thisOut = nullptr;
@@ -223,6 +249,8 @@ Object* ResolveNameSlow(Name* name, Object* found, Value** thisOut, bool* justDe
     found = SearchOutwardFrom(name);
     if (found && !PathGoesOn()) return found;
   }
+  if (found)
+    if (Object* member = MemberStep(found, thisOut)) return member;
   return FollowPath(Current->group, DefineMissing | SearchOutward, name, found, nullptr, thisOut,
                     true, justDefined);
 }
