@@ -179,7 +179,9 @@ Object* DefineTyped(std::string_view name, Object* g) {
   return variable;
 }
 
-Object* DefineByOperator(std::string_view name, Object* g, int32_t op) {
+// `interned`, when given, is the name's record: the variable takes it, and
+// no text is looked up.
+Object* DefineByOperator(std::string_view name, Object* g, int32_t op, const Name* interned) {
   switch (op) {
     case OpAssign: {
       Value* r = Evaluate(-1);
@@ -187,6 +189,7 @@ Object* DefineByOperator(std::string_view name, Object* g, int32_t op) {
         RaiseError("In a definition: \"" + DefinitionPath(g, name) + "\"");
         return nullptr;
       }
+      if (interned) return CreateVariantVariable(RetainName(const_cast<Name*>(interned)), r, g);
       return CreateVariantVariable(name, r, g);
     }
     case OpArrow: {
@@ -224,7 +227,7 @@ Object* Define(std::string_view name, Object* g, const Name* interned) {
   Token* t = ReadToken();
   if (!t) return variant(nullptr);
   switch (t->kind) {
-    case TokenKind::Operator: return DefineByOperator(name, g, t->code);
+    case TokenKind::Operator: return DefineByOperator(name, g, t->code, interned);
     case TokenKind::Literal: return variant(t->literal);
     case TokenKind::Control:
       switch (static_cast<ControlCode>(t->code)) {

@@ -193,29 +193,6 @@ static Object* FollowPath(Object* s, int mode, Name* firstName, Object* firstFou
   }
 }
 
-Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, Value** thisOut,
-                    bool raise, bool* justDefined) {
-  if (justDefined) *justDefined = false;
-  // The common path is one name: looked up once here, and done when no
-  // control token carries the path on.
-  Object* firstFound = nullptr;
-  if (firstName) {
-    firstFound = FindObjectByName(start, firstName);
-    if (!firstFound && (mode & SearchOutward) && start == Current->group)
-      firstFound = SearchOutwardFrom(firstName);
-    if (firstFound && !PathGoesOn()) {
-      if (thisOut) *thisOut = thisValue;
-      return firstFound;
-    }
-  }
-  return FollowPath(start, mode, firstName, firstFound, thisValue, thisOut, raise, justDefined);
-}
-
-Object* LookUpName(const Name* name) {
-  if (Object* o = FindObjectByName(Current->group, name)) return o;
-  return SearchOutwardFrom(name);
-}
-
 // The commonest paths of two names, a group's member or a variable's member
 // or method (math\sin, this\n, c:inc), taken at once when both steps find
 // their object and nothing follows: what FollowPath gives for them, without
@@ -238,8 +215,46 @@ static Object* MemberStep(Object* o, Value** thisOut) {
   Object* found = in ? FindObjectByName(in, static_cast<Token*>(member->data)->name) : nullptr;
   if (!found) return nullptr;
   Current->position = after;
-  *thisOut = w;  // a group's member runs with no this of the path's
+  if (w) *thisOut = w;  // a group's member keeps the path's this
   return found;
+}
+
+Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, Value** thisOut,
+                    bool raise, bool* justDefined) {
+  if (justDefined) *justDefined = false;
+  // A path read from the tokens that begins with a name starts as one whose
+  // first name is given.
+  if (!firstName) {
+    Token* t = PeekToken();
+    if (t && t->kind == TokenKind::Name) {
+      ReadToken();
+      firstName = t->name;
+    }
+  }
+  // The common path is one name: looked up once here, and done when no
+  // control token carries the path on; or two, done at once when both are found.
+  Object* firstFound = nullptr;
+  if (firstName) {
+    firstFound = FindObjectByName(start, firstName);
+    if (!firstFound && (mode & SearchOutward) && start == Current->group)
+      firstFound = SearchOutwardFrom(firstName);
+    if (firstFound && !PathGoesOn()) {
+      if (thisOut) *thisOut = thisValue;
+      return firstFound;
+    }
+    Value* x = thisValue;
+    if (firstFound)
+      if (Object* member = MemberStep(firstFound, &x)) {
+        if (thisOut) *thisOut = x;
+        return member;
+      }
+  }
+  return FollowPath(start, mode, firstName, firstFound, thisValue, thisOut, raise, justDefined);
+}
+
+Object* LookUpName(const Name* name) {
+  if (Object* o = FindObjectByName(Current->group, name)) return o;
+  return SearchOutwardFrom(name);
 }
 
 Object* ResolveNameSlow(Name* name, Object* found, Value** thisOut, bool* justDefined) {
