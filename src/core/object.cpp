@@ -17,6 +17,7 @@
 namespace zelmar {
 
 Roots Root;
+uint64_t SlotChanges = 0;
 
 // A group's name index. Small groups are scanned; from kIndexThreshold children
 // on, each name maps to its first child and the number of children bearing it,
@@ -157,7 +158,10 @@ void Register(Object* object, Object* parent) {
   if (group->index) IndexAdd(group->index, object);
   else if (group->children->count >= kIndexThreshold) BuildIndex(group);
   int slot = SpecialIndexOf(object->name);
-  if (slot >= 0) group->slots[slot] = object;
+  if (slot >= 0) {
+    group->slots[slot] = object;
+    ++SlotChanges;
+  }
 }
 
 void Detach(Object* object) {
@@ -165,7 +169,10 @@ void Detach(Object* object) {
   if (!parent) return;
   GroupPayload* group = parent->group();
   int slot = SpecialIndexOf(object->name);
-  if (slot >= 0) group->slots[slot] = nullptr;
+  if (slot >= 0) {
+    group->slots[slot] = nullptr;
+    ++SlotChanges;
+  }
   if (group->index) IndexRemove(group->index, object);
   RemoveItem(group->children, object->childNode, nullptr);
   object->parent = nullptr;

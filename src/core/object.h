@@ -115,6 +115,10 @@ struct Roots {
   Object* pre;       // the preprocessor's symbols
 };
 extern Roots Root;
+// Counts the changes of any group's special-method slots (a method named
+// like _add defined or removed), so that a fast path which checks that a
+// builtin class still holds its own methods need ask only after a change.
+extern uint64_t SlotChanges;
 
 Object* CreateObject(ObjectKind kind, std::string_view name, Object* parent);
 Object* CreateGroup(std::string_view name, Object* parent);

@@ -141,6 +141,45 @@ const NumberClass* NumberClassOf(const Object* cls) {
   return cls->numberClass ? &numberClasses[cls->numberClass - 1] : nullptr;
 }
 
+// Which of those methods the classes still hold, a bit each: three per
+// number class (_new, _set, _del), then the variant's. Asked again only after
+// a slot changed somewhere (SlotChanges): the tests below are then a load and
+// a bit, not a walk to the slot's function on every number made or dropped.
+enum OwnBit { kMake, kAssign, kRelease, kVariantNew = 15, kVariantSet, kVariantDef };
+uint64_t ownMethods = 0;
+uint64_t ownMethodsAsked = ~uint64_t{0};
+
+[[gnu::noinline]] void AskOwnMethods() {
+  uint64_t bits = 0;
+  auto note = [&bits](bool holds, int bit) {
+    if (holds) bits |= uint64_t{1} << bit;
+  };
+  for (int k = 0; k < 5; ++k) {
+    const NumberClass& n = numberClasses[k];
+    if (!n.cls) continue;
+    Object** slots = n.cls->group()->slots;
+    note(n.make.Holds(slots[SlotNew]), 3 * k + kMake);
+    note(n.assign.Holds(slots[SlotSet]), 3 * k + kAssign);
+    note(n.release.Holds(slots[SlotDel]), 3 * k + kRelease);
+  }
+  if (Classes.variant) {
+    Object** slots = Classes.variant->group()->slots;
+    note(variantNew.Holds(slots[SlotNew]), kVariantNew);
+    note(variantSet.Holds(slots[SlotSet]), kVariantSet);
+    note(variantDef.Holds(slots[SlotDef]), kVariantDef);
+  }
+  ownMethods = bits;
+  ownMethodsAsked = SlotChanges;
+}
+
+bool Own(int bit) {
+  if (__builtin_expect(ownMethodsAsked != SlotChanges, 0)) AskOwnMethods();
+  return (ownMethods >> bit) & 1;
+}
+
+// A number class's own method: kMake, kAssign or kRelease.
+bool Own(const NumberClass* n, OwnBit which) { return Own(3 * static_cast<int>(n - numberClasses) + which); }
+
 }  // namespace
 
 std::size_t NumberBlockSize(const Object* cls) {
@@ -166,7 +205,7 @@ void CopyNumberBlock(void* target, const void* source, std::size_t size) {
 
 bool ReleasedDirectly(Value* v) {
   const NumberClass* n = NumberClassOf(v->cls);
-  if (!n || !n->release.Holds(v->cls->group()->slots[SlotDel])) return false;
+  if (!n || !Own(n, kRelease)) return false;
   FreeNumberBlock(v, n->size);
   v->data = nullptr;
   return true;
@@ -174,14 +213,13 @@ bool ReleasedDirectly(Value* v) {
 
 // _new of a fresh record.
 bool MadeDirectly(Value* v) {
-  GroupPayload* group = v->cls->group();
   if (const NumberClass* n = NumberClassOf(v->cls)) {
-    if (!n->make.Holds(group->slots[SlotNew])) return false;
+    if (!Own(n, kMake)) return false;
     v->data = NewNumberBlock(v);
     v->scope = ScopeBuiltin;
     return true;
   }
-  if (v->cls == Classes.variant && variantNew.Holds(group->slots[SlotNew])) {
+  if (v->cls == Classes.variant && Own(kVariantNew)) {
     v->scope |= ScopeBuiltin;
     return true;
   }
@@ -193,7 +231,7 @@ bool AssignedDirectly(Value* target, Value* source) {
   // An unassigned variant takes on a number's class with a copy of its block.
   if (target->cls == Classes.variant && !(target->scope & ScopeReference) && !target->data) {
     const NumberClass* n = NumberClassOf(source->cls);
-    if (!n || !variantSet.Holds(target->cls->group()->slots[SlotSet])) return false;
+    if (!n || !Own(kVariantSet)) return false;
     SetValueClass(target, source->cls);
     target->scope = source->scope & ~(ScopeReference | ScopeLiteral);
     target->data = NewNumberBlock(target);
@@ -202,14 +240,14 @@ bool AssignedDirectly(Value* target, Value* source) {
   }
   if (target->cls != source->cls || !target->data) return false;
   const NumberClass* n = NumberClassOf(target->cls);
-  if (!n || !n->assign.Holds(target->cls->group()->slots[SlotSet])) return false;
+  if (!n || !Own(n, kAssign)) return false;
   CopyNumberBlock(target->data, source->data, n->size);
   return true;
 }
 
 // _def of a variant, which is its assignment.
 bool DefinedDirectly(Value* v, Value* initial) {
-  return v->cls == Classes.variant && variantDef.Holds(v->cls->group()->slots[SlotDef]) &&
+  return v->cls == Classes.variant && Own(kVariantDef) &&
          AssignedDirectly(v, initial);
 }
 
@@ -228,6 +266,7 @@ void RememberNumberMethods() {
   variantNew = Remember(Classes.variant, SlotNew);
   variantSet = Remember(Classes.variant, SlotSet);
   variantDef = Remember(Classes.variant, SlotDef);
+  ownMethodsAsked = SlotChanges - 1;  // asked anew at the next test
 }
 
 

@@ -230,11 +230,29 @@ struct OwnMethod {
 };
 OwnMethod integerMethods[kSlotCount];
 
-bool IsOwn(int slot) {
+bool HoldsOwn(int slot) {
   Object* m = Classes.integer->group()->slots[slot];
   const OwnMethod& own = integerMethods[slot];
   return m && m == own.method && m->function()->functionKind == FunctionKind::Native &&
          m->function()->entry == own.entry;
+}
+
+// Which slots hold their own method: a bit per slot, asked again only after
+// a slot changed somewhere.
+static_assert(kSlotCount <= 64, "a bit per slot");
+uint64_t ownSlots = 0;
+uint64_t ownSlotsAsked = ~uint64_t{0};
+
+[[gnu::noinline]] void AskOwnSlots() {
+  ownSlots = 0;
+  for (int s = 0; s < kSlotCount; ++s)
+    if (HoldsOwn(s)) ownSlots |= uint64_t{1} << s;
+  ownSlotsAsked = SlotChanges;
+}
+
+bool IsOwn(int slot) {
+  if (__builtin_expect(ownSlotsAsked != SlotChanges, 0)) AskOwnSlots();
+  return (ownSlots >> slot) & 1;
 }
 
 // Two's-complement arithmetic on the 32-bit words, as the integer class wraps.
@@ -290,6 +308,7 @@ void RememberIntegerMethods() {
     Object* m = Classes.integer->group()->slots[slot];
     if (m && m->isFunction()) integerMethods[slot] = {m, m->function()->entry};
   }
+  ownSlotsAsked = SlotChanges - 1;  // asked anew at the next operation
 }
 
 Value* OperateValue(int op, Value* left, Value* right) {
