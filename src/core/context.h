@@ -95,6 +95,12 @@ inline void ReleaseTemporariesTo(Value* mark) {
 }
 // Releases the current chain's own temporaries.
 inline void ReleaseTemporaries() { ReleaseTemporariesTo(nullptr); }
+// Leaves a context that was entered with a block and temporaries of its own
+// and the outer arguments (a loop's pass): all PopContext does for it, in line.
+inline void LeavePass() {
+  ReleaseTemporaries();
+  Current = Current->outer;
+}
 void UnwindContexts();
 
 // True while an exception (memory ran out, see SurviveShortage) unwinds the

@@ -151,7 +151,7 @@ Value* RunBody(List* body, Object* group) {
   List* list = nullptr;
   bool moved = leaving && DetachTemporary(v, &list);
   Value* copy = leaving && !moved && group && OwnedInside(v->owner, group) ? DuplicateValue(v) : nullptr;
-  LeaveContext();
+  LeavePass();
   if (moved) AddTemporary(v, list);
   if (copy) {
     AddTemporary(copy);
