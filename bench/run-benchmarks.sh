@@ -4,7 +4,7 @@
 # and each one's peak memory (max RSS in KB, from one more run under
 # /usr/bin/time). Then times a large generated script, Zelmar only, run from
 # its source and from its token file.
-# Usage: bench/run-benchmarks.sh [runs]   (default 5; the best run counts)
+# Usage: bench/run-benchmarks.sh [runs]   (default 5; the median run counts)
 # ZELMAR=path/to/zelmar picks another build than build/zelmar.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -26,18 +26,23 @@ if [ ! -x "$zelmar" ] && [ -z "${ZELMAR:-}" ]; then
   "$root/scripts/build-release.sh" >/dev/null
 fi
 
-# Best wall time of `runs` runs of a command, in milliseconds.
-best_ms() {
-  local best=""
-  for _ in $(seq "$runs"); do
-    local start end ms
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    ms=$(( (end - start) / 1000000 ))
-    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-  done
-  echo "$best"
+# Wall time of one run of a command, in milliseconds.
+run_ms() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null
+  end=$(date +%s%N)
+  echo $(( (end - start) / 1000000 ))
+}
+
+# The median of the numbers given.
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Median wall time of `runs` runs of a command, in milliseconds.
+median_ms() {
+  local times=()
+  for _ in $(seq "$runs"); do times+=("$(run_ms "$@")"); done
+  median "${times[@]}"
 }
 
 # Peak memory (max RSS, KB) of one run of a command.
@@ -60,7 +65,14 @@ for program in "$here"/programs/*.zs; do
   lc=(lua5.4 "$here/programs/$name.lua")
   tc=(tclsh "$here/programs/$name.tcl")
   pc=(/usr/bin/python3 "$here/programs/$name.py")
-  z=$(best_ms "${zc[@]}"); l=$(best_ms "${lc[@]}"); t=$(best_ms "${tc[@]}"); p=$(best_ms "${pc[@]}")
+  # The four take turns, run by run, so that a slow spell of the machine
+  # falls on all of them alike; each one's median counts.
+  z_runs=(); l_runs=(); t_runs=(); p_runs=()
+  for _ in $(seq "$runs"); do
+    z_runs+=("$(run_ms "${zc[@]}")"); l_runs+=("$(run_ms "${lc[@]}")")
+    t_runs+=("$(run_ms "${tc[@]}")"); p_runs+=("$(run_ms "${pc[@]}")")
+  done
+  z=$(median "${z_runs[@]}"); l=$(median "${l_runs[@]}"); t=$(median "${t_runs[@]}"); p=$(median "${p_runs[@]}")
   printf "$row" "$name" "$z" "$l" "$t" "$p" \
     "$(ratio "$z" "$l")" "$(ratio "$z" "$t")" "$(ratio "$z" "$p")" \
     "$(peak_kb "${zc[@]}")" "$(peak_kb "${lc[@]}")" "$(peak_kb "${tc[@]}")" "$(peak_kb "${pc[@]}")"
@@ -71,10 +83,10 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 /usr/bin/python3 "$here/gen-large-script.py" "$work/large.zs"
-compile_ms=$(best_ms "$zelmar" COMPILE "$work/large.zs" "$work/large.zrt")
+compile_ms=$(median_ms "$zelmar" COMPILE "$work/large.zs" "$work/large.zrt")
 echo
 echo "large generated script ($(wc -l < "$work/large.zs") lines), Zelmar only:"
 printf "%-12s %10s %10s\n" run zelmar_ms zelmar_kb
-printf "%-12s %10s %10s\n" source "$(best_ms "$zelmar" "$work/large.zs")" "$(peak_kb "$zelmar" "$work/large.zs")"
+printf "%-12s %10s %10s\n" source "$(median_ms "$zelmar" "$work/large.zs")" "$(peak_kb "$zelmar" "$work/large.zs")"
 printf "%-12s %10s %10s\n" compile "$compile_ms" "$(peak_kb "$zelmar" COMPILE "$work/large.zs" "$work/large.zrt")"
-printf "%-12s %10s %10s\n" token_file "$(best_ms "$zelmar" "$work/large.zrt")" "$(peak_kb "$zelmar" "$work/large.zrt")"
+printf "%-12s %10s %10s\n" token_file "$(median_ms "$zelmar" "$work/large.zrt")" "$(peak_kb "$zelmar" "$work/large.zrt")"
