@@ -13,5 +13,8 @@ std::string Latin1ToUtf8(std::string_view text);
 // not begin a well-formed UTF-8 sequence is kept as it is (a terminal that
 // sends Latin-1 still gives the characters typed).
 std::string Utf8ToLatin1(std::string_view text);
+// The text with its ASCII capitals made small: for answers and names that
+// are compared without regard to case.
+std::string LowerCase(std::string_view text);
 
 }  // namespace zelmar

@@ -1,6 +1,5 @@
 // console_input.cpp - reading typed lines, answers and multi-line code.
 #include <algorithm>
-#include <cctype>
 
 #include "console/ansi.h"
 #include "console/charset.h"
@@ -76,8 +75,7 @@ int ConsoleYesNo(std::string_view prompt, int32_t indent) {
     std::string answer = ConsolePrompt(LineKind::Input, indent);
     // Asking again after the input has ended would never stop.
     if (ConsoleInputEnded()) return 0;
-    std::transform(answer.begin(), answer.end(), answer.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    answer = LowerCase(answer);
     if (answer == "y" || answer == "yes") return 1;
     if (answer == "n" || answer == "no") return 0;
     ConsoleLine(LineKind::Error, "Type only \"yes/y\" to apply or \"no/n\"!", 0);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,36 @@ enum ButtonCode : int32_t {
   IdYes = 6,
   IdNo = 7,
 };
+
+// The buttons a message box shows for its flags, by code and in order; a set
+// no form knows shows OK alone. In line, for the graphical module as well:
+// each form of the box maps a code to a button of its own.
+inline std::span<const int32_t> ButtonCodes(int32_t flags) {
+  static constexpr int32_t kOk[] = {IdOk};
+  static constexpr int32_t kOkCancel[] = {IdOk, IdCancel};
+  static constexpr int32_t kAbortRetryIgnore[] = {IdAbort, IdRetry, IdIgnore};
+  static constexpr int32_t kYesNoCancel[] = {IdYes, IdNo, IdCancel};
+  static constexpr int32_t kYesNo[] = {IdYes, IdNo};
+  static constexpr int32_t kRetryCancel[] = {IdRetry, IdCancel};
+  switch (flags & kButtonsMask) {
+    case ButtonsOkCancel: return kOkCancel;
+    case ButtonsAbortRetryIgnore: return kAbortRetryIgnore;
+    case ButtonsYesNoCancel: return kYesNoCancel;
+    case ButtonsYesNo: return kYesNo;
+    case ButtonsRetryCancel: return kRetryCancel;
+    default: return kOk;
+  }
+}
+
+// What a box closed without a button answers (the end of input, Escape):
+// Cancel when it has one, else the button that stops (OK, Abort, No). Never
+// Retry, so that a script asking again while the answer is Retry cannot ask
+// for ever.
+inline int32_t EscapeCode(std::span<const int32_t> codes) {
+  for (int32_t code : codes)
+    if (code == IdCancel) return IdCancel;
+  return codes.front() == IdYes ? IdNo : codes.front();
+}
 
 class Dialogs {
  public:

@@ -2,12 +2,11 @@
 // copy listed as console lines and changed by typed settings.
 #include "console/style_window_form.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string>
 
+#include "console/charset.h"
 #include "console/console.h"
 #include "console/style_colours.h"
 
@@ -19,13 +18,6 @@ constexpr std::string_view kHint =
     "Type e.g. \"Keyword bold = 1\", \"Comment color = 808080\", \"font = Courier New\", \"defaults\", "
     "\"cancel\", or an empty line for OK.";
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -34,9 +26,9 @@ std::string_view Trimmed(std::string_view text) {
 
 // The class named (any case), or -1.
 int ClassNamed(std::string_view name) {
-  const std::string lower = Lower(name);
+  const std::string lower = LowerCase(name);
   for (int i = 0; i < kStyleClassCount; ++i)
-    if (Lower(StyleClassName(i)) == lower) return i;
+    if (LowerCase(StyleClassName(i)) == lower) return i;
   return -1;
 }
 
@@ -49,7 +41,7 @@ std::optional<int32_t> ParseFlag(std::string_view text) {
 
 // "<class> <field> = <value>" applied to the class's style.
 bool ApplyStyleField(HtmlStyle& style, std::string_view field, std::string_view value) {
-  const std::string lower = Lower(field);
+  const std::string lower = LowerCase(field);
   if (lower == "color" || lower == "colour") {
     std::optional<uint32_t> colour = ParseRgbText(value);
     if (colour) style.colour = *colour;
@@ -84,7 +76,7 @@ void ListStyles(const HtmlStyleTable& table) {
 StyleLineResult ApplyStyleLine(HtmlStyleTable& working, std::string_view line) {
   line = Trimmed(line);
   if (line.empty()) return {StyleLineKind::Apply};
-  const std::string lower = Lower(line);
+  const std::string lower = LowerCase(line);
   if (lower == "cancel") return {StyleLineKind::Cancel};
   if (lower == "defaults") {
     working = BuiltinHtmlStyles();
@@ -94,7 +86,7 @@ StyleLineResult ApplyStyleLine(HtmlStyleTable& working, std::string_view line) {
   if (equals == std::string_view::npos) return {StyleLineKind::Refused};
   const std::string_view key = Trimmed(line.substr(0, equals));
   const std::string_view value = Trimmed(line.substr(equals + 1));
-  if (Lower(key) == "font") {
+  if (LowerCase(key) == "font") {
     if (value.empty()) return {StyleLineKind::Refused};
     working.font = std::string(value);
     return {StyleLineKind::Changed, -1};

@@ -1,11 +1,9 @@
 // terminal_dialogs.cpp - the message, input, file, colour and font boxes as
 // marked console lines, for when no graphical dialogs are there.
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <span>
 #include <string>
 
+#include "console/charset.h"
 #include "console/completion.h"
 #include "console/console.h"
 #include "console/dialogs.h"
@@ -16,45 +14,17 @@ namespace zelmar {
 
 namespace {
 
-struct Button {
-  std::string_view word;
-  int32_t code;
-};
-
-constexpr std::array<Button, 1> kOk{{{"OK", IdOk}}};
-constexpr std::array<Button, 2> kOkCancel{{{"OK", IdOk}, {"Cancel", IdCancel}}};
-constexpr std::array<Button, 3> kAbortRetryIgnore{{{"Abort", IdAbort}, {"Retry", IdRetry}, {"Ignore", IdIgnore}}};
-constexpr std::array<Button, 3> kYesNoCancel{{{"Yes", IdYes}, {"No", IdNo}, {"Cancel", IdCancel}}};
-constexpr std::array<Button, 2> kYesNo{{{"Yes", IdYes}, {"No", IdNo}}};
-constexpr std::array<Button, 2> kRetryCancel{{{"Retry", IdRetry}, {"Cancel", IdCancel}}};
-
-// The buttons of a style; a button set this form does not know shows OK alone.
-std::span<const Button> ButtonsOf(int32_t flags) {
-  switch (flags & kButtonsMask) {
-    case ButtonsOkCancel: return kOkCancel;
-    case ButtonsAbortRetryIgnore: return kAbortRetryIgnore;
-    case ButtonsYesNoCancel: return kYesNoCancel;
-    case ButtonsYesNo: return kYesNo;
-    case ButtonsRetryCancel: return kRetryCancel;
-    default: return kOk;
+// The word a button goes by, typed or shown.
+std::string_view ButtonWord(int32_t code) {
+  switch (code) {
+    case IdCancel: return "Cancel";
+    case IdAbort: return "Abort";
+    case IdRetry: return "Retry";
+    case IdIgnore: return "Ignore";
+    case IdYes: return "Yes";
+    case IdNo: return "No";
+    default: return "OK";
   }
-}
-
-// What the end of input answers: Cancel when the box has it, else the button
-// that stops (OK, Abort, No). Never Retry, so a script that asks again while
-// the answer is Retry cannot ask for ever.
-int32_t EscapeCode(std::span<const Button> buttons) {
-  for (const Button& b : buttons)
-    if (b.code == IdCancel) return IdCancel;
-  if (buttons.front().code == IdYes) return IdNo;
-  return buttons.front().code;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -65,21 +35,21 @@ std::string_view Trimmed(std::string_view text) {
 
 // The code of the button the answer names by its word or first letter (any
 // case); the first button for an empty answer; 0 when it names none.
-int32_t ChosenCode(std::span<const Button> buttons, std::string_view answer) {
-  std::string lower = Lower(Trimmed(answer));
-  if (lower.empty()) return buttons.front().code;
-  for (const Button& b : buttons) {
-    std::string word = Lower(b.word);
-    if (lower == word || (lower.size() == 1 && lower[0] == word[0])) return b.code;
+int32_t ChosenCode(std::span<const int32_t> buttons, std::string_view answer) {
+  std::string lower = LowerCase(Trimmed(answer));
+  if (lower.empty()) return buttons.front();
+  for (int32_t code : buttons) {
+    std::string word = LowerCase(ButtonWord(code));
+    if (lower == word || (lower.size() == 1 && lower[0] == word[0])) return code;
   }
   return 0;
 }
 
-std::string ButtonList(std::span<const Button> buttons) {
+std::string ButtonList(std::span<const int32_t> buttons) {
   std::string list;
-  for (const Button& b : buttons) {
+  for (int32_t code : buttons) {
     if (!list.empty()) list += '/';
-    list += b.word;
+    list += ButtonWord(code);
   }
   return list;
 }
@@ -113,7 +83,7 @@ void FileBoxStatus(std::string_view title, std::string_view folder, std::string_
 class TerminalForms final : public Dialogs {
  public:
   int32_t Message(std::string_view title, std::string_view text, int32_t flags) override {
-    std::span<const Button> buttons = ButtonsOf(flags);
+    std::span<const int32_t> buttons = ButtonCodes(flags);
     if (!title.empty()) ConsoleLine(LineKind::Status, title, 0);
     if (!text.empty()) ConsoleLine(LineKind::Plain, text, 0);
     const std::string list = ButtonList(buttons);

@@ -3,7 +3,6 @@
 #include "gui/message_box.h"
 
 #include <QPushButton>
-#include <array>
 #include <span>
 
 #include "console/dialogs.h"
@@ -12,34 +11,21 @@ namespace zelmar {
 
 namespace {
 
-struct Button {
-  QMessageBox::StandardButton qt;
-  int32_t code;
-};
-
-constexpr std::array<Button, 1> kOk{{{QMessageBox::Ok, IdOk}}};
-constexpr std::array<Button, 2> kOkCancel{{{QMessageBox::Ok, IdOk}, {QMessageBox::Cancel, IdCancel}}};
-constexpr std::array<Button, 3> kAbortRetryIgnore{
-    {{QMessageBox::Abort, IdAbort}, {QMessageBox::Retry, IdRetry}, {QMessageBox::Ignore, IdIgnore}}};
-constexpr std::array<Button, 3> kYesNoCancel{
-    {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}}};
-constexpr std::array<Button, 2> kYesNo{{{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}}};
-constexpr std::array<Button, 2> kRetryCancel{{{QMessageBox::Retry, IdRetry}, {QMessageBox::Cancel, IdCancel}}};
+// The Qt button that stands for a button code.
+QMessageBox::StandardButton QtButton(int32_t code) {
+  switch (code) {
+    case IdCancel: return QMessageBox::Cancel;
+    case IdAbort: return QMessageBox::Abort;
+    case IdRetry: return QMessageBox::Retry;
+    case IdIgnore: return QMessageBox::Ignore;
+    case IdYes: return QMessageBox::Yes;
+    case IdNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+  }
+}
 
 constexpr int32_t kIconMask = 0x70;
 constexpr int32_t kDefaultButtonMask = 0x300;
-
-// A button set the box does not know shows OK alone, as the terminal form does.
-std::span<const Button> ButtonsOf(int32_t flags) {
-  switch (flags & kButtonsMask) {
-    case ButtonsOkCancel: return kOkCancel;
-    case ButtonsAbortRetryIgnore: return kAbortRetryIgnore;
-    case ButtonsYesNoCancel: return kYesNoCancel;
-    case ButtonsYesNo: return kYesNo;
-    case ButtonsRetryCancel: return kRetryCancel;
-    default: return kOk;
-  }
-}
 
 QMessageBox::Icon IconOf(int32_t flags) {
   switch (flags & kIconMask) {
@@ -51,34 +37,24 @@ QMessageBox::Icon IconOf(int32_t flags) {
   }
 }
 
-// Closing without a button: Cancel when there is one, else the button that
-// stops (OK, Abort, No), never Retry.
-int32_t EscapeCode(std::span<const Button> buttons) {
-  for (const Button& b : buttons)
-    if (b.code == IdCancel) return IdCancel;
-  return buttons.front().code == IdYes ? IdNo : buttons.front().code;
-}
-
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& title, const QString& text, int32_t flags) {
   auto box = std::make_unique<QMessageBox>(IconOf(flags), title, text);
-  std::span<const Button> buttons = ButtonsOf(flags);
-  for (const Button& b : buttons) box->addButton(b.qt);
+  std::span<const int32_t> buttons = ButtonCodes(flags);
+  for (int32_t code : buttons) box->addButton(QtButton(code));
   const size_t defaultIndex = static_cast<size_t>((flags & kDefaultButtonMask) >> 8);
-  box->setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0].qt);
+  box->setDefaultButton(QtButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0]));
   // Escape closes the box with the button a closed box stands for.
-  for (const Button& b : buttons)
-    if (b.code == EscapeCode(buttons)) box->setEscapeButton(b.qt);
+  box->setEscapeButton(QtButton(EscapeCode(buttons)));
   return box;
 }
 
 int32_t MessageBoxCode(const QMessageBox& box, int32_t flags) {
-  std::span<const Button> buttons = ButtonsOf(flags);
   const QAbstractButton* clicked = box.clickedButton();
-  for (const Button& b : buttons)
-    if (clicked && clicked == box.button(b.qt)) return b.code;
-  return EscapeCode(buttons);
+  for (int32_t code : ButtonCodes(flags))
+    if (clicked && clicked == box.button(QtButton(code))) return code;
+  return EscapeCode(ButtonCodes(flags));
 }
 
 }  // namespace zelmar
