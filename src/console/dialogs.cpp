@@ -12,14 +12,6 @@ namespace {
 Dialogs* plugged = nullptr;
 bool moduleTried = false;
 
-// The folder of the library file, where the build and the installation put
-// the module beside the library.
-std::string LibraryFolder() {
-  const std::string& file = LibraryFile();
-  const size_t slash = file.rfind('/');
-  return slash == std::string::npos ? std::string(".") : file.substr(0, slash);
-}
-
 }  // namespace
 
 Dialogs* LoadGuiDialogs(const std::string& modulePath) {
@@ -31,7 +23,9 @@ Dialogs* LoadGuiDialogs(const std::string& modulePath) {
 Dialogs& ActiveDialogs() {
   if (!moduleTried) {
     moduleTried = true;
-    plugged = LoadGuiDialogs(LibraryFolder() + "/" + std::string(kGuiModuleName));
+    // The build and the installation put the module beside the library.
+    const std::string& folder = LibraryFolder();
+    plugged = LoadGuiDialogs((folder.empty() ? std::string(".") : folder) + "/" + std::string(kGuiModuleName));
   }
   return plugged ? *plugged : TerminalDialogs();
 }

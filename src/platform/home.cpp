@@ -17,12 +17,12 @@
 
 namespace zelmar {
 
-namespace {
-
 std::string RealPath(const std::string& path) {
   char resolved[PATH_MAX];
   return realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
 }
+
+namespace {
 
 // The file this code was loaded from, absolute, so that it keeps meaning the
 // same place after a host's chdir. For code linked into the program, dladdr
@@ -38,9 +38,8 @@ std::string FindLibraryFile() {
 }
 
 std::string FindHome() {
-  const std::string& file = LibraryFile();
-  auto slash = file.rfind('/');
-  std::string folder = slash == std::string::npos ? RealPath(".") : file.substr(0, slash ? slash : 1);
+  std::string folder = LibraryFolder();
+  if (folder.empty()) folder = RealPath(".");
   // Installed, the resources lie in share/zelmar, reached from the library's
   // folder or from the program's; the build fixes both ways for its libdir.
   for (const char* way : {ZELMAR_HOME_FROM_LIBDIR, ZELMAR_HOME_FROM_BINDIR}) {
@@ -56,6 +55,15 @@ std::string FindHome() {
 const std::string& LibraryFile() {
   static const std::string file = FindLibraryFile();
   return file;
+}
+
+const std::string& LibraryFolder() {
+  static const std::string folder = [] {
+    const std::string& file = LibraryFile();
+    auto slash = file.rfind('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash ? slash : 1);
+  }();
+  return folder;
 }
 
 const std::string& LibraryHome() {

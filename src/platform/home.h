@@ -7,10 +7,15 @@ namespace zelmar {
 // The file holding the library's code, absolute: libzelmar.so, or the program
 // that links the library in; empty when it can not be found.
 const std::string& LibraryFile();
+// The folder holding the library file; empty when the file is not known.
+const std::string& LibraryFolder();
 // The folder holding the library file, or "../share/zelmar" beside it when that
 // exists (an installed library); ends without a slash.
 const std::string& LibraryHome();
 // A resource path ("Help/x.txt") resolved against the library home.
 std::string HomePath(const std::string& relative);
+// `path` made absolute with its links and dots resolved; empty when there is
+// nothing at that path.
+std::string RealPath(const std::string& path);
 
 }  // namespace zelmar

@@ -3,8 +3,6 @@
 
 #include "platform/home.h"
 
-#include <limits.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,24 +15,13 @@ namespace zelmar {
 
 namespace {
 
-std::string RealPath(const std::string& path) {
-  char resolved[PATH_MAX];
-  return realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
-}
-
-std::string FolderOf(const std::string& file) {
-  auto slash = file.rfind('/');
-  if (slash == std::string::npos) return {};
-  return file.substr(0, slash ? slash : 1);
-}
-
 bool IsProgram(const std::string& path) {
   struct stat st{};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
 std::string FindHostProgram() {
-  const std::string folder = FolderOf(LibraryFile());
+  const std::string& folder = LibraryFolder();
   if (folder.empty()) return {};
   for (const std::string& candidate :
        {folder + "/zelmar", folder + "/" + ZELMAR_BINDIR_FROM_LIBDIR + "/zelmar"}) {
