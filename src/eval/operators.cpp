@@ -220,39 +220,68 @@ Value* OperateSlot(int slot, Value* left, Value* right, std::string_view text) {
 }
 
 
-// The integer class's own methods as start-up made them. While a slot still
-// holds its own method, an operator on two integers is computed here exactly
-// as that method computes it, without the call: integers are the values
-// scripts combine most.
+// The integer and quad classes' own methods as start-up made them. While a
+// slot still holds its own method, an operation on two integers (or a quad
+// changed by an integer) is computed here exactly as that method computes
+// it, without the call: these are the values scripts combine most.
 struct OwnMethod {
   Object* method;
   NativeRoutine entry;
 };
-OwnMethod integerMethods[kSlotCount];
 
-bool HoldsOwn(int slot) {
-  Object* m = Classes.integer->group()->slots[slot];
-  const OwnMethod& own = integerMethods[slot];
-  return m && m == own.method && m->function()->functionKind == FunctionKind::Native &&
-         m->function()->entry == own.entry;
-}
+// One class's own methods and which of its slots still hold them: a bit per
+// slot, asked again only after a slot changed somewhere (SlotChanges).
+// Constant-initialised: start-up fills it while the library loads.
+struct OwnSlots {
+  Object* BuiltinClasses::*cls;
+  OwnMethod methods[kSlotCount];
+  uint64_t mask;
+  uint64_t asked;
 
-// Which slots hold their own method: a bit per slot, asked again only after
-// a slot changed somewhere.
+  void Remember() {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      Object* m = (Classes.*cls)->group()->slots[slot];
+      if (m && m->isFunction()) methods[slot] = {m, m->function()->entry};
+    }
+    asked = SlotChanges - 1;  // asked anew at the next operation
+  }
+  bool Holds(int slot) const {
+    Object* m = (Classes.*cls)->group()->slots[slot];
+    const OwnMethod& own = methods[slot];
+    return m && m == own.method && m->function()->functionKind == FunctionKind::Native &&
+           m->function()->entry == own.entry;
+  }
+  [[gnu::noinline]] void Ask() {
+    mask = 0;
+    for (int s = 0; s < kSlotCount; ++s)
+      if (Holds(s)) mask |= uint64_t{1} << s;
+    asked = SlotChanges;
+  }
+  bool Is(int slot) {
+    if (__builtin_expect(asked != SlotChanges, 0)) Ask();
+    return (mask >> slot) & 1;
+  }
+};
 static_assert(kSlotCount <= 64, "a bit per slot");
-uint64_t ownSlots = 0;
-uint64_t ownSlotsAsked = ~uint64_t{0};
 
-[[gnu::noinline]] void AskOwnSlots() {
-  ownSlots = 0;
-  for (int s = 0; s < kSlotCount; ++s)
-    if (HoldsOwn(s)) ownSlots |= uint64_t{1} << s;
-  ownSlotsAsked = SlotChanges;
-}
+constinit OwnSlots integerOwn{&BuiltinClasses::integer, {}, 0, ~uint64_t{0}};
+constinit OwnSlots quadOwn{&BuiltinClasses::quad, {}, 0, ~uint64_t{0}};
 
-bool IsOwn(int slot) {
-  if (__builtin_expect(ownSlotsAsked != SlotChanges, 0)) AskOwnSlots();
-  return (ownSlots >> slot) & 1;
+bool IsOwn(int slot) { return integerOwn.Is(slot); }
+
+// A quad changed in place by an integer or a quad (total += n), as the quad
+// class's own _add!, _sub! and _mul! do it: 64-bit two's complement.
+bool QuadInPlace(int op, Value* target, const Value* by) {
+  int64_t b = by->cls == Classes.quad ? QuadOf(by) : int64_t{IntOf(by)};
+  uint64_t a = static_cast<uint64_t>(QuadOf(target)), ub = static_cast<uint64_t>(b);
+  switch (op) {
+    case OpAddIn: if (!quadOwn.Is(SlotAddIn)) return false; a += ub; break;
+    case OpSubIn: if (!quadOwn.Is(SlotSubIn)) return false; a -= ub; break;
+    case OpMulIn: if (!quadOwn.Is(SlotMulIn)) return false; a *= ub; break;
+    default: return false;
+  }
+  QuadOf(target) = static_cast<int64_t>(a);
+  return true;
 }
 
 // Two's-complement arithmetic on the 32-bit words, as the integer class wraps.
@@ -304,11 +333,8 @@ bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth) {
 }
 
 void RememberIntegerMethods() {
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    Object* m = Classes.integer->group()->slots[slot];
-    if (m && m->isFunction()) integerMethods[slot] = {m, m->function()->entry};
-  }
-  ownSlotsAsked = SlotChanges - 1;  // asked anew at the next operation
+  integerOwn.Remember();
+  quadOwn.Remember();
 }
 
 Value* OperateValue(int op, Value* left, Value* right) {
@@ -320,6 +346,9 @@ Value* OperateValue(int op, Value* left, Value* right) {
       right->data) {
     if (Value* fast = IntegerOperation(op, left, right)) return fast;
   }
+  if (left && right && left->cls == Classes.quad && left->data && right->data &&
+      (right->cls == Classes.integer || right->cls == Classes.quad) && QuadInPlace(op, left, right))
+    return right;  // the assigning forms give their argument, as the methods do
   const Evaluation& entry = kEvaluation[op];
   std::string_view text = OperatorTable[op].text;
   if (entry.slot >= 0) return OperateSlot(entry.slot, left, right, text);

@@ -20,7 +20,8 @@ bool AssignInteger(int op, Value* target, int32_t b);
 // class's own methods compute it; false when op is no comparison or a method
 // it needs was replaced (then OperateValue must call it).
 bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth);
-// Notes the integer class's own methods, once its table is read (start-up).
+// Notes the integer and quad classes' own methods, once their tables are read
+// (start-up).
 void RememberIntegerMethods();
 
 }  // namespace zelmar

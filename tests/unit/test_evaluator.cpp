@@ -79,6 +79,26 @@ TEST(Evaluator, IntegerStatementsFollowTheClass) {
   ReleaseTemporaries();
 }
 
+// A quad changed by an integer or a quad in place is computed in 64 bits, as
+// its class does it; a replaced method is called instead.
+TEST(Evaluator, QuadAdditionsFollowTheClass) {
+  EXPECT_EQ(RunI("t = 0.q\r\nt += 2147483647\r\nt += 2147483647\r\nt == 4294967294.q"), 1);
+  EXPECT_EQ(RunI("t -= 4294967295.q\r\nt *= 3\r\nt == -3"), 1);
+  GroupPayload* quad = Classes.quad->group();
+  NativeRoutine ownAddIn = quad->slots[SlotAddIn]->function()->entry;
+  RunI("delete std\\quad\\_add!");
+  RunI("std\\quad\\_add!(b) { calls += 1 }");
+  RunI("calls = 0\r\nrepeat (3) { t += 1 }");
+  EXPECT_EQ(RunI("calls"), 3);
+  EXPECT_EQ(RunI("t == -3"), 1);  // the scripted _add! changed nothing
+  RunI("delete std\\quad\\_add!");
+  CreateFunction("_add!", ownAddIn, Classes.quad);
+  RememberIntegerMethods();
+  EXPECT_EQ(RunI("t += 10\r\nt == 7"), 1);
+  RunI("delete t, calls");
+  ReleaseTemporaries();
+}
+
 TEST(Evaluator, IntegerArithmeticWrapsLikeTheClass) {
   EXPECT_EQ(RunI("2147483647 + 1"), INT32_MIN);
   EXPECT_EQ(RunI("x.int = 2147483647\r\nx += 1\r\nx"), INT32_MIN);
