@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/error.h"
 #include "core/object.h"
+#include "core/own_methods.h"
 #include "core/special.h"
 #include "core/token.h"
 #include "platform/heap.h"
@@ -109,81 +110,30 @@ void FreeNumberBlock(Value* v, std::size_t size) {
 
 namespace {
 
-// The number classes' own methods as start-up made them. While a class's slot
-// still holds its own method, the value is made, assigned or released here
-// exactly as that method does it (a block of the number's size), without a
-// call: numbers are made and dropped more than anything else.
-// Plain records without initialisers: start-up fills them while the library
-// is loading, before any dynamic initialisation of this file could run.
-struct OwnMethod {
-  Object* method;
-  NativeRoutine entry;
-  bool Holds(const Object* slot) const {
-    return slot && slot == method && slot->function()->entry == entry;
-  }
-};
-
+// The number classes and the variant class with their own methods
+// (own_methods.h). While a class's slot still holds its own _new, _set or
+// _del, the value is made, assigned or released here exactly as that method
+// does it (a block of the number's size), without a call: numbers are made
+// and dropped more than anything else.
 struct NumberClass {
-  Object* cls;
   std::size_t size;
-  OwnMethod make, assign, release;  // _new, _set, _del
+  OwnMethods own;
 };
-NumberClass numberClasses[5];
-OwnMethod variantNew, variantSet, variantDef;
+constinit NumberClass numberClasses[5] = {{sizeof(int32_t), OwnMethods(&BuiltinClasses::integer)},
+                                          {sizeof(float), OwnMethods(&BuiltinClasses::floating)},
+                                          {sizeof(int64_t), OwnMethods(&BuiltinClasses::quad)},
+                                          {sizeof(double), OwnMethods(&BuiltinClasses::doubleClass)},
+                                          {sizeof(int32_t), OwnMethods(&BuiltinClasses::boolean)}};
+constinit OwnMethods variantOwn(&BuiltinClasses::variant);
 
-OwnMethod Remember(Object* cls, int slot) {
-  Object* m = cls->group()->slots[slot];
-  if (!m || !m->isFunction() || m->function()->functionKind != FunctionKind::Native) return {};
-  return {m, m->function()->entry};
-}
-
-const NumberClass* NumberClassOf(const Object* cls) {
+NumberClass* NumberClassOf(const Object* cls) {
   return cls->numberClass ? &numberClasses[cls->numberClass - 1] : nullptr;
 }
-
-// Which of those methods the classes still hold, a bit each: three per
-// number class (_new, _set, _del), then the variant's. Asked again only after
-// a slot changed somewhere (SlotChanges): the tests below are then a load and
-// a bit, not a walk to the slot's function on every number made or dropped.
-enum OwnBit { kMake, kAssign, kRelease, kVariantNew = 15, kVariantSet, kVariantDef };
-uint64_t ownMethods = 0;
-uint64_t ownMethodsAsked = ~uint64_t{0};
-
-[[gnu::noinline]] void AskOwnMethods() {
-  uint64_t bits = 0;
-  auto note = [&bits](bool holds, int bit) {
-    if (holds) bits |= uint64_t{1} << bit;
-  };
-  for (int k = 0; k < 5; ++k) {
-    const NumberClass& n = numberClasses[k];
-    if (!n.cls) continue;
-    Object** slots = n.cls->group()->slots;
-    note(n.make.Holds(slots[SlotNew]), 3 * k + kMake);
-    note(n.assign.Holds(slots[SlotSet]), 3 * k + kAssign);
-    note(n.release.Holds(slots[SlotDel]), 3 * k + kRelease);
-  }
-  if (Classes.variant) {
-    Object** slots = Classes.variant->group()->slots;
-    note(variantNew.Holds(slots[SlotNew]), kVariantNew);
-    note(variantSet.Holds(slots[SlotSet]), kVariantSet);
-    note(variantDef.Holds(slots[SlotDef]), kVariantDef);
-  }
-  ownMethods = bits;
-  ownMethodsAsked = SlotChanges;
-}
-
-bool Own(int bit) {
-  if (__builtin_expect(ownMethodsAsked != SlotChanges, 0)) AskOwnMethods();
-  return (ownMethods >> bit) & 1;
-}
-
-// A number class's own method: kMake, kAssign or kRelease.
-bool Own(const NumberClass* n, OwnBit which) { return Own(3 * static_cast<int>(n - numberClasses) + which); }
 
 }  // namespace
 
 std::size_t NumberBlockSize(const Object* cls) {
-  const NumberClass* n = NumberClassOf(cls);
+  NumberClass* n = NumberClassOf(cls);
   return n ? n->size : 0;
 }
 
@@ -204,8 +154,8 @@ void CopyNumberBlock(void* target, const void* source, std::size_t size) {
 }
 
 bool ReleasedDirectly(Value* v) {
-  const NumberClass* n = NumberClassOf(v->cls);
-  if (!n || !Own(n, kRelease)) return false;
+  NumberClass* n = NumberClassOf(v->cls);
+  if (!n || !n->own.Is(SlotDel)) return false;
   FreeNumberBlock(v, n->size);
   v->data = nullptr;
   return true;
@@ -213,13 +163,13 @@ bool ReleasedDirectly(Value* v) {
 
 // _new of a fresh record.
 bool MadeDirectly(Value* v) {
-  if (const NumberClass* n = NumberClassOf(v->cls)) {
-    if (!Own(n, kMake)) return false;
+  if (NumberClass* n = NumberClassOf(v->cls)) {
+    if (!n->own.Is(SlotNew)) return false;
     v->data = NewNumberBlock(v);
     v->scope = ScopeBuiltin;
     return true;
   }
-  if (v->cls == Classes.variant && Own(kVariantNew)) {
+  if (v->cls == Classes.variant && variantOwn.Is(SlotNew)) {
     v->scope |= ScopeBuiltin;
     return true;
   }
@@ -230,8 +180,8 @@ bool AssignedDirectly(Value* target, Value* source) {
   if (!source->data) return false;
   // An unassigned variant takes on a number's class with a copy of its block.
   if (target->cls == Classes.variant && !(target->scope & ScopeReference) && !target->data) {
-    const NumberClass* n = NumberClassOf(source->cls);
-    if (!n || !Own(kVariantSet)) return false;
+    NumberClass* n = NumberClassOf(source->cls);
+    if (!n || !variantOwn.Is(SlotSet)) return false;
     SetValueClass(target, source->cls);
     target->scope = source->scope & ~(ScopeReference | ScopeLiteral);
     target->data = NewNumberBlock(target);
@@ -239,34 +189,26 @@ bool AssignedDirectly(Value* target, Value* source) {
     return true;
   }
   if (target->cls != source->cls || !target->data) return false;
-  const NumberClass* n = NumberClassOf(target->cls);
-  if (!n || !Own(n, kAssign)) return false;
+  NumberClass* n = NumberClassOf(target->cls);
+  if (!n || !n->own.Is(SlotSet)) return false;
   CopyNumberBlock(target->data, source->data, n->size);
   return true;
 }
 
 // _def of a variant, which is its assignment.
 bool DefinedDirectly(Value* v, Value* initial) {
-  return v->cls == Classes.variant && Own(kVariantDef) &&
+  return v->cls == Classes.variant && variantOwn.Is(SlotDef) &&
          AssignedDirectly(v, initial);
 }
 
 }  // namespace
 
 void RememberNumberMethods() {
-  Object* classes[] = {Classes.integer, Classes.floating, Classes.quad, Classes.doubleClass,
-                       Classes.boolean};
-  std::size_t sizes[] = {sizeof(int32_t), sizeof(float), sizeof(int64_t), sizeof(double),
-                         sizeof(int32_t)};
   for (int i = 0; i < 5; ++i) {
-    numberClasses[i] = {classes[i], sizes[i], Remember(classes[i], SlotNew),
-                        Remember(classes[i], SlotSet), Remember(classes[i], SlotDel)};
-    classes[i]->numberClass = static_cast<uint8_t>(i + 1);
+    numberClasses[i].own.Remember();
+    (Classes.*numberClasses[i].own.cls)->numberClass = static_cast<uint8_t>(i + 1);
   }
-  variantNew = Remember(Classes.variant, SlotNew);
-  variantSet = Remember(Classes.variant, SlotSet);
-  variantDef = Remember(Classes.variant, SlotDef);
-  ownMethodsAsked = SlotChanges - 1;  // asked anew at the next test
+  variantOwn.Remember();
 }
 
 

@@ -10,6 +10,7 @@
 #include "core/error.h"
 #include "core/formatting.h"
 #include "core/object.h"
+#include "core/own_methods.h"
 #include "core/special.h"
 #include "core/value.h"
 #include "frontend/vocabulary.h"
@@ -220,52 +221,12 @@ Value* OperateSlot(int slot, Value* left, Value* right, std::string_view text) {
 }
 
 
-// The integer and quad classes' own methods as start-up made them. While a
-// slot still holds its own method, an operation on two integers (or a quad
-// changed by an integer) is computed here exactly as that method computes
-// it, without the call: these are the values scripts combine most.
-struct OwnMethod {
-  Object* method;
-  NativeRoutine entry;
-};
-
-// One class's own methods and which of its slots still hold them: a bit per
-// slot, asked again only after a slot changed somewhere (SlotChanges).
-// Constant-initialised: start-up fills it while the library loads.
-struct OwnSlots {
-  Object* BuiltinClasses::*cls;
-  OwnMethod methods[kSlotCount];
-  uint64_t mask;
-  uint64_t asked;
-
-  void Remember() {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-      Object* m = (Classes.*cls)->group()->slots[slot];
-      if (m && m->isFunction()) methods[slot] = {m, m->function()->entry};
-    }
-    asked = SlotChanges - 1;  // asked anew at the next operation
-  }
-  bool Holds(int slot) const {
-    Object* m = (Classes.*cls)->group()->slots[slot];
-    const OwnMethod& own = methods[slot];
-    return m && m == own.method && m->function()->functionKind == FunctionKind::Native &&
-           m->function()->entry == own.entry;
-  }
-  [[gnu::noinline]] void Ask() {
-    mask = 0;
-    for (int s = 0; s < kSlotCount; ++s)
-      if (Holds(s)) mask |= uint64_t{1} << s;
-    asked = SlotChanges;
-  }
-  bool Is(int slot) {
-    if (__builtin_expect(asked != SlotChanges, 0)) Ask();
-    return (mask >> slot) & 1;
-  }
-};
-static_assert(kSlotCount <= 64, "a bit per slot");
-
-constinit OwnSlots integerOwn{&BuiltinClasses::integer, {}, 0, ~uint64_t{0}};
-constinit OwnSlots quadOwn{&BuiltinClasses::quad, {}, 0, ~uint64_t{0}};
+// The integer and quad classes' own methods (own_methods.h): while a slot
+// holds its own, an operation on two integers (or a quad changed by an
+// integer) is computed here as that method computes it, without the call.
+// These are the values scripts combine most.
+constinit OwnMethods integerOwn(&BuiltinClasses::integer);
+constinit OwnMethods quadOwn(&BuiltinClasses::quad);
 
 bool IsOwn(int slot) { return integerOwn.Is(slot); }
 
