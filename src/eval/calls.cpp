@@ -138,15 +138,7 @@ List* ReadArguments(List* tokens) {
       ReadToken();
       if (IsSeparator(t, SeparatorCode::StatementEnd)) continue;
     }
-    // Most list elements and arguments are one literal or name, or n - 1;
-    // a literal list is read here, token by token.
-    Item* at = Current->position;
-    if (at && static_cast<Token*>(at->data)->kind == TokenKind::Literal &&
-        (!at->next || static_cast<Token*>(at->next->data)->kind == TokenKind::Separator)) {
-      Current->position = at->next;
-      AppendItem(q, static_cast<Token*>(at->data)->literal);
-      continue;
-    }
+    // Most list elements and arguments are one literal or name, or n - 1.
     if (Value* quick = QuickOperand()) {
       AppendItem(q, quick);
       continue;

@@ -45,17 +45,12 @@ namespace {
 // what the full evaluation would give, or -1 when the condition is of any
 // other form.
 int IntegerComparison(const List* list) {
-  Item* left = list->first;
-  Item* op = left ? left->next : nullptr;
-  Item* right = op ? op->next : nullptr;
-  if (!right || (right->next && !IsSeparator(static_cast<Token*>(right->next->data), SeparatorCode::ListEnd)))
-    return -1;
-  auto* o = static_cast<Token*>(op->data);
-  if (o->kind != TokenKind::Operator) return -1;
-  const Value* a = IntegerOperand(static_cast<Token*>(left->data));
-  const Value* b = a ? IntegerOperand(static_cast<Token*>(right->data)) : nullptr;
+  IntegerPair pair;
   bool truth;
-  if (!b || !CompareIntegers(o->code, IntOf(a), IntOf(b), &truth)) return -1;
+  if (!list->first || !ReadIntegerPair(list->first, pair) ||
+      (pair.after && !IsSeparator(static_cast<Token*>(pair.after->data), SeparatorCode::ListEnd)) ||
+      !CompareIntegers(pair.op, IntOf(pair.left), IntOf(pair.right), &truth))
+    return -1;
   return truth;
 }
 

@@ -256,48 +256,28 @@ Value* Evaluate(int32_t bound) {
   return bound > 0 ? nullptr : VoidValue();
 }
 
-const Value* IntegerOperand(const Token* t) {
-  const Value* v = nullptr;
-  if (t->kind == TokenKind::Literal) {
-    v = t->literal;
-  } else if (t->kind == TokenKind::Name) {
-    Object* o = LookUpName(t->name);
-    if (o && o->isVariable()) v = o->variable()->value;
-  }
-  return v && v->cls == Classes.integer && v->data ? v : nullptr;
+Value* VariableValue(const Name* name) {
+  Object* o = LookUpName(name);
+  return o && o->isVariable() ? o->variable()->value : nullptr;
 }
 
 static const Token* TokenAt(const Item* item) { return static_cast<const Token*>(item->data); }
 static bool EndsHere(const Item* item) { return !item || TokenAt(item)->kind == TokenKind::Separator; }
 
-Value* QuickOperand() {
-  Item* at = Current->position;
-  if (!at) return nullptr;
-  const Token* t = TokenAt(at);
-  Item* next = at->next;
-  if (EndsHere(next)) {
-    Value* v = nullptr;
-    if (t->kind == TokenKind::Literal) {
-      v = t->literal;
-    } else if (t->kind == TokenKind::Name) {
-      Object* o = LookUpName(t->name);
-      if (o && o->isVariable()) v = o->variable()->value;
-    }
-    if (v) Current->position = next;
+Value* QuickOperandBeyondLiteral(Item* at) {
+  if (EndsHere(at->next)) {
+    Value* v = TokenValue(TokenAt(at));
+    if (v) Current->position = at->next;
     return v;
   }
-  const Token* op = TokenAt(next);
-  Item* right = next->next;
-  if (op->kind != TokenKind::Operator || !right || !EndsHere(right->next)) return nullptr;
-  const Value* a = IntegerOperand(t);
-  const Value* b = a ? IntegerOperand(TokenAt(right)) : nullptr;
-  if (!b) return nullptr;
-  int32_t result;
+  IntegerPair pair;
+  if (!ReadIntegerPair(at, pair)) return nullptr;
+  int32_t a = IntOf(pair.left), b = IntOf(pair.right), result;
   bool truth;
   Value* v = nullptr;
-  if (CombineIntegers(op->code, IntOf(a), IntOf(b), &result)) v = PushIValue(result);
-  else if (CompareIntegers(op->code, IntOf(a), IntOf(b), &truth)) v = PushBValue(truth);
-  if (v) Current->position = right->next;
+  if (CombineIntegers(pair.op, a, b, &result)) v = PushIValue(result);
+  else if (CompareIntegers(pair.op, a, b, &truth)) v = PushBValue(truth);
+  if (v) Current->position = pair.after;
   return v;
 }
 
@@ -308,19 +288,15 @@ Value* QuickOperand() {
 // read, for a statement of any other form.
 // Out of line: the statements of other forms pay only ExecuteBlock's test of
 // the second token.
-[[gnu::noinline]] static Value* IntegerStatement(Item* left, Item* op) {
-  Item* right = op->next;
-  if (!right) return nullptr;
-  Item* after = right->next;
-  auto* o = static_cast<Token*>(op->data);
-  if (after && static_cast<Token*>(after->data)->kind != TokenKind::Separator) return nullptr;
-  const Value* target = IntegerOperand(static_cast<Token*>(left->data));
-  if (!target || static_cast<Token*>(left->data)->kind != TokenKind::Name) return nullptr;
-  const Value* by = IntegerOperand(static_cast<Token*>(right->data));
-  if (!by || !AssignInteger(o->code, const_cast<Value*>(target), IntOf(by))) return nullptr;
-  if (after && IsSeparator(static_cast<Token*>(after->data), SeparatorCode::StatementEnd)) after = after->next;
+[[gnu::noinline]] static Value* IntegerStatement(Item* left) {
+  IntegerPair pair;
+  if (TokenAt(left)->kind != TokenKind::Name || !ReadIntegerPair(left, pair) ||
+      !AssignInteger(pair.op, pair.left, IntOf(pair.right)))
+    return nullptr;
+  Item* after = pair.after;
+  if (after && IsSeparator(TokenAt(after), SeparatorCode::StatementEnd)) after = after->next;
   Current->position = after;
-  return const_cast<Value*>(by);
+  return pair.right;
 }
 
 // A Comma left at statement level ends the statement like a line break would;
@@ -335,7 +311,7 @@ Value* ExecuteBlock() {
     Value* v = nullptr;
     Item* at = Current->position;
     if (at && at->next && static_cast<Token*>(at->next->data)->kind == TokenKind::Operator)
-      v = IntegerStatement(at, at->next);
+      v = IntegerStatement(at);
     if (!v) v = Evaluate(0);
     if (ErrorPending) return nullptr;
     if (BreakCount) return v;

@@ -51,18 +51,62 @@ inline void CountLoopLeft() {
   if (BreakCount > 0) BreakCount--;
 }
 
-// The integer value a lone operand token stands for: an integer literal, or
-// the name of a variable holding an integer, found as the full evaluation
-// finds it. Null for anything else, which the full evaluation handles (it
-// may define the name, call a function or follow a path).
-const Value* IntegerOperand(const Token* t);
+// The value of the variable a name token names, found as the full
+// evaluation finds it but never defined; null for anything else.
+Value* VariableValue(const Name* name);
+// The value a lone operand token stands for when reading it runs nothing: a
+// literal, or a variable's value. IntegerOperand: the same when an integer.
+inline Value* TokenValue(const Token* t) {
+  if (t->kind == TokenKind::Literal) return t->literal;
+  return t->kind == TokenKind::Name ? VariableValue(t->name) : nullptr;
+}
+inline Value* IntegerOperand(const Token* t) {
+  Value* v = TokenValue(t);
+  return v && v->cls == Classes.integer && v->data ? v : nullptr;
+}
+
+// Two integers joined by an operator and followed by a separator or the
+// list's end (n - 1, i < j, x += 1), each a literal or a variable: read from
+// `at` without running anything or moving the position. False for any other
+// tokens.
+struct IntegerPair {
+  Value* left;
+  int32_t op;   // the operator's index
+  Value* right;
+  Item* after;  // the token after the pair, or null
+};
+inline bool ReadIntegerPair(Item* at, IntegerPair& pair) {
+  auto kindOf = [](const Item* item) { return static_cast<const Token*>(item->data)->kind; };
+  Item* op = at->next;
+  if (!op || kindOf(op) != TokenKind::Operator) return false;
+  Item* right = op->next;
+  if (!right || (right->next && kindOf(right->next) != TokenKind::Separator)) return false;
+  pair.left = IntegerOperand(static_cast<const Token*>(at->data));
+  pair.right = pair.left ? IntegerOperand(static_cast<const Token*>(right->data)) : nullptr;
+  if (!pair.right) return false;
+  pair.op = static_cast<const Token*>(op->data)->code;
+  pair.after = right->next;
+  return true;
+}
 
 // The value of an operand read in one step: one token (a literal, or the
 // name of a variable that has a value) or two integers combined by an
 // arithmetic or comparing operator (n - 1, i < j), followed by a separator
 // or the list's end, which is left unread. Exactly what Evaluate would give,
-// without its frame; null, with nothing read, for any other operand.
-Value* QuickOperand();
+// without its frame; null, with nothing read, for any other operand. A lone
+// literal, the commonest (a list's element), is taken in line.
+Value* QuickOperandBeyondLiteral(Item* at);
+inline Value* QuickOperand() {
+  Item* at = Current->position;
+  if (!at) return nullptr;
+  auto* t = static_cast<Token*>(at->data);
+  Item* next = at->next;
+  if (t->kind == TokenKind::Literal && (!next || static_cast<Token*>(next->data)->kind == TokenKind::Separator)) {
+    Current->position = next;
+    return t->literal;
+  }
+  return QuickOperandBeyondLiteral(at);
+}
 
 // Raises the guard's error when nesting has used up the native stack.
 bool NestingTooDeep();

@@ -1,6 +1,8 @@
 // Evaluator details that script tables cannot show alone.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "api/execute.h"
 #include "core/conversions.h"
 #include "core/error.h"
@@ -23,33 +25,52 @@ int32_t RunI(const char* text) {
   return result;
 }
 
+// A builtin class's method replaced by a scripted one for the length of a
+// scope (`path` names it, `definition` makes the new one), then put back as
+// start-up made it.
+class ScriptedMethod {
+ public:
+  ScriptedMethod(Object* cls, int slot, std::string path, const std::string& definition)
+      : cls_(cls), slot_(slot), path_(std::move(path)), own_(cls->group()->slots[slot]->function()->entry) {
+    RunI(("delete " + path_).c_str());
+    RunI(definition.c_str());
+  }
+  ~ScriptedMethod() {
+    RunI(("delete " + path_).c_str());
+    CreateFunction(SpecialName(slot_), own_, cls_);
+    RememberNumberMethods();
+    RememberIntegerMethods();
+  }
+  ScriptedMethod(const ScriptedMethod&) = delete;
+  ScriptedMethod& operator=(const ScriptedMethod&) = delete;
+
+ private:
+  Object* cls_;
+  int slot_;
+  std::string path_;
+  NativeRoutine own_;
+};
+
 }  // namespace
 
 // Integers are combined without calling the integer methods while those are
 // the class's own; a method a script puts in their place is called instead.
 TEST(Evaluator, ReplacedIntegerMethodsAreCalled) {
-  GroupPayload* integer = Classes.integer->group();
-  NativeRoutine ownAdd = integer->slots[SlotAdd]->function()->entry;
-  NativeRoutine ownLess = integer->slots[SlotLe]->function()->entry;
   EXPECT_EQ(RunI("1 + 2"), 3);
-  RunI("delete std\\integer\\_add, std\\integer\\_le");
-  RunI("std\\integer\\_add(b) { return 100 }");
-  RunI("std\\integer\\_le(b) { return 1 }");
-  EXPECT_EQ(RunI("1 + 2"), 100);
-  EXPECT_EQ(RunI("5 < 2"), 1);
-  EXPECT_EQ(RunI("5 <= 2"), 1);
-  // Arguments and returned values too.
-  EXPECT_EQ(RunI("id(v) { return v }\r\nid(1 + 2)"), 100);
-  EXPECT_EQ(RunI("one = 1\r\nsum() { return one + one }\r\nsum()"), 100);
-  // Conditions too, of literals and of variables.
-  EXPECT_EQ(RunI("if (5 < 2) { 7 } else { 8 }"), 7);
-  EXPECT_EQ(RunI("a = 5\r\nb = 2\r\nif (a < b) { 7 } else { 8 }"), 7);
-  EXPECT_EQ(RunI("n = 0\r\nwhile (n < 0) { n += 1; if (n == 3) { break } }\r\nn"), 3);
-  // Put the class back as start-up made it.
-  RunI("delete std\\integer\\_add, std\\integer\\_le");
-  CreateFunction("_add", ownAdd, Classes.integer);
-  CreateFunction("_le", ownLess, Classes.integer);
-  RememberIntegerMethods();
+  {
+    ScriptedMethod add(Classes.integer, SlotAdd, "std\\integer\\_add", "std\\integer\\_add(b) { return 100 }");
+    ScriptedMethod less(Classes.integer, SlotLe, "std\\integer\\_le", "std\\integer\\_le(b) { return 1 }");
+    EXPECT_EQ(RunI("1 + 2"), 100);
+    EXPECT_EQ(RunI("5 < 2"), 1);
+    EXPECT_EQ(RunI("5 <= 2"), 1);
+    // Arguments and returned values too.
+    EXPECT_EQ(RunI("id(v) { return v }\r\nid(1 + 2)"), 100);
+    EXPECT_EQ(RunI("one = 1\r\nsum() { return one + one }\r\nsum()"), 100);
+    // Conditions too, of literals and of variables.
+    EXPECT_EQ(RunI("if (5 < 2) { 7 } else { 8 }"), 7);
+    EXPECT_EQ(RunI("a = 5\r\nb = 2\r\nif (a < b) { 7 } else { 8 }"), 7);
+    EXPECT_EQ(RunI("n = 0\r\nwhile (n < 0) { n += 1; if (n == 3) { break } }\r\nn"), 3);
+  }
   EXPECT_EQ(RunI("1 + 2"), 3);
   EXPECT_EQ(RunI("5 < 2"), 0);
   EXPECT_EQ(RunI("if (a < b) { 7 } else { 8 }"), 8);
@@ -64,16 +85,12 @@ TEST(Evaluator, IntegerStatementsFollowTheClass) {
   EXPECT_EQ(RunI("f() { x = 5; x += 2 }\r\nf()"), 2);
   EXPECT_EQ(RunI("i = 0\r\ns = 0\r\nwhile (i < 10) { i += 1; s += i }\r\ns"), 55);
   EXPECT_EQ(RunI("m = 7\r\nrepeat (3) { m *= 2; m -= 1 }\r\nm"), 49);
-  GroupPayload* integer = Classes.integer->group();
-  NativeRoutine ownAddIn = integer->slots[SlotAddIn]->function()->entry;
-  RunI("delete std\\integer\\_add!");
-  RunI("std\\integer\\_add!(b) { calls += 1 }");
-  RunI("calls = 0.q\r\nk = 1\r\nrepeat (4) { k += 1 }");
-  EXPECT_EQ(RunI("calls == 4"), 1);
-  EXPECT_EQ(RunI("k"), 1);  // the scripted _add! changed nothing
-  RunI("delete std\\integer\\_add!");
-  CreateFunction("_add!", ownAddIn, Classes.integer);
-  RememberIntegerMethods();
+  {
+    ScriptedMethod addIn(Classes.integer, SlotAddIn, "std\\integer\\_add!", "std\\integer\\_add!(b) { calls += 1 }");
+    RunI("calls = 0.q\r\nk = 1\r\nrepeat (4) { k += 1 }");
+    EXPECT_EQ(RunI("calls == 4"), 1);
+    EXPECT_EQ(RunI("k"), 1);  // the scripted _add! changed nothing
+  }
   EXPECT_EQ(RunI("k += 5\r\nk"), 6);
   RunI("delete f, i, s, m, calls, k");
   ReleaseTemporaries();
@@ -84,16 +101,12 @@ TEST(Evaluator, IntegerStatementsFollowTheClass) {
 TEST(Evaluator, QuadAdditionsFollowTheClass) {
   EXPECT_EQ(RunI("t = 0.q\r\nt += 2147483647\r\nt += 2147483647\r\nt == 4294967294.q"), 1);
   EXPECT_EQ(RunI("t -= 4294967295.q\r\nt *= 3\r\nt == -3"), 1);
-  GroupPayload* quad = Classes.quad->group();
-  NativeRoutine ownAddIn = quad->slots[SlotAddIn]->function()->entry;
-  RunI("delete std\\quad\\_add!");
-  RunI("std\\quad\\_add!(b) { calls += 1 }");
-  RunI("calls = 0\r\nrepeat (3) { t += 1 }");
-  EXPECT_EQ(RunI("calls"), 3);
-  EXPECT_EQ(RunI("t == -3"), 1);  // the scripted _add! changed nothing
-  RunI("delete std\\quad\\_add!");
-  CreateFunction("_add!", ownAddIn, Classes.quad);
-  RememberIntegerMethods();
+  {
+    ScriptedMethod addIn(Classes.quad, SlotAddIn, "std\\quad\\_add!", "std\\quad\\_add!(b) { calls += 1 }");
+    RunI("calls = 0\r\nrepeat (3) { t += 1 }");
+    EXPECT_EQ(RunI("calls"), 3);
+    EXPECT_EQ(RunI("t == -3"), 1);  // the scripted _add! changed nothing
+  }
   EXPECT_EQ(RunI("t += 10\r\nt == 7"), 1);
   RunI("delete t, calls");
   ReleaseTemporaries();
@@ -110,19 +123,16 @@ TEST(Evaluator, IntegerArithmeticWrapsLikeTheClass) {
 // Numbers are assigned and released without calling their class while the
 // class keeps its own _set and _del; a replaced one is called.
 TEST(Evaluator, ReplacedNumberAssignmentIsCalled) {
-  GroupPayload* integer = Classes.integer->group();
-  NativeRoutine ownSet = integer->slots[SlotSet]->function()->entry;
   RunI("x.int = 1\r\nassigned = \"no\"");
-  RunI("delete std\\integer\\_set");
-  // No integer literal in the body: copying one would call the new _set.
-  RunI("std\\integer\\_set(v) { assigned = \"yes\" }");
-  RunI("x = 5");
-  EXPECT_EQ(RunI("assigned == \"yes\""), 1);
-  EXPECT_EQ(RunI("x"), 1);  // the scripted _set stored nothing
-  RunI("delete std\\integer\\_set, x, assigned");
-  CreateFunction("_set", ownSet, Classes.integer);
-  RememberNumberMethods();
-  RememberIntegerMethods();
+  {
+    // No integer literal in the body: copying one would call the new _set.
+    ScriptedMethod set(Classes.integer, SlotSet, "std\\integer\\_set",
+                       "std\\integer\\_set(v) { assigned = \"yes\" }");
+    RunI("x = 5");
+    EXPECT_EQ(RunI("assigned == \"yes\""), 1);
+    EXPECT_EQ(RunI("x"), 1);  // the scripted _set stored nothing
+    RunI("delete x, assigned");
+  }
   EXPECT_EQ(RunI("y.int = 1\r\ny = 7\r\ny"), 7);
   RunI("delete y");
   ReleaseTemporaries();
