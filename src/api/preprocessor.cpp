@@ -63,13 +63,14 @@ class TemporaryScope {
  public:
   TemporaryScope() : mark_(Current->temporaries) {}
   ~TemporaryScope() {
-    if (!Unwinding()) ReleaseTemporariesTo(mark_);
+    if (!watch_.Unwinding()) ReleaseTemporariesTo(mark_);
   }
   TemporaryScope(const TemporaryScope&) = delete;
   TemporaryScope& operator=(const TemporaryScope&) = delete;
 
  private:
   Value* mark_;
+  UnwindWatch watch_;
 };
 
 // A copy of v appended as a Literal token: the token owns it.

@@ -8,6 +8,7 @@
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/object.h"
+#include "eval/definitions.h"
 
 namespace zelmar {
 
@@ -53,12 +54,14 @@ Value* ObjectName() {
   return object ? PushSValue(object->nameText()) : nullptr;
 }
 
+// The name is converted before the object is read again: a scripted _fSet
+// may delete it meanwhile, and the pointer then names nothing.
 Value* ObjectRename() {
-  Object* object = TargetObject();
-  Value* source = object ? PopArgument() : nullptr;
+  Value* source = TargetObject() ? PopArgument() : nullptr;
   if (!source) return nullptr;
   std::string name = ValueS(source);
-  if (!ErrorPending) RenameObject(object, name);
+  if (ErrorPending) return nullptr;
+  if (Object* object = TargetObject()) RenameObject(object, name);
   return nullptr;
 }
 
@@ -84,11 +87,13 @@ Value* ObjectPrevious() {
 // Aliases of the children of each argument group, made in this group. The
 // child count is taken first: a group may import itself.
 Value* ObjectImport() {
-  Object* group = TargetGroup("Only groups can import objects.");
-  if (!group) return nullptr;
+  if (!TargetGroup("Only groups can import objects.")) return nullptr;
   while (Value* argument = PopArgument()) {
     Object* source = ValueP(argument);
     if (ErrorPending) return nullptr;
+    // The conversion may have run a script that deleted the group.
+    Object* group = TargetGroup("Only groups can import objects.");
+    if (!group) return nullptr;
     if (!source || !source->isGroup()) {
       RaiseError("Only groups can be imported.");
       return nullptr;
@@ -103,10 +108,21 @@ Value* ObjectImport() {
   return nullptr;
 }
 
+// Frees the group's children. Running code may depend on one (a running
+// function, a group a context works in, a method's this): then nothing is
+// freed and the error delete gives is raised. A child's _del may free the
+// group itself: the pointer is read anew after each child.
 Value* ObjectClear() {
   Object* group = TargetGroup("Only object groups can use \"clear()\"!");
   if (!group) return nullptr;
-  while (Item* item = group->group()->children->first) FreeObject(static_cast<Object*>(item->data));
+  for (Item* item = group->group()->children->first; item; item = item->next)
+    if (RefusesDeleting(static_cast<Object*>(item->data), group)) return nullptr;
+  while (group) {
+    Item* item = group->group()->children->first;
+    if (!item || !DeleteObject(static_cast<Object*>(item->data), group)) break;
+    group = NamedObject(Current->thisValue);
+    if (group && !group->isGroup()) group = nullptr;
+  }
   return nullptr;
 }
 

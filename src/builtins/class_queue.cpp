@@ -58,13 +58,38 @@ Value* ValueAt(const Item* item) { return static_cast<Value*>(item->data); }
 
 // A queue on a running context's argument queue (argument\queue) holds the
 // caller's values, not its own: the methods that would free items refuse it.
+// A reference to a queue variable shares a list that its variable owns, and
+// frees items like the variable would.
 bool RefusesFreeing(const Value* self) {
-  if (!(self->scope & ScopeReference) || !self->data) return false;
+  if (!BorrowsData(self)) return false;
   if (IsArgumentQueue(static_cast<const List*>(self->data)))
     RaiseError("Values of an argument queue can't be freed!");
   else
     RaiseError("Values of a queue literal can't be freed!");
   return true;
+}
+
+// A walk over the list is under way (List::busy): taking items out of it
+// now would free what the walk holds, so it is refused.
+bool RefusesChange(const List* list) {
+  if (!list->busy) return false;
+  RaiseError("The queue is in use and can not be changed.");
+  return true;
+}
+
+// Whether `v` is one of the values held in `list`, or in a queue among them.
+// A queue may be assigned a part of itself (q = q[0]): that part is copied
+// before the queue lets go of it. `depth` stops at a queue that holds itself.
+bool HoldsValue(const List* list, const Value* v, int depth = 0) {
+  if (depth > kMaxCopyDepth) return false;
+  for (const Item* item = list->first; item; item = item->next) {
+    const Value* held = static_cast<const Value*>(item->data);
+    if (held == v || held->data == v->data) return true;
+    if (held->cls == Classes.queue && held->data && held->data != list &&
+        HoldsValue(static_cast<const List*>(held->data), v, depth + 1))
+      return true;
+  }
+  return false;
 }
 
 // The item an index argument names (its first data word), or null.
@@ -89,6 +114,7 @@ void MoveItems(List* from, List* into, bool atFront) {
 Value* New() {
   Value* self = Self();
   if (!self) return nullptr;
+  if (self->data && !(self->scope & ScopeReference) && RefusesChange(static_cast<List*>(self->data))) return nullptr;
   if (self->data && !(self->scope & ScopeReference)) FreeList(static_cast<List*>(self->data), ReleaseValue);
   self->data = NewList(sizeof(Value));
   self->scope = ScopeBuiltin;
@@ -139,7 +165,7 @@ Value* Count() {
 // values, marked as its own; a queue literal owns nothing, and its elements
 // live as long as the statement, so the value joins them as a temporary.
 void Insert(Value* self, List* list, Value* made, bool atFront) {
-  if (self->scope & ScopeReference) {
+  if (BorrowsData(self)) {
     if (IsArgumentQueue(list)) made->argumentCopy = true;
     else AddTemporary(made);
   }
@@ -205,15 +231,19 @@ Value* AppendValue() { return AddNewValue(false); }
 Value* PrependValue() { return AddNewValue(true); }
 
 // The items named by the indices, counted before anything is removed.
+// The items are unlinked while the list is marked busy and released after:
+// an item's _del may try to change the queue, which is refused meanwhile.
 Value* Remove() {
   Value* self = Self();
   if (!self || RefusesFreeing(self)) return nullptr;
   List* list = Items(self);
+  if (RefusesChange(list)) return nullptr;
   std::vector<Item*> found;
   while (Value* index = PopArgument()) {
     Item* item = IndexedItem(list, index);
     if (item && std::find(found.begin(), found.end(), item) == found.end()) found.push_back(item);
   }
+  ListWalk walk(list);
   for (Item* item : found) RemoveItem(list, item, ReleaseValue);
   return nullptr;
 }
@@ -233,6 +263,8 @@ Value* Fill() {
   if (!source) return self;
   if (RefusesFreeing(self)) return nullptr;
   List* list = Items(self);
+  if (RefusesChange(list)) return nullptr;
+  ListWalk walk(list);
   std::vector<Value*> copies;
   copies.reserve(static_cast<std::size_t>(list->count));
   for (int32_t i = 0; i < list->count; ++i) {
@@ -285,6 +317,9 @@ Value* PushItems(bool references) {
 Value* Push() { return PushItems(false); }
 Value* PushReference() { return PushItems(true); }
 
+// Assignment: a queue of the same length is assigned item by item, any other
+// queue replaces the items by copies, any other value is assigned to each
+// item. The lists stay busy meanwhile: the items' _set may run scripts.
 Value* Set() {
   Value* self = Self();
   Value* source = self ? PopArgument() : nullptr;
@@ -292,16 +327,21 @@ Value* Set() {
   CopyNesting nesting;
   if (!nesting.ok) return nullptr;
   List* list = Items(self);
-  if (source->cls != Classes.queue) {
+  // A part of this queue is copied first: clearing the queue would free it.
+  if (source->data && HoldsValue(list, source)) {
+    source = DuplicateAsTemporary(source);
+    if (!source) return nullptr;
+  }
+  List* from = source->cls == Classes.queue ? Items(source) : nullptr;
+  if (from && from->count != list->count && (RefusesFreeing(self) || RefusesChange(list))) return nullptr;
+  ListWalk walk(list);
+  ListWalk walkSource(from);
+  if (!from) {
     for (Item* item = list->first; item; item = item->next) {
       SetValue(ValueAt(item), source);
       if (ErrorPending) return nullptr;
     }
-    return source;
-  }
-  List* from = Items(source);
-  if (from->count != list->count && RefusesFreeing(self)) return nullptr;
-  if (from->count == 0) {
+  } else if (from->count == 0) {
     ClearList(list, ReleaseValue);
   } else if (from->count == list->count) {
     for (Item *to = list->first, *item = from->first; to && item; to = to->next, item = item->next) {
@@ -309,7 +349,6 @@ Value* Set() {
       if (ErrorPending) return nullptr;
     }
   } else {
-    // Copied before this queue is cleared: the source may be one of its items.
     List* copies = NewList(sizeof(Value));
     if (!CopyList(from, copies, nullptr, CopyValueInto)) {
       FreeList(copies, ReleaseValue);
@@ -328,6 +367,8 @@ Value* Sub() {
   Value* other = self ? PopArgument() : nullptr;
   if (!other) return nullptr;
   List* list = Items(self);
+  ListWalk walk(list);
+  ListWalk walkOther(other->cls == Classes.queue ? Items(other) : nullptr);
   List* result = NewList(sizeof(Value));
   auto difference = [&](Value* item, Value* by) {
     Value* r = CallSpecial(item->cls, SlotSub, ListOf1(by), item, true, true);
@@ -372,7 +413,7 @@ class ItemSnapshot {
     }
   }
   ~ItemSnapshot() {
-    if (Unwinding()) return;  // the items stay pinned: leaked, not freed under a dead frame
+    if (watch_.Unwinding()) return;  // the items stay pinned: leaked, not freed under a dead frame
     for (Value* v : values_) UnpinValue(v);
     UnpinValue(self_);
   }
@@ -383,6 +424,7 @@ class ItemSnapshot {
  private:
   Value* self_;
   std::vector<Value*> values_;
+  UnwindWatch watch_;
 };
 
 // The first item's class accumulates the items with "+": a copy of the first

@@ -34,6 +34,11 @@ Value* Assign() {
 // variant's record, so that assigning through it fills the variant. A value
 // whose data would die under the reference is copied instead, in its class.
 void AimReference(Value* self, Value* source) {
+  // A value whose _del runs is losing its data: sharing it would keep none.
+  if (source->dying) {
+    RaiseError("A value that is being freed can not be referred to.");
+    return;
+  }
   if (DiesWithStatement(source)) {
     StopSharing(self);  // a copy shares nothing
     CopyValueAs(self, source);

@@ -1,12 +1,17 @@
 // native.cpp - argument access for native routines and the placeholder routine.
 #include "builtins/native.h"
 
+#include "core/call.h"
 #include "core/error.h"
 #include "core/object.h"
 
 namespace zelmar {
 
-Value* PopArgument() { return TakeArgument(Current->arguments); }
+Value* PopArgument() {
+  Value* v = TakeArgument(Current->arguments);
+  if (v) HoldArgument(v);
+  return v;
+}
 
 Value* PeekArgument() {
   List* arguments = Current->arguments;

@@ -15,6 +15,8 @@ namespace {
 
 // How far a chain of references to variants is followed when looking for a loop.
 constexpr int kMaxChain = 1 << 16;
+// How deep queues inside queues are searched for a value.
+constexpr int kMaxHoldDepth = 200;
 
 // Whether aiming `r` at `target` would close a loop: the chain of references
 // to variants that starts at target leads back to r.
@@ -43,6 +45,17 @@ void MoveOutOfRoom(Value* v) {
 bool BorrowsList(const Value* v) {
   return v->temporaryList || (v->cls == Classes.queue && (v->scope & ScopeReference) &&
                               IsArgumentQueue(static_cast<const List*>(v->data)));
+}
+
+// Whether the queue `q` holds `v` among its items or inside queues among
+// them. `depth` stops at a queue that holds itself.
+bool HoldsInside(const Value* q, const Value* v, int depth = 0) {
+  if (q->cls != Classes.queue || !q->data || depth > kMaxHoldDepth) return false;
+  for (const Item* item = static_cast<const List*>(q->data)->first; item; item = item->next) {
+    const Value* held = static_cast<const Value*>(item->data);
+    if (held == v || (v->data && held->data == v->data) || HoldsInside(held, v, depth + 1)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -97,6 +110,16 @@ Value* StdSwapHeaders() {
   // A reference stays the record that keeps its target alive: swapping its
   // header away would leave the data with a record that does not.
   if (!a || !b || a == b || BorrowsList(a) || BorrowsList(b) || a->target || b->target) return nullptr;
+  // A dying value's data is being let go of; a queue swapped with a value it
+  // holds would come to hold itself.
+  if (a->dying || b->dying) {
+    RaiseError("A value that is being freed can not swap headers.");
+    return nullptr;
+  }
+  if (HoldsInside(a, b) || HoldsInside(b, a)) {
+    RaiseError("A queue can not swap headers with a value it holds.");
+    return nullptr;
+  }
   MoveOutOfRoom(a);
   MoveOutOfRoom(b);
   std::swap(a->cls, b->cls);

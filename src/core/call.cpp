@@ -3,6 +3,7 @@
 
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/context.h"
 #include "core/error.h"
@@ -18,6 +19,17 @@ namespace {
 
 ScriptCaller scriptCaller = nullptr;
 
+// The arguments that running native routines have popped, each pinned until
+// its routine returns (HoldArgument), and how many native calls are under
+// way: a pop outside every native call holds nothing.
+std::vector<Value*> heldArguments;
+int nativeCalls = 0;
+
+void Hold(Value* v) {
+  PinValue(v);
+  heldArguments.push_back(v);
+}
+
 // Native calls are the most frequent of all (every operator is one): their
 // context lives on this stack frame. `single`, when given, is the one argument,
 // queued in the context's own list.
@@ -28,11 +40,21 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
   if (single) AppendItem(context.arguments, single);
   Object* caller = RunningFunction;
   RunningFunction = function;
+  // `this` and the arguments stay whole while the routine runs, whatever the
+  // script code it calls frees: those of its own queue from the start, those
+  // it pops from a shared one as it pops them.
+  PinValue(thisValue);
+  std::size_t base = HoldArguments(arguments);
+  if (single) Hold(single);
+  ++nativeCalls;
   // Memory running out inside a builtin routine is an error, not the host's end.
   Value* result = SurviveShortage([function] { return function->function()->entry(); },
                                   static_cast<Value*>(nullptr));
+  --nativeCalls;
   RunningFunction = caller;
   LeaveContext();
+  if (heldArguments.size() != base) LetGoOfHolds(base);
+  LetGoOfPin(thisValue);
   if (wantResult && !result) result = VoidValue();
   return result;
 }
@@ -50,6 +72,25 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
 
 void SetScriptCaller(ScriptCaller caller) { scriptCaller = caller; }
 
+void HoldArgument(Value* v) {
+  if (nativeCalls) Hold(v);
+}
+
+std::size_t HoldArguments(const List* arguments) {
+  std::size_t mark = heldArguments.size();
+  if (arguments && arguments != NewArgumentsRequest())
+    for (const Item* item = arguments->first; item; item = item->next) Hold(static_cast<Value*>(item->data));
+  return mark;
+}
+
+void LetGoOfHolds(std::size_t mark) {
+  while (heldArguments.size() > mark) {
+    Value* v = heldArguments.back();
+    heldArguments.pop_back();
+    LetGoOfPin(v);
+  }
+}
+
 Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult) {
   Value* result;
   // While it runs, the function may not be deleted (its body is being read).
@@ -62,6 +103,10 @@ Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult
   if (payload->functionKind == FunctionKind::Native) {
     result = CallNative(function, arguments, thisValue, wantResult);
   } else if (scriptCaller) {
+    struct OwnFrees {
+      int outer = SwapFreeNesting(0);
+      ~OwnFrees() { SwapFreeNesting(outer); }
+    } frees;
     if (Current != &RootContext) result = scriptCaller(function, arguments, thisValue, wantResult);
     else result = CallFromOutside(function, arguments, thisValue, wantResult);
   } else {

@@ -19,6 +19,15 @@ extern Object* RunningFunction;
 using ScriptCaller = Value* (*)(Object* function, List* arguments, Value* thisValue, bool wantResult);
 void SetScriptCaller(ScriptCaller caller);
 
+// Pins an argument that a native routine took off its queue until the routine
+// returns (see CallNative): it may run script code that frees the value.
+void HoldArgument(Value* v);
+// Pins every value of the argument queue a call is given (none for a shared
+// or a new one) until LetGoOfHolds with the mark it returns: the call may run
+// script code that frees them while the queue still names them.
+std::size_t HoldArguments(const List* arguments);
+void LetGoOfHolds(std::size_t mark);
+
 // Runs a native or scripted function with an argument queue (a list, null to
 // share the caller's, or NewArgumentsRequest()) and `this`. With a result
 // wanted it never gives null except with an error pending.

@@ -61,6 +61,13 @@ void AddTemporary(Value* v, List* list) {
   Current->temporaries = v;
 }
 
+void HandFreeToStatement(Value* v) {
+  v->pins = 0;
+  v->freeLater = false;
+  List* list = v->temporaryList;
+  AddTemporary(v, list);
+}
+
 bool DetachTemporary(Value* v, List** list) {
   Context* c = Current;
   for (Value** link = &c->temporaries; *link && *link != c->temporariesMark; link = &(*link)->nextTemporary) {

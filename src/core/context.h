@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "core/list.h"
+#include "core/unwind.h"
 #include "core/value.h"
 
 namespace zelmar {
@@ -103,11 +104,6 @@ inline void LeavePass() {
 }
 void UnwindContexts();
 
-// True while an exception (memory ran out, see SurviveShortage) unwinds the
-// frames of a run. Current may then name a context whose frame is gone, so
-// destructors that would release values or run code leave them be: what they
-// hold is leaked, and nothing reads a dead frame.
-inline bool Unwinding() { return std::uncaught_exceptions() > 0; }
 
 // Runs `run`, and when memory runs out even after the allocator's reserve
 // (std::bad_alloc reaches here), raises the out-of-memory error and gives

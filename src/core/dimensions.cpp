@@ -1,6 +1,8 @@
 // dimensions.cpp - nested queues for a variable defined with dimensions.
 #include "core/dimensions.h"
 
+#include <string>
+
 #include "core/call.h"
 #include "core/error.h"
 #include "core/object.h"
@@ -20,8 +22,19 @@ int32_t SizeOf(const Item* dimension) {
 
 }  // namespace
 
+// Queues nest one level a dimension; more levels than this could not be
+// printed or copied (those stop at the same depth) and would only be made
+// and freed by deep recursion.
+constexpr int kMaxDimensions = 200;
+
 bool DimensionsTooLarge(const Item* dimension) {
   int64_t total = 1, made = 0;
+  int dimensions = 0;
+  for (const Item* d = dimension; d; d = d->next)
+    if (++dimensions > kMaxDimensions) {
+      RaiseError("A variable can not have more than " + std::to_string(kMaxDimensions) + " dimensions.");
+      return true;
+    }
   for (; dimension; dimension = dimension->next) {
     int32_t n = SizeOf(dimension);
     if (n == 0) return false;

@@ -123,21 +123,39 @@ Item* RemoveLast(List* list, ReleaseRoutine mode) {
   return list->last;
 }
 
+// Puts the chain that starts at `chain` (a run of items taken off the list)
+// back in front of the list's items.
+static void Relink(List* list, Item* chain) {
+  if (!chain) return;
+  chain->prev = nullptr;
+  Item* end = chain;
+  int32_t n = 1;
+  for (; end->next; end = end->next) ++n;
+  end->next = list->first;
+  if (list->first) list->first->prev = end; else list->last = end;
+  list->first = chain;
+  list->count += n;
+  ForgetCursor(list);
+}
+
+// The items are taken off the list before any is released: a release that
+// runs code (an item's _del) sees an empty list, and what it adds stays.
+// A stopped release leaves the items not yet released linked again.
 int ClearList(List* list, ReleaseRoutine mode) {
+  Item* item = list->first;
+  list->first = list->last = nullptr;
   list->count = 0;
   ForgetCursor(list);
-  while (Item* item = list->first) {
-    list->first = item->next;
-    if (list->first) list->first->prev = nullptr;
+  while (item) {
+    Item* next = item->next;
     if (!ReleaseData(list, item->data, mode)) {
-      // The stopped item is dropped from the chain; the rest stays linked.
       FreeRecord(item);
-      if (!list->first) list->last = nullptr;
+      Relink(list, next);
       return 0;
     }
     FreeRecord(item);
+    item = next;
   }
-  list->last = nullptr;
   return 1;
 }
 

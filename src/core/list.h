@@ -29,6 +29,27 @@ struct List {
   // to another index forgets it (null); appending does not.
   Item* cursor;
   int32_t cursorIndex;
+  // How many native walks hold items of the list while they run code that
+  // may reach it (an item class's _eq, _set or _del): while it is not 0 the
+  // queue methods refuse to take items out, and a freed queue keeps its items
+  // until the walk is over. It fills the record's padding: the size stays.
+  int32_t busy;
+};
+
+// Marks a list busy for as long as it lives (see List::busy).
+class ListWalk {
+ public:
+  explicit ListWalk(List* list) : list_(list) {
+    if (list_) ++list_->busy;
+  }
+  ~ListWalk() {
+    if (list_) --list_->busy;
+  }
+  ListWalk(const ListWalk&) = delete;
+  ListWalk& operator=(const ListWalk&) = delete;
+
+ private:
+  List* list_;
 };
 
 // Forgets a list's cursor: for code that relinks items itself.

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/call.h"
+#include "core/nesting.h"
 #include "core/context.h"
 #include "core/error.h"
 #include "core/object.h"
@@ -378,8 +380,9 @@ static void ReleaseData(Value* v) {
 // only its record, which then frees as a reference does; references to its
 // memory find none (its generation has moved on).
 static void ReleaseContents(Value* v) {
-  if (v->scope & ScopeReference) return;
-  bool queue = v->cls == Classes.queue && v->data;
+  if ((v->scope & ScopeReference) || v->dying) return;  // a dying value's _del has run
+  // A walk holds the items of a busy queue: they go with the record.
+  bool queue = v->cls == Classes.queue && v->data && !static_cast<List*>(v->data)->busy;
   bool owned = (v->scope & ScopeObject) && (v->cls == Classes.object || !(v->scope & ScopeBuiltin));
   if (!queue && !owned) return;
   // Releasing may drop the last other pin (the queue's reference to itself):
@@ -414,8 +417,51 @@ void UnpinValueSlow(Value* v) {
   ReleaseContents(v);
 }
 
+// Frees that run _del nest when what is freed holds values (a queue's
+// items, an instance's members). Deeper than kMaxFreeNesting, a free waits
+// in `waitingFrees` for the outermost one to finish, so that freeing queues
+// nested a hundred thousand deep needs no deep stack. A value waiting there
+// has already been let go of by its holder: nothing else reaches it.
+constexpr int kMaxFreeNesting = 64;
+static int freeNesting = 0;
+static std::vector<Value*> waitingFrees;
+
+static void FreeWithDel(Value* v);
+
+int SwapFreeNesting(int nesting) {
+  int before = freeNesting;
+  freeNesting = nesting;
+  return before;
+}
+
+static void FreeWaiting() {
+  while (!waitingFrees.empty()) {
+    Value* v = waitingFrees.back();
+    waitingFrees.pop_back();
+    FreeWithDel(v);
+  }
+}
+
+// _del runs once: a script it runs may take a hold on the dying value (a
+// pin, a reference made meanwhile is refused), and then the record waits for
+// the hold to go, freed without a second _del.
 [[gnu::noinline]] static void FreeWithDel(Value* v) {
-  ReleaseData(v);
+  if (!v->dying && freeNesting >= kMaxFreeNesting) {
+    waitingFrees.push_back(v);
+    return;
+  }
+  if (!v->dying) {
+    v->dying = true;
+    {
+      Nesting nesting(freeNesting);
+      ReleaseData(v);
+    }
+    if (freeNesting == 0) FreeWaiting();
+    if (v->pins) {
+      PutOffFree(v);
+      return;
+    }
+  }
   FreeValueRecord(v);
 }
 

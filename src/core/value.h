@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/list.h"
+#include "core/unwind.h"
 
 namespace zelmar {
 
@@ -24,9 +25,12 @@ struct Value {
   uint16_t scope;  // ValueScope bits
   // A copy that queue push appended to an argument queue, which owns it until
   // it is taken off (see the argument queues in context.h).
-  bool argumentCopy;
+  bool argumentCopy : 1;
   // Set when the value was freed while pinned: the free waits for the last unpin.
-  bool freeLater;
+  bool freeLater : 1;
+  // Set while the value is being freed (its _del runs, its record is let go
+  // of): re-aiming or swapping it then would hand the free another record.
+  bool dying : 1;
   // How many walks, expressions and references still read this record
   // (PinValue). 32 bits: a count that saturated would keep the value for ever.
   uint32_t pins;
@@ -69,6 +73,36 @@ void UnpinValueSlow(Value* v);
 inline void UnpinValue(Value* v) {
   if (v && v->pins && v->pins != UINT32_MAX && --v->pins == 0 && v->freeLater) UnpinValueSlow(v);
 }
+
+// Lets go of a pin that code took while it ran. When the value was freed
+// meanwhile and this was its last pin, the free is handed to the running
+// statement (the value becomes one of its temporaries) instead of done now:
+// what the code gives back may be part of the value (an item of a queue, a
+// literal of a block) and is read by the statement after the code is done.
+void HandFreeToStatement(Value* v);
+inline void LetGoOfPin(Value* v) {
+  if (v && v->freeLater && v->pins == 1) HandFreeToStatement(v);
+  else UnpinValue(v);
+}
+
+// A counted handle on a value record: the record outlives the holder, however
+// the code it runs meanwhile frees the value (docs/internals/lifetime.md).
+// Native code that keeps `this`, an argument or an operand across anything
+// that can run script code holds it through one of these.
+class ValueHold {
+ public:
+  explicit ValueHold(Value* v = nullptr) : v_(v) { PinValue(v_); }
+  ~ValueHold() {
+    if (!watch_.Unwinding()) LetGoOfPin(v_);  // else kept: the last unpin may run script code
+  }
+  ValueHold(const ValueHold&) = delete;
+  ValueHold& operator=(const ValueHold&) = delete;
+  Value* get() const { return v_; }
+
+ private:
+  Value* v_;
+  UnwindWatch watch_;
+};
 
 // Makes `reference` a reference record sharing `source`'s data: source's
 // class, data (and generation) and scope plus ScopeReference, and a pin on
@@ -154,6 +188,12 @@ Value* SetValue(Value* target, Value* source);
 // scripted class, the record. A pending error survives; one raised inside _del
 // stays in the text only.
 void FreeValue(Value* v);
+// Frees nest while values held by values are freed; a scripted call starts
+// its own count (and gives back the caller's after): a _del that makes and
+// drops values of its class without end is the recursion guard's to stop,
+// and deep frees wait only for the free that started them. Gives the count
+// that was in force.
+int SwapFreeNesting(int nesting);
 // Notes the number classes' own _new, _set and _del (and variant's _new),
 // once their tables are read.
 void RememberNumberMethods();

@@ -33,6 +33,7 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
     }
   }
   Object* local = TakeLocalGroup(f, x);
+  std::size_t held = HoldArguments(arguments);
 
   Context context;
   EnterContext(&context, fn->body, arguments, local, x, fn->resultClass == nullptr, true);
@@ -49,12 +50,15 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   LeaveContext();
   if (classes) ReleaseLocalClassValues(local);
   GiveBackLocalGroup(f, local);
+  LetGoOfHolds(held);
   return result;
 }
 
 // The call sequence after a function's name: argument lists, result blocks and
 // repeated calls.
 Value* CallSequence(Object* o, Value* x, Token* t) {
+  // `this` stays whole while the arguments are read: they may free it.
+  ValueHold holdThis(x);
   Value* r = nullptr;
   List* collected = nullptr;
   for (;;) {

@@ -244,13 +244,14 @@ Value* Repeat() {
 // a list being run is not freed.
 struct PinnedElements {
   List* q;
+  UnwindWatch watch;
   static bool Needs(const Item* i) { return !(static_cast<const Value*>(i->data)->scope & ScopeLiteral); }
   explicit PinnedElements(List* list) : q(list) {
     for (Item* i = q->first; i; i = i->next)
       if (Needs(i)) PinValue(static_cast<Value*>(i->data));
   }
   ~PinnedElements() {
-    if (Unwinding()) return;  // the elements stay pinned: leaked, not freed under a dead frame
+    if (watch.Unwinding()) return;  // the elements stay pinned: leaked, not freed under a dead frame
     for (Item* i = q->first; i; i = i->next)
       if (Needs(i)) UnpinValue(static_cast<Value*>(i->data));
     FreeList(q, nullptr);
@@ -266,10 +267,11 @@ struct Compound {
   std::string_view name;
   Object* variable;
   uint32_t generation;
+  UnwindWatch watch;
   explicit Compound(std::string_view n)
       : name(n), variable(CreateVariable(n, nullptr, group)), generation(variable->generation) {}
   ~Compound() {
-    if (!Unwinding()) FreeObject(group);
+    if (!watch.Unwinding()) FreeObject(group);
   }
   bool Alive() const { return variable->generation == generation; }
   void Bind(Value* element) {

@@ -399,13 +399,16 @@ Value* KeywordDelete(Value* v) {
   return v;
 }
 
-bool DeleteObject(Object* o, const Object* from) {
+bool RefusesDeleting(const Object* o, const Object* from) {
   // The group the paths start from (a value's memory) is in use too: the
   // next path is read from it, and the value still holds it.
-  if (InUse(o) || WorksInside(from, o)) {
-    RaiseError("The object is in use and can not be deleted: \"" + ObjectPathText(o) + "\"");
-    return false;
-  }
+  if (!InUse(o) && !(from && WorksInside(from, o))) return false;
+  RaiseError("The object is in use and can not be deleted: \"" + ObjectPathText(o) + "\"");
+  return true;
+}
+
+bool DeleteObject(Object* o, const Object* from) {
+  if (RefusesDeleting(o, from)) return false;
   FreeObject(o);
   return true;
 }

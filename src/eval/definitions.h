@@ -26,5 +26,8 @@ Value* KeywordDelete(Value* v);
 // variable holding a running method's this or a call's argument); then raises
 // "The object is in use and can not be deleted: " and gives false.
 bool DeleteObject(Object* o, const Object* from);
+// The test of DeleteObject alone: true, with the error raised, when running
+// code depends on the object (`from` may be null).
+bool RefusesDeleting(const Object* o, const Object* from);
 
 }  // namespace zelmar

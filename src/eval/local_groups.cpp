@@ -117,8 +117,10 @@ void GiveBackLocalGroup(Object* f, Object* local) {
     }
   }
   // Whether it still fits is asked when it is taken: the function may be
-  // renamed or its parent changed meanwhile.
-  fn->spareLocals[fn->spareCount++] = local;
+  // renamed or its parent changed meanwhile. A _del run above may have given
+  // back groups of its own calls of f: the spares can be full by now.
+  if (fn->spareCount == kSpareLocals) FreeObject(local);
+  else fn->spareLocals[fn->spareCount++] = local;
 }
 
 }  // namespace zelmar

@@ -206,7 +206,9 @@ Value* OperateSlot(int slot, Value* left, Value* right, std::string_view text) {
   if (left && right) {
     Value* x = CallSpecial1(left->cls, slot, right, left, true, true);
     if (ErrorPending) return nullptr;
-    if (x && x->cls != Classes.variant) return x;
+    // The void value means "not defined"; an unassigned variant given back as
+    // the method's own argument (r = v for a variant v) is a result.
+    if (x && (x->cls != Classes.variant || x == right)) return x;
     return NotDefined(left, right, text);
   }
   if (left) {

@@ -158,7 +158,7 @@ TEST(List, StoppedClearKeepsTheRestLinked) {
   stopAt = 2;
   EXPECT_EQ(ClearList(queue, StopAtSecond), 0);
   EXPECT_EQ(deletes, 2);
-  EXPECT_EQ(queue->count, 0);
+  EXPECT_EQ(queue->count, 1);  // the item not released is linked and counted again
   ASSERT_NE(queue->first, nullptr);
   EXPECT_EQ(queue->first->data, values[2]);
   EXPECT_EQ(queue->first->prev, nullptr);
