@@ -1,5 +1,6 @@
 // exports_values.cpp - reading a value's record, its scope, assigning and duplicating.
 #include "api/exports.h"
+#include "api/host_checks.h"
 #include "core/error.h"
 
 using namespace zelmar;
@@ -7,6 +8,7 @@ using namespace zelmar;
 // There is nothing to copy in a null value: 0 with an error, as for any failed copy.
 static Value* Copyable(ZelmarValue* value) {
   if (!value) RaiseError(std::string(kNoValue));
+  else if (HostNestingTooDeep()) return nullptr;
   return V(value);
 }
 
@@ -28,8 +30,9 @@ int32_t ZelmarAddValueScope(ZelmarValue* value, int32_t flags) {
   return 0;
 }
 
+// The class's _set may be the host's, calling back in: it nests under the guard.
 int32_t ZelmarSetValue(ZelmarValue* target, ZelmarValue* source) {
-  if (target && source) SetValue(V(target), V(source));
+  if (target && source && !HostNestingTooDeep()) SetValue(V(target), V(source));
   return 0;
 }
 
