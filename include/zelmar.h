@@ -18,7 +18,11 @@ extern "C" {
 
 /* Records of the library, handed out as opaque references; 0 stands for none.
    No export checks that a reference is valid; given 0, readers give 0 or the
-   empty text, writers do nothing, calls and copies fail with an error. */
+   empty text, writers do nothing, calls and copies fail with an error. A
+   variable or function given as a parent is refused with an error and the
+   export gives 0. A native routine calling back in (ZelmarCall, ZelmarExecute,
+   ZelmarOperateValue, ZelmarSetValue, the copies) nests as a script's call
+   does: too deep, it fails with the error "Recursion too deep: ...". */
 typedef struct ZelmarObject ZelmarObject; /* a group, function or variable */
 typedef struct ZelmarValue ZelmarValue;   /* a typed value */
 typedef struct ZelmarItem ZelmarItem;     /* an item of a queue's list */
@@ -200,9 +204,12 @@ ZELMAR_API const char* ZelmarValueS_(ZelmarValue* value);
 ZELMAR_API ZelmarObject* ZelmarValueP(ZelmarValue* value);
 /* The value's scope flags (ZELMAR_SCOPE_*). */
 ZELMAR_API int32_t ZelmarValueScope(ZelmarValue* value);
-/* Replaces the value's scope flags; returns 0. */
+/* Replaces the value's scope flags; returns 0. Bits other than ZELMAR_SCOPE_*,
+   and a change of the reference or object flag, or of the builtin flag of a
+   value with the object flag, are refused with an error: those flags say
+   whether the value owns its data. */
 ZELMAR_API int32_t ZelmarSetValueScope(ZelmarValue* value, int32_t flags);
-/* Adds scope flags to the value's; returns 0. */
+/* Adds scope flags to the value's, refused as ZelmarSetValueScope; returns 0. */
 ZELMAR_API int32_t ZelmarAddValueScope(ZelmarValue* value, int32_t flags);
 /* Assigns source to target through target's class; returns 0. */
 ZELMAR_API int32_t ZelmarSetValue(ZelmarValue* target, ZelmarValue* source);
@@ -276,7 +283,9 @@ ZELMAR_API int32_t ZelmarPopBValue(int32_t* out);
 ZELMAR_API int32_t ZelmarPopSValue(int32_t user);
 /* Pops the first argument converted to an object. */
 ZELMAR_API int32_t ZelmarPopPValue(ZelmarObject** out);
-/* Pops the first argument and assigns it to the variable's value. */
+/* Pops the first argument and assigns it to the variable's value. Refused
+   with an error (0, nothing popped) while an argument lies among the items of
+   the variable's value: the assignment would free it. */
 ZELMAR_API int32_t ZelmarPopVariable(ZelmarObject* variable);
 
 /* ---- Items of queues -------------------------------------------------------- */
@@ -295,9 +304,12 @@ ZELMAR_API ZelmarItem* ZelmarPreviousItem(ZelmarItem* item);
 ZELMAR_API ZelmarValue* ZelmarItemValue(ZelmarItem* item);
 /* Removes every item and frees every value; returns 0. */
 ZELMAR_API int32_t ZelmarClearQueue(ZelmarValue* queue);
-/* Appends a persistent value, which the queue then owns; returns 0. */
+/* Appends a persistent value, which the queue then owns; returns 0. Only a
+   created value the host still owns is taken: a temporary, a variable's value
+   or a value given to a queue before is refused with an error, as is a value
+   that is or holds the queue itself. */
 ZELMAR_API int32_t ZelmarAppendItem(ZelmarValue* queue, ZelmarValue* element);
-/* Puts a persistent value in front, which the queue then owns; returns 0. */
+/* Puts a persistent value in front, as ZelmarAppendItem; returns 0. */
 ZELMAR_API int32_t ZelmarPrependItem(ZelmarValue* queue, ZelmarValue* element);
 /* Removes the item and frees its value; returns 0. */
 ZELMAR_API int32_t ZelmarDeleteItem(ZelmarValue* queue, ZelmarItem* item);
@@ -397,11 +409,16 @@ ZELMAR_API int32_t ZelmarRenameObject(ZelmarObject* object, const char* name);
 ZELMAR_API ZelmarObject* ZelmarNextObject(ZelmarObject* object);
 /* The previous child of the same parent, or 0. */
 ZELMAR_API ZelmarObject* ZelmarPreviousObject(ZelmarObject* object);
-/* The first child of group named exactly name, or 0. */
+/* The first child of group named exactly name, or 0 (also for a group that is
+   0 or no group). */
 ZELMAR_API ZelmarObject* ZelmarFindObject(ZelmarObject* group, const char* name);
-/* Creates the objects of a descriptor table under group; the address past the table. */
+/* Creates the objects of a descriptor table under group; the address past the
+   table. A function entry whose routine is 0 makes nothing: 0 with an error. */
 ZELMAR_API const void* ZelmarExtractObject(ZelmarObject* group, const void* table);
-/* Frees the object, its subtree, and takes it out of its parent; returns 0. */
+/* Frees the object, its subtree, and takes it out of its parent; returns 0.
+   Refused with the error "The object is in use and can not be deleted" for
+   main, pre, std and the class groups, and while the object or a function
+   inside it runs, or running code works in it or holds its value. */
 ZELMAR_API int32_t ZelmarFreeObject(ZelmarObject* object);
 
 /* ---- Console and callback --------------------------------------------------- */

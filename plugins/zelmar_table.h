@@ -23,6 +23,7 @@ enum {
   ZT_CREATE_Q_VARIABLE = 91,
   ZT_VARIABLE_MEMORY = 98,
   ZT_FIND_OBJECT = 117,
+  ZT_FREE_OBJECT = 119,
   ZT_MAIN_OBJECT = 0
 };
 
@@ -54,5 +55,6 @@ extern const ZelmarRoutine* zelmar_table;
   ZT_CALL(ZT_VARIABLE_MEMORY, void* (*)(ZelmarObject*))(variable)
 #define zt_find(group, name) \
   ZT_CALL(ZT_FIND_OBJECT, ZelmarObject* (*)(ZelmarObject*, const char*))(group, name)
+#define zt_free(object) ZT_CALL(ZT_FREE_OBJECT, int32_t (*)(ZelmarObject*))(object)
 
 #endif /* ZELMAR_TABLE_H */

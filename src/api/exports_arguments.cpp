@@ -1,8 +1,11 @@
 // exports_arguments.cpp - the argument queue of the running native routine.
 #include "api/exports.h"
 
+#include "api/host_checks.h"
 #include "builtins/native.h"
+#include "core/context.h"
 #include "core/conversions.h"
+#include "core/error.h"
 
 using namespace zelmar;
 
@@ -28,14 +31,25 @@ int32_t ZelmarPopValueAddress(ZelmarValue** out) {
   return 1;
 }
 
+// Whether an argument still queued lies among the items of the variable's
+// value, which assigning to it would free under the routine.
+static bool HoldsAnArgument(const Value* target) {
+  for (const Item* i = Current->arguments->first; i; i = i->next)
+    if (HeldInside(target, static_cast<const Value*>(i->data))) return true;
+  return false;
+}
+
 // The argument is copied into the variable's own value through its class's _set.
 int32_t ZelmarPopVariable(ZelmarObject* variable) {
   Object* o = O(variable);
   Value* target = o && o->isVariable() ? o->variable()->value : nullptr;
-  if (!target) return 0;
-  Value* first = PopArgument();
-  if (!first) return 0;
-  SetValue(target, first);
+  if (!target || !PeekArgument()) return 0;
+  if (HoldsAnArgument(target)) {
+    RaiseError("The variable holds an argument of the call and can not be assigned.");
+    return 0;
+  }
+  if (HostNestingTooDeep()) return 0;
+  SetValue(target, PopArgument());
   return 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "api/host_checks.h"
 #include "core/call.h"
 #include "core/error.h"
 
@@ -23,15 +24,18 @@ ZelmarObject* ZelmarCreateFunction(const char* name, ZelmarNativeRoutine routine
                                    ZelmarObject* parent) {
   // The host's routine has the library's native signature: no parameters, a
   // value back. A function without a routine could only fault when called.
-  if (!routine) return nullptr;
+  if (!routine || !ParentIsGroup(O(parent))) return nullptr;
   return H(CreateFunction(In(name), reinterpret_cast<NativeRoutine>(routine), O(parent)));
 }
 
-// Only a function can be called; the list is released as a call would.
+// Only a function can be called; the list is released as a call would. A
+// native routine calling back in nests as a script's call does, under the
+// same guard.
 ZelmarValue* ZelmarCall(ZelmarObject* function, ZelmarList* arguments, ZelmarValue* self) {
-  if (!function || !O(function)->isFunction()) {
+  bool callable = function && O(function)->isFunction();
+  if (!callable || HostNestingTooDeep()) {
     if (arguments) FreeList(L(arguments), nullptr);
-    RaiseError(std::string(kNoFunction));
+    if (!callable) RaiseError(std::string(kNoFunction));
     return nullptr;
   }
   return H(Call(O(function), L(arguments), V(self), true));

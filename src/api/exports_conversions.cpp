@@ -2,6 +2,7 @@
 // and operators applied by the host.
 #include "api/exports.h"
 
+#include "api/host_checks.h"
 #include "core/conversions.h"
 #include "core/error.h"
 #include "eval/operators.h"
@@ -18,7 +19,9 @@ int32_t ZelmarValueB(ZelmarValue* value) { return ValueB(V(value)); }
 const char* ZelmarValueS_(ZelmarValue* value) { return SetResultText(ValueS(V(value))); }
 ZelmarObject* ZelmarValueP(ZelmarValue* value) { return H(ValueP(V(value))); }
 
+// The operator may be the host's own method calling back in: it nests under the guard.
 ZelmarValue* ZelmarOperateValue(int32_t op, ZelmarValue* left, ZelmarValue* right) {
+  if (HostNestingTooDeep()) return nullptr;
   return H(OperateValue(op, V(left), V(right)));
 }
 

@@ -1,21 +1,28 @@
 // exports_create.cpp - persistent and temporary values made by the host.
 #include "api/exports.h"
+#include "api/host_checks.h"
 
 using namespace zelmar;
 
+// A created value is recorded as the host's, for the queue that takes it.
+static ZelmarValue* Owned(Value* v) {
+  HostOwns(v);
+  return H(v);
+}
+
 extern "C" {
 
-ZelmarValue* ZelmarCreateIValue(int32_t i) { return H(CreateIValue(i)); }
-ZelmarValue* ZelmarCreateFValue(float f) { return H(CreateFValue(f)); }
-ZelmarValue* ZelmarCreateQValue(int64_t q) { return H(CreateQValue(q)); }
-ZelmarValue* ZelmarCreateDValue(double d) { return H(CreateDValue(d)); }
-ZelmarValue* ZelmarCreateBValue(int32_t b) { return H(CreateBValue(b)); }
-ZelmarValue* ZelmarCreateSValue(const char* text) { return H(CreateSValue(In(text))); }
-ZelmarValue* ZelmarCreateQueueValue(void) { return H(CreateQueueValue(nullptr, 0)); }
-ZelmarValue* ZelmarCreatePValue(ZelmarObject* object) { return H(CreatePValue(O(object))); }
+ZelmarValue* ZelmarCreateIValue(int32_t i) { return Owned(CreateIValue(i)); }
+ZelmarValue* ZelmarCreateFValue(float f) { return Owned(CreateFValue(f)); }
+ZelmarValue* ZelmarCreateQValue(int64_t q) { return Owned(CreateQValue(q)); }
+ZelmarValue* ZelmarCreateDValue(double d) { return Owned(CreateDValue(d)); }
+ZelmarValue* ZelmarCreateBValue(int32_t b) { return Owned(CreateBValue(b)); }
+ZelmarValue* ZelmarCreateSValue(const char* text) { return Owned(CreateSValue(In(text))); }
+ZelmarValue* ZelmarCreateQueueValue(void) { return Owned(CreateQueueValue(nullptr, 0)); }
+ZelmarValue* ZelmarCreatePValue(ZelmarObject* object) { return Owned(CreatePValue(O(object))); }
 // A reference to no value is no value.
 ZelmarValue* ZelmarCreateReferenceValue(ZelmarValue* value) {
-  return value ? H(CreateReferenceValue(V(value))) : nullptr;
+  return value ? Owned(CreateReferenceValue(V(value))) : nullptr;
 }
 
 ZelmarValue* ZelmarPushIValue(int32_t i) { return H(PushIValue(i)); }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "api/host_checks.h"
 #include "core/special.h"
 
 namespace zelmar {
@@ -30,6 +31,7 @@ static List* ChildrenOf(ZelmarObject* group) {
 extern "C" {
 
 ZelmarObject* ZelmarCreateGroup(const char* name, ZelmarObject* parent) {
+  if (!ParentIsGroup(O(parent))) return nullptr;
   return H(CreateGroup(In(name), O(parent)));
 }
 

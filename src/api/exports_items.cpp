@@ -1,6 +1,7 @@
 // exports_items.cpp - walking and changing the items of a queue value.
 #include "api/exports.h"
 
+#include "api/host_checks.h"
 #include "core/error.h"
 
 using namespace zelmar;
@@ -46,13 +47,26 @@ int32_t ZelmarClearQueue(ZelmarValue* queue) {
 // The item list of a queue that can take one more element, or null: a null
 // element would make the list allocate an empty record in its place, and a
 // queue that holds as many items as a queue may raises the too-large error
-// (the element then stays the host's).
+// (the element then stays the host's). The element must be the host's to
+// give, and must not hold the queue: the queue would own itself.
 static List* RoomFor(ZelmarValue* queue, ZelmarValue* element) {
   List* items = ItemsOf(queue);
   if (!items || !element) return nullptr;
-  if (items->count < kMaxItems) return items;
-  RaiseTooLarge();
-  return nullptr;
+  if (WouldHoldItself(V(queue), V(element))) return nullptr;
+  if (items->count >= kMaxItems) {
+    RaiseTooLarge();
+    return nullptr;
+  }
+  return TakeFromHost(V(element)) ? items : nullptr;
+}
+
+// Whether the item is one of the list's: walked towards both ends at once,
+// so an item near either end of a long queue is found at once.
+static bool BelongsTo(const List* list, const Item* item) {
+  for (const Item *back = item, *ahead = item;; back = back->prev, ahead = ahead->next) {
+    if (!back->prev) return back == list->first;
+    if (!ahead->next) return ahead == list->last;
+  }
 }
 
 extern "C" {
@@ -67,9 +81,16 @@ int32_t ZelmarPrependItem(ZelmarValue* queue, ZelmarValue* element) {
   return 0;
 }
 
+// Removing an item of another list would unlink it from that one and leave
+// this one's ends pointing at it; refused with an error.
 int32_t ZelmarDeleteItem(ZelmarValue* queue, ZelmarItem* item) {
   List* items = ItemsOf(queue);
-  if (items && item) RemoveItem(items, I(item), ReleaseValue);
+  if (!items || !item) return 0;
+  if (!BelongsTo(items, I(item))) {
+    RaiseError("The host gave an item that is not the queue's.");
+    return 0;
+  }
+  RemoveItem(items, I(item), ReleaseValue);
   return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "api/exports.h"
+#include "api/host_checks.h"
 
 #include "core/error.h"
 #include "platform/heap.h"
@@ -46,33 +47,39 @@ template <class T> int32_t Write(ZelmarObject* variable, T x) {
 
 bool IsString(const Value* v) { return v && v->data && v->cls == Classes.string; }
 
+// A variable made by `make` under a parent that is a group (or none); its
+// value is made only then, so a refused parent leaves nothing behind.
+template <class Make> ZelmarObject* MadeIn(ZelmarObject* parent, Make make) {
+  return ParentIsGroup(O(parent)) ? H(make()) : nullptr;
+}
+
 }  // namespace
 
 extern "C" {
 
 ZelmarObject* ZelmarCreateIVariable(const char* name, int32_t i, ZelmarObject* parent) {
-  return H(CreateVariable(In(name), CreateIValue(i), O(parent)));
+  return MadeIn(parent, [&] { return CreateVariable(In(name), CreateIValue(i), O(parent)); });
 }
 ZelmarObject* ZelmarCreateFVariable(const char* name, float f, ZelmarObject* parent) {
-  return H(CreateVariable(In(name), CreateFValue(f), O(parent)));
+  return MadeIn(parent, [&] { return CreateVariable(In(name), CreateFValue(f), O(parent)); });
 }
 ZelmarObject* ZelmarCreateQVariable(const char* name, int64_t q, ZelmarObject* parent) {
-  return H(CreateVariable(In(name), CreateQValue(q), O(parent)));
+  return MadeIn(parent, [&] { return CreateVariable(In(name), CreateQValue(q), O(parent)); });
 }
 ZelmarObject* ZelmarCreateDVariable(const char* name, double d, ZelmarObject* parent) {
-  return H(CreateVariable(In(name), CreateDValue(d), O(parent)));
+  return MadeIn(parent, [&] { return CreateVariable(In(name), CreateDValue(d), O(parent)); });
 }
 ZelmarObject* ZelmarCreateBVariable(const char* name, int32_t b, ZelmarObject* parent) {
-  return H(CreateVariable(In(name), CreateBValue(b), O(parent)));
+  return MadeIn(parent, [&] { return CreateVariable(In(name), CreateBValue(b), O(parent)); });
 }
 ZelmarObject* ZelmarCreateSVariable(const char* name, const char* text, ZelmarObject* parent) {
-  return H(CreateVariable(In(name), CreateSValue(In(text)), O(parent)));
+  return MadeIn(parent, [&] { return CreateVariable(In(name), CreateSValue(In(text)), O(parent)); });
 }
 ZelmarObject* ZelmarCreatePVariable(const char* name, ZelmarObject* object, ZelmarObject* parent) {
-  return H(CreateVariable(In(name), CreatePValue(O(object)), O(parent)));
+  return MadeIn(parent, [&] { return CreateVariable(In(name), CreatePValue(O(object)), O(parent)); });
 }
 ZelmarObject* ZelmarCreateVVariable(const char* name, ZelmarObject* parent) {
-  return H(CreateVVariable(In(name), O(parent)));
+  return MadeIn(parent, [&] { return CreateVVariable(In(name), O(parent)); });
 }
 
 ZelmarValue* ZelmarVariableValue(ZelmarObject* variable) { return H(ValueOf(variable)); }

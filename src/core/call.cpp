@@ -126,7 +126,11 @@ Value* CallSpecial1(Object* cls, int slot, Value* argument, Value* thisValue, bo
   Object* method = cls->group()->slots[slot];
   if (!method || !method->isFunction() || method->function()->functionKind != FunctionKind::Native)
     return CallSpecial(cls, slot, ListOf1(argument), thisValue, wantResult, mustExist);
+  // Counted as Call counts it, so that the method is not deleted while it runs.
+  FunctionPayload* payload = method->function();
+  payload->running++;
   Value* result = CallNative(method, NewArgumentsRequest(), thisValue, wantResult, argument);
+  payload->running--;
   if (ErrorPending) {
     RaiseError("In function: \"" + ObjectPathText(method) + "\"");
     return nullptr;
