@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "console/console.h"
 #include "core/context.h"
 #include "core/error.h"
+#include "core/heap_check.h"
 #include "core/object.h"
 #include "eval/evaluator.h"
 
@@ -59,8 +61,18 @@ inline bool MayRun(const std::string& text) {
   return true;
 }
 
+// Aborts with the heap checker's findings, if any: the way a fuzz target fails.
+inline void RequireSoundHeap(const char* when) {
+  std::vector<std::string> faults = zelmar::CheckHeap();
+  if (faults.empty()) return;
+  std::fprintf(stderr, "heap unsound %s:\n", when);
+  for (const std::string& fault : faults) std::fprintf(stderr, "  %s\n", fault.c_str());
+  std::abort();
+}
+
 // Runs `body` with the console captured, then unwinds and drops what the run
-// made in main and pre, so that every input starts alike.
+// made in main and pre, so that every input starts alike; the heap must be
+// sound before and after the drop.
 template <class Body>
 void RunIsolated(Body body) {
   using namespace zelmar;
@@ -78,6 +90,7 @@ void RunIsolated(Body body) {
   ClearArguments(RootContext.arguments);
   TakeErrorText();
   BreakCount = 0;
+  RequireSoundHeap("after the run");
   for (Object* group : {Root.main, Root.pre}) {
     List* children = group->group()->children;
     auto isStanding = [&](Item* i) {
@@ -87,6 +100,7 @@ void RunIsolated(Body body) {
     };
     while (children->last && !isStanding(children->last)) FreeObject(static_cast<Object*>(children->last->data));
   }
+  RequireSoundHeap("after the clean-up");
 }
 
 }  // namespace fuzz

@@ -1,5 +1,9 @@
 // Replays fuzz corpus files through a fuzz target's entry, for the normal test
 // suite: every file of every directory (or file) named on the command line.
+// After each one the heap must be sound; an input that aborts is named.
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -9,17 +13,37 @@
 #include <string>
 #include <vector>
 
+#include "core/heap_check.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace fs = std::filesystem;
 
+// The input being replayed, written out by the abort handler (write alone is
+// safe in a signal handler).
+static std::string replaying;
+
+static void NameInput(int) {
+  const char* text = "\naborted on input: ";
+  (void)!write(2, text, std::char_traits<char>::length(text));
+  (void)!write(2, replaying.data(), replaying.size());
+  (void)!write(2, "\n", 1);
+}
+
 static void Replay(const fs::path& path) {
+  replaying = path.string();
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  std::vector<std::string> faults = zelmar::CheckHeap();
+  if (faults.empty()) return;
+  std::fprintf(stderr, "heap unsound after %s:\n", replaying.c_str());
+  for (const std::string& fault : faults) std::fprintf(stderr, "  %s\n", fault.c_str());
+  std::abort();
 }
 
 int main(int argc, char** argv) {
+  signal(SIGABRT, NameInput);
   std::size_t count = 0;
   for (int i = 1; i < argc; ++i) {
     fs::path arg = argv[i];

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "console/console.h"
 #include "core/context.h"
 #include "core/error.h"
+#include "core/heap_check.h"
 #include "core/object.h"
 #include "eval/evaluator.h"
 
@@ -50,13 +52,27 @@ inline std::vector<std::string> SplitLines(const std::string& text, std::string_
   return lines;
 }
 
+// Fails the running test with the heap checker's findings, if any; `when`
+// says at which point of the clean-up they were found. Findings that are
+// `known` faults of the core are only reported.
+inline void ExpectSoundHeap(std::string_view when, bool known) {
+  std::vector<std::string> faults = CheckHeap();
+  if (faults.empty()) return;
+  std::string text;
+  for (const std::string& fault : faults) text += "\n  " + fault;
+  if (known) std::cerr << "known heap faults " << when << ":" << text << "\n";
+  else ADD_FAILURE() << "heap unsound " << when << ":" << text;
+}
+
 // A parameterised test that runs a script: console lines go to console_, and
 // at the end the contexts, temporaries, break counter and error are cleared
 // and every child that the script added to main or to the preprocessor's
-// group pre is freed.
+// group pre is freed. The heap must be sound before and after that drop.
 template <class Param>
 class ScriptSandboxTest : public testing::TestWithParam<Param> {
  protected:
+  // Whether this case is on its driver's list of known heap faults.
+  virtual bool HeapFaultsKnown() const { return false; }
   void SetUp() override {
     for (Object* group : {Root.main, Root.pre})
       for (Item* i = group->group()->children->first; i; i = i->next)
@@ -71,12 +87,14 @@ class ScriptSandboxTest : public testing::TestWithParam<Param> {
     ClearArguments(RootContext.arguments);
     BreakCount = 0;
     TakeErrorText();
+    ExpectSoundHeap("after the run", HeapFaultsKnown());
     for (Object* group : {Root.main, Root.pre}) {
       List* children = group->group()->children;
       while (children->last && std::find(standing_.begin(), standing_.end(),
                                          static_cast<Object*>(children->last->data)) == standing_.end())
         FreeObject(static_cast<Object*>(children->last->data));
     }
+    ExpectSoundHeap("after the clean-up", HeapFaultsKnown());
   }
   std::string console_;
   std::vector<Object*> standing_;
