@@ -60,7 +60,16 @@ class HeapWalk {
   void Reach(Value* v, const std::string& where);
   void WalkRootContext();
   void WalkPending();
+  void WalkItems();
   void Settle();
+
+  // Queue items still to be walked: queues may nest far deeper than the
+  // stack allows recursion, so their items wait here instead.
+  struct ItemToWalk {
+    Value* value;
+    std::string where;
+  };
+  std::vector<ItemToWalk> items_;
 
   std::vector<std::string> faults_;
   std::unordered_set<const Object*> objects_;
@@ -77,6 +86,9 @@ bool HeapWalk::CheckList(const List* list, const std::string& what) {
     Fault(what + ": no list");
     return false;
   }
+  // Only a walk under way marks a list busy; a mark left would refuse every
+  // later change of the queue.
+  if (list->busy) Fault(what + ": list is still marked busy");
   int32_t n = 0;
   const Item* prev = nullptr;
   bool cursorFound = !list->cursor;
@@ -249,6 +261,8 @@ void HeapWalk::Own(Value* v, Holder holder, const Object* variable, const std::s
   Reach(v, where);
   // A record waiting for its last unpin has been unhooked from every owner.
   if (v->freeLater) Fault(where + ": value is waiting to be freed");
+  // A value is dying only while its _del runs.
+  if (v->dying) Fault(where + ": value is marked as being freed");
   // Only an argument queue owns copies; anywhere else the mark would free it twice.
   if (v->argumentCopy != (holder == Holder::Argument)) Fault(where + ": wrong argument copy mark");
   // A value on no chain carries no chain's list.
@@ -276,8 +290,11 @@ void HeapWalk::WalkContents(Value* v, const std::string& where) {
     auto* list = static_cast<List*>(v->data);
     if (!CheckList(list, where + " queue")) return;
     int n = 0;
+    // A path as deep as its queues would cost memory by the square of the
+    // depth: a long one keeps its start and its last step.
+    std::string base = where.size() > 160 ? where.substr(0, 80) + "..." : where;
     for (Item* i = list->first; i; i = i->next, ++n)
-      Own(static_cast<Value*>(i->data), Holder::Item, nullptr, where + "[" + std::to_string(n) + "]");
+      items_.push_back({static_cast<Value*>(i->data), base + "[" + std::to_string(n) + "]"});
   } else if (v->cls == Classes.block && v->data) {
     WalkTokens(static_cast<List*>(v->data), where + " block", 0);
   }
@@ -362,13 +379,24 @@ void HeapWalk::Settle() {
             std::to_string(holders) + " holders");
 }
 
+void HeapWalk::WalkItems() {
+  while (!items_.empty()) {
+    ItemToWalk next = std::move(items_.back());
+    items_.pop_back();
+    Own(next.value, Holder::Item, nullptr, next.where);
+  }
+}
+
 std::vector<std::string> HeapWalk::Run() {
   WalkRootContext();
   for (Object* root : {Root.main, Root.std, Root.stdClass, Root.pre}) {
     if (root->parent) Fault(Describe(root) + ": a root has a parent");
     WalkObject(root);
   }
-  WalkPending();
+  do {
+    WalkItems();
+    WalkPending();
+  } while (!items_.empty());
   Settle();
   return std::move(faults_);
 }
