@@ -48,7 +48,7 @@ bool UsedByContexts(const Object* object) {
   if (object->link || !object->isVariable()) return false;
   const Value* v = object->variable()->value;
   for (const Context* c = Current; c; c = c->outer) {
-    if (c->thisValue && c->thisValue->owner == object) return true;
+    if (c->thisValue && OwnerOf(c->thisValue) == object) return true;
     if (!v) continue;
     if (c->thisValue == v || (c->thisValue && v->data && c->thisValue->data == v->data)) return true;
     for (const Item* i = c->arguments ? c->arguments->first : nullptr; i; i = i->next)

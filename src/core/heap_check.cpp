@@ -198,7 +198,7 @@ void HeapWalk::WalkFunction(Object* f) {
   // leaked call, and the function could never be deleted.
   if (fn->running != 0) Fault(where + ": running " + std::to_string(fn->running) + " at rest");
   // The result class is a bare pointer: a freed one would be made values of.
-  if (fn->resultClass && (!LiveObject(fn->resultClass) || !fn->resultClass->isGroup()))
+  if (ResultClassOf(fn) && (!LiveObject(fn->resultClass) || !fn->resultClass->isGroup()))
     Fault(where + ": result class is not a live group");
   if (fn->functionKind == FunctionKind::Scripted && fn->body) WalkTokens(fn->body, where + " body", 0);
   if (fn->spareCount < 0 || fn->spareCount > kSpareLocals) {

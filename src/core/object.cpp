@@ -173,6 +173,13 @@ void Detach(Object* object) {
     group->slots[slot] = nullptr;
     ++SlotChanges;
   }
+  // A slot keeps the child it was given when the child is renamed: such a
+  // slot must not name the freed child either.
+  for (Object*& kept : group->slots)
+    if (kept == object) {
+      kept = nullptr;
+      ++SlotChanges;
+    }
   if (group->index) IndexRemove(group->index, object);
   RemoveItem(group->children, object->childNode, nullptr);
   object->parent = nullptr;
@@ -243,10 +250,15 @@ Object* CreateFunction(std::string_view name, NativeRoutine entry, Object* paren
   return NewFunction(name, parent, payload);
 }
 
+void SetResultClass(FunctionPayload* function, Object* cls) {
+  function->resultClass = cls;
+  function->resultGeneration = cls ? cls->generation : 0;
+}
+
 Object* CreateScriptFunction(std::string_view name, Object* resultClass, Object* parent) {
   auto* payload = NewRecord<FunctionPayload>();
   payload->functionKind = FunctionKind::Scripted;
-  payload->resultClass = resultClass;
+  SetResultClass(payload, resultClass);
   return NewFunction(name, parent, payload);
 }
 

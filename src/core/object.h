@@ -47,6 +47,9 @@ struct FunctionPayload {
   NativeRoutine entry;   // native
   List* body;            // scripted: the token list filled by the definition
   Object* resultClass;   // scripted: the declared result class, or null
+  // The result class's generation when it was declared: the class may be
+  // deleted while the function lives on (ResultClassOf).
+  uint32_t resultGeneration;
   int32_t running;       // calls of the function under way (its body is in use)
   // Local groups of finished calls, emptied down to their self and super
   // aliases and kept for the next calls: making and freeing them is most of
@@ -54,6 +57,11 @@ struct FunctionPayload {
   int32_t spareCount;
   Object* spareLocals[kSpareLocals];
 };
+
+// Sets a scripted function's result class (or none).
+void SetResultClass(FunctionPayload* function, Object* cls);
+// The function's result class; null when it has none or it was deleted since.
+inline Object* ResultClassOf(const FunctionPayload* function);
 
 struct VariablePayload {
   Value* value;
@@ -106,6 +114,11 @@ struct Object {
   const Object* primary() const { return link ? link : this; }
   std::string_view nameText() const { return name->view(); }
 };
+
+inline Object* ResultClassOf(const FunctionPayload* function) {
+  Object* cls = function->resultClass;
+  return cls && cls->generation == function->resultGeneration ? cls : nullptr;
+}
 
 // The standing roots made at start-up.
 struct Roots {

@@ -109,6 +109,10 @@ class ValueHold {
 // the record that owns that data (source, or source's own target), letting go
 // of the one it pinned before. The owner is the caller's to set.
 void ShareInto(Value* reference, Value* source);
+// The variable that holds the data v shares or owns: for a reference, the
+// owner of the record it keeps alive, read anew each time, so that deleting
+// that variable (which unhooks the record) leaves no stale owner behind.
+inline Object* OwnerOf(const Value* v) { return v->target ? v->target->owner : v->owner; }
 // Lets go of the record a reference shared data with.
 void StopSharing(Value* reference);
 // Makes a reference record share nothing, as a new one would before

@@ -28,7 +28,7 @@ bool IsValueOf(const Value* v, const Object* owner) {
 // owns, a reference to one, or a queue with such an element.
 bool SharesDataOf(const Value* v, const Object* group, int depth) {
   if (depth > 64) return true;  // too deep to tell: treat it as shared
-  if (OwnedInside(v->owner, group)) return true;
+  if (OwnedInside(OwnerOf(v), group)) return true;
   if ((v->scope & ScopeReference) && v->data && DataInside(v->data, group)) return true;
   if (v->cls == Classes.queue && v->data)
     for (Item* item = static_cast<List*>(v->data)->first; item; item = item->next)
@@ -129,7 +129,7 @@ Value* HandedBack(Value* b, Object* local, bool classes) {
   // the call gives nothing.
   if ((b->scope & ScopeObject) && IsInside(NamedObject(b), local))
     return VoidValue();
-  if (OwnedInside(b->owner, local)) return PushDuplicatedValue(b);
+  if (OwnedInside(OwnerOf(b), local)) return PushDuplicatedValue(b);
   // A value sharing data of the local group (a reference to a local, a queue
   // literal of locals) would be left with freed data: the caller gets a copy.
   if (!SelfContained(b) && SharesDataOf(b, local, 0)) return PushDuplicatedValue(b);
@@ -139,7 +139,7 @@ Value* HandedBack(Value* b, Object* local, bool classes) {
   // A reference record held by a local variable (this, a .ref local) dies
   // with the local group, even when it names an owner elsewhere: the caller
   // gets a record of its own. Only a variable's own record outlives the call.
-  if ((b->scope & ScopeReference) && !IsValueOf(b, b->owner)) return PushReferenceValue(b);
+  if ((b->scope & ScopeReference) && !IsValueOf(b, OwnerOf(b))) return PushReferenceValue(b);
   return b;
 }
 

@@ -25,8 +25,14 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
     x->scope |= ScopeObject;
   }
   Value* result = nullptr;
-  if (wantResult && fn->resultClass) {
-    result = PushClassValue(fn->resultClass, nullptr);
+  Object* resultClass = ResultClassOf(fn);
+  if (fn->resultClass && !resultClass) {
+    if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
+    RaiseError("The result class of the function was deleted: \"" + ObjectPathText(f) + "\"");
+    return nullptr;
+  }
+  if (wantResult && resultClass) {
+    result = PushClassValue(resultClass, nullptr);
     if (ErrorPending) {
       if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
       return nullptr;
@@ -36,13 +42,13 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   std::size_t held = HoldArguments(arguments);
 
   Context context;
-  EnterContext(&context, fn->body, arguments, local, x, fn->resultClass == nullptr, true);
+  EnterContext(&context, fn->body, arguments, local, x, resultClass == nullptr, true);
   Value* b = fn->body ? ExecuteBlock() : nullptr;
   if (BreakCount == -1) BreakCount = 0;
   // Classes defined in the call die with it: values of them go first.
   bool classes = HoldsGroups(local);
   if (wantResult && b && !ErrorPending) {
-    if (fn->resultClass) SetValue(result, b);
+    if (resultClass) SetValue(result, b);
     else result = HandedBack(b, local, classes);
   }
   if (!ErrorPending) ReleaseCallTemporaries(result, wantResult);

@@ -145,7 +145,7 @@ Value* RunBody(List* body, Object* group) {
   bool leaving = BreakCount < 0 && v && !ErrorPending;
   List* list = nullptr;
   bool moved = leaving && DetachTemporary(v, &list);
-  Value* copy = leaving && !moved && group && OwnedInside(v->owner, group) ? DuplicateValue(v) : nullptr;
+  Value* copy = leaving && !moved && group && OwnedInside(OwnerOf(v), group) ? DuplicateValue(v) : nullptr;
   LeavePass();
   if (moved) AddTemporary(v, list);
   if (copy) {
@@ -290,7 +290,7 @@ struct Compound {
   }
   // A value held by the group would die with it: the caller gets a copy.
   Value* Keep(Value* v) const {
-    if (v && ((Alive() && v == variable->variable()->value) || OwnedInside(v->owner, group)))
+    if (v && ((Alive() && v == variable->variable()->value) || OwnedInside(OwnerOf(v), group)))
       return PushDuplicatedValue(v);
     return v;
   }

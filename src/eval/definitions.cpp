@@ -56,7 +56,7 @@ Object* DefineFunctionBody(Object* f, List* parameters) {
   }
   Token* t = ReadToken();
   if (IsControl(t, ControlCode::Dot)) {
-    fn->resultClass = ReadClass();
+    SetResultClass(fn, ReadClass());
     if (ErrorPending) return FailFunction(f, "For the result class of a function: \"" + ObjectPathText(f) + "\"");
     t = ReadToken();
   }
@@ -357,7 +357,7 @@ static bool InUse(const Object* object) {
   const Value* v = object->isVariable() ? object->variable()->value : nullptr;
   for (const Context* c = Current; c; c = c->outer) {
     // A _del running on the variable's value, which is being freed with it.
-    if (c->thisValue && c->thisValue->owner == object && object->isVariable()) return true;
+    if (c->thisValue && OwnerOf(c->thisValue) == object && object->isVariable()) return true;
     if (!v) continue;
     if (c->thisValue == v || (c->thisValue && v->data && c->thisValue->data == v->data)) return true;
     for (const Item* i = c->arguments ? c->arguments->first : nullptr; i; i = i->next)

@@ -53,15 +53,13 @@ inline std::vector<std::string> SplitLines(const std::string& text, std::string_
 }
 
 // Fails the running test with the heap checker's findings, if any; `when`
-// says at which point of the clean-up they were found. Findings that are
-// `known` faults of the core are only reported.
-inline void ExpectSoundHeap(std::string_view when, bool known) {
+// says at which point of the clean-up they were found.
+inline void ExpectSoundHeap(std::string_view when) {
   std::vector<std::string> faults = CheckHeap();
   if (faults.empty()) return;
   std::string text;
   for (const std::string& fault : faults) text += "\n  " + fault;
-  if (known) std::cerr << "known heap faults " << when << ":" << text << "\n";
-  else ADD_FAILURE() << "heap unsound " << when << ":" << text;
+  ADD_FAILURE() << "heap unsound " << when << ":" << text;
 }
 
 // A parameterised test that runs a script: console lines go to console_, and
@@ -71,8 +69,6 @@ inline void ExpectSoundHeap(std::string_view when, bool known) {
 template <class Param>
 class ScriptSandboxTest : public testing::TestWithParam<Param> {
  protected:
-  // Whether this case is on its driver's list of known heap faults.
-  virtual bool HeapFaultsKnown() const { return false; }
   void SetUp() override {
     for (Object* group : {Root.main, Root.pre})
       for (Item* i = group->group()->children->first; i; i = i->next)
@@ -87,14 +83,14 @@ class ScriptSandboxTest : public testing::TestWithParam<Param> {
     ClearArguments(RootContext.arguments);
     BreakCount = 0;
     TakeErrorText();
-    ExpectSoundHeap("after the run", HeapFaultsKnown());
+    ExpectSoundHeap("after the run");
     for (Object* group : {Root.main, Root.pre}) {
       List* children = group->group()->children;
       while (children->last && std::find(standing_.begin(), standing_.end(),
                                          static_cast<Object*>(children->last->data)) == standing_.end())
         FreeObject(static_cast<Object*>(children->last->data));
     }
-    ExpectSoundHeap("after the clean-up", HeapFaultsKnown());
+    ExpectSoundHeap("after the clean-up");
   }
   std::string console_;
   std::vector<Object*> standing_;

@@ -160,9 +160,6 @@ TEST(DocsLayout, EveryExampleShowsWhatItPrints) {
 // Examples run in docs/, where the files they include lie.
 class DocsExample : public testing_support::ScriptSandboxTest<DocExample> {
  protected:
-  // The example of deleting a variable that a reference shares: the heap
-  // checker reports, without failing, the reference's owner left behind.
-  bool HeapFaultsKnown() const override { return GetParam().section == "Definitions" && GetParam().number == 3; }
   void SetUp() override {
     ScriptSandboxTest::SetUp();
     ASSERT_EQ(chdir(ZELMAR_SOURCE_DIR "/docs"), 0);

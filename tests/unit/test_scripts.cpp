@@ -96,22 +96,11 @@ std::vector<ScriptCase> AllCases() {
   return cases;
 }
 
-// Cases that leave the heap unsound through a known fault of the core: the
-// heap checker reports them without failing. Each goes once its fault is fixed.
-const std::set<std::string> kKnownHeapFaults = {
-    // A reference keeps naming the owner of the value it shares after that
-    // variable is deleted.
-    "lifetime.txt: a reference keeps the value it shares when its variable is deleted",
-    "lifetime.txt: values that reach themselves through references still go",
-};
 
 // Every case starts alike; cases run in tests/scripts, where the files they
 // include lie.
 class ScriptTest : public testing_support::ScriptSandboxTest<ScriptCase> {
  protected:
-  bool HeapFaultsKnown() const override {
-    return kKnownHeapFaults.contains(GetParam().file + ": " + GetParam().name);
-  }
   void SetUp() override {
     ScriptSandboxTest::SetUp();
     ASSERT_EQ(chdir(Directory().c_str()), 0);
