@@ -1,9 +1,14 @@
 // Execution contexts: temporaries chains, positions, argument queues, frames.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "zelmar.h"
 
+#include "api/execute.h"
 #include "core/context.h"
+#include "core/error.h"
+#include "core/heap_check.h"
 #include "core/object.h"
 #include "core/value.h"
 
@@ -225,4 +230,36 @@ TEST(ContextStack, ExportsPopTheCallsArgumentsFrontToBack) {
   for (Value* v : values) EXPECT_EQ(v->cls, Classes.integer);  // not freed by the call
   for (Value* v : values) FreeValue(v);
   ZelmarFreeObject(function);
+}
+
+// A host may call in from a destructor while its own exception unwinds the
+// stack. The run's clean-up guards were made during that unwinding, so they
+// are not the ones it unwinds: they must still let go of what they hold.
+TEST(ContextStack, GuardsMadeWhileAHostUnwindsStillCleanUp) {
+  struct CallsIn {
+    ~CallsIn() {
+      ExecuteCommands(
+          "unwindQ = [[1], [2]]\r\n"
+          "for (unwindQ[0], unwindQ[1]) { current:append(3) }\r\n"
+          "unwindN = #{ 6 * 7 }\r\n"
+          "unwindR = [4, 5]\r\n"
+          "unwindS = unwindR:sum\r\n",
+          nullptr, false);
+    }
+  };
+  try {
+    CallsIn caller;
+    throw std::runtime_error("the host's own failure");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(ErrorPending, 0) << TakeErrorText();
+  Object* q = FindObject(Root.main, "unwindQ");
+  ASSERT_NE(q, nullptr);
+  // The loop's pins on the elements are gone: deleting them frees them now.
+  for (Item* i = static_cast<List*>(q->variable()->value->data)->first; i; i = i->next)
+    EXPECT_EQ(static_cast<Value*>(i->data)->pins, 0u);
+  ReleaseTemporaries();  // the run's result
+  for (const std::string& fault : CheckHeap()) ADD_FAILURE() << fault;
+  for (const char* name : {"unwindQ", "unwindN", "unwindR", "unwindS"})
+    if (Object* o = FindObject(Root.main, name)) FreeObject(o);
 }
