@@ -9,7 +9,7 @@ namespace zelmar {
 
 Value* PopArgument() {
   Value* v = TakeArgument(Current->arguments);
-  if (v) HoldArgument(v);
+  if (v && !Current->argumentsHeld) HoldArgument(v);
   return v;
 }
 

@@ -19,16 +19,8 @@ namespace {
 
 ScriptCaller scriptCaller = nullptr;
 
-// The arguments that running native routines have popped, each pinned until
-// its routine returns (HoldArgument), and how many native calls are under
-// way: a pop outside every native call holds nothing.
-std::vector<Value*> heldArguments;
-int nativeCalls = 0;
-
-void Hold(Value* v) {
-  PinValue(v);
-  heldArguments.push_back(v);
-}
+// The storage of the held values' stack (call.h), grown by doubling.
+std::vector<Value*> heldStorage;
 
 // Native calls are the most frequent of all (every operator is one): their
 // context lives on this stack frame. `single`, when given, is the one argument,
@@ -44,16 +36,20 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
   // script code it calls frees: those of its own queue from the start, those
   // it pops from a shared one as it pops them.
   PinValue(thisValue);
-  std::size_t base = HoldArguments(arguments);
-  if (single) Hold(single);
-  ++nativeCalls;
+  PinValue(single);
+  // Most native calls (the operators) are given their one argument alone.
+  std::size_t base = HeldMark();
+  if (arguments && arguments != &NewArgumentsMarker) HoldArguments(arguments);
+  context.argumentsHeld = arguments != kShareArguments;
+  ++NativeCalls;
   // Memory running out inside a builtin routine is an error, not the host's end.
   Value* result = SurviveShortage([function] { return function->function()->entry(); },
                                   static_cast<Value*>(nullptr));
-  --nativeCalls;
+  --NativeCalls;
   RunningFunction = caller;
   LeaveContext();
-  if (heldArguments.size() != base) LetGoOfHolds(base);
+  if (HeldMark() != base) LetGoOfHolds(base);
+  LetGoOfPin(single);
   LetGoOfPin(thisValue);
   if (wantResult && !result) result = VoidValue();
   return result;
@@ -72,23 +68,15 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
 
 void SetScriptCaller(ScriptCaller caller) { scriptCaller = caller; }
 
-void HoldArgument(Value* v) {
-  if (nativeCalls) Hold(v);
-}
+HeldValues Held;
+int NativeCalls = 0;
 
-std::size_t HoldArguments(const List* arguments) {
-  std::size_t mark = heldArguments.size();
-  if (arguments && arguments != NewArgumentsRequest())
-    for (const Item* item = arguments->first; item; item = item->next) Hold(static_cast<Value*>(item->data));
-  return mark;
-}
-
-void LetGoOfHolds(std::size_t mark) {
-  while (heldArguments.size() > mark) {
-    Value* v = heldArguments.back();
-    heldArguments.pop_back();
-    LetGoOfPin(v);
-  }
+void GrowHeld() {
+  std::size_t used = static_cast<std::size_t>(Held.top - Held.base);
+  heldStorage.resize(heldStorage.empty() ? 64 : 2 * heldStorage.size());
+  Held.base = heldStorage.data();
+  Held.top = Held.base + used;
+  Held.end = Held.base + heldStorage.size();
 }
 
 Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult) {

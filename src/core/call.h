@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/context.h"
 #include "core/name.h"
+#include "core/value.h"
 
 namespace zelmar {
 
@@ -19,14 +21,44 @@ extern Object* RunningFunction;
 using ScriptCaller = Value* (*)(Object* function, List* arguments, Value* thisValue, bool wantResult);
 void SetScriptCaller(ScriptCaller caller);
 
+// The values running calls hold (`this` aside): a stack of pinned records,
+// each let go of when the call that took it returns. A call may run script
+// code that frees them while its queue or its routine still names them.
+struct HeldValues {
+  Value** base = nullptr;
+  Value** top = nullptr;
+  Value** end = nullptr;
+};
+extern HeldValues Held;
+// How many native calls are under way: a pop outside every native call
+// holds nothing, as nothing would let go of it.
+extern int NativeCalls;
+void GrowHeld();
+
+inline void Hold(Value* v) {
+  PinValue(v);
+  if (Held.top == Held.end) GrowHeld();
+  *Held.top++ = v;
+}
 // Pins an argument that a native routine took off its queue until the routine
-// returns (see CallNative): it may run script code that frees the value.
-void HoldArgument(Value* v);
+// returns (see CallNative).
+inline void HoldArgument(Value* v) {
+  if (NativeCalls) Hold(v);
+}
+// Where the stack of held values stands, for LetGoOfHolds.
+inline std::size_t HeldMark() { return static_cast<std::size_t>(Held.top - Held.base); }
 // Pins every value of the argument queue a call is given (none for a shared
-// or a new one) until LetGoOfHolds with the mark it returns: the call may run
-// script code that frees them while the queue still names them.
-std::size_t HoldArguments(const List* arguments);
-void LetGoOfHolds(std::size_t mark);
+// or a new one) until LetGoOfHolds with the mark it returns.
+inline std::size_t HoldArguments(const List* arguments) {
+  std::size_t mark = static_cast<std::size_t>(Held.top - Held.base);
+  if (arguments && arguments != &NewArgumentsMarker)
+    for (const Item* item = arguments->first; item; item = item->next) Hold(static_cast<Value*>(item->data));
+  return mark;
+}
+inline void LetGoOfHolds(std::size_t mark) {
+  Value** stop = Held.base + mark;
+  while (Held.top != stop) LetGoOfPin(*--Held.top);
+}
 
 // Runs a native or scripted function with an argument queue (a list, null to
 // share the caller's, or NewArgumentsRequest()) and `this`. With a result

@@ -30,6 +30,9 @@ struct Context {
   // function calling itself) leaves the outer position alone.
   bool continuesOuter;
   bool ownedByCaller;   // entered with EnterContext: its record is not freed on leaving
+  // The call that entered it holds every value of its argument queue
+  // (call.h): a routine popping from it need not hold them again.
+  bool argumentsHeld;
   List ownArguments;    // the empty queue of a context that asked for a new one
 };
 
@@ -56,6 +59,7 @@ inline void EnterContext(Context* c, List* block, List* arguments, Object* group
   // without clearing it first.
   Context* outer = Current;
   c->ownedByCaller = true;
+  c->argumentsHeld = false;
   c->outer = outer;
   c->depth = outer->depth + 1;
   if (block) {

@@ -164,7 +164,16 @@ void Register(Object* object, Object* parent) {
   }
 }
 
-void Detach(Object* object) {
+// Empties the slots that still hold a renamed child being freed.
+[[gnu::noinline]] void ForgetSlotsOf(GroupPayload* group, const Object* object) {
+  for (Object*& kept : group->slots)
+    if (kept == object) {
+      kept = nullptr;
+      ++SlotChanges;
+    }
+}
+
+[[gnu::always_inline]] inline void Detach(Object* object) {
   Object* parent = object->parent;
   if (!parent) return;
   GroupPayload* group = parent->group();
@@ -175,11 +184,7 @@ void Detach(Object* object) {
   }
   // A slot keeps the child it was given when the child is renamed: such a
   // slot must not name the freed child either.
-  for (Object*& kept : group->slots)
-    if (kept == object) {
-      kept = nullptr;
-      ++SlotChanges;
-    }
+  if (group->slotKeepsRenamed) ForgetSlotsOf(group, object);
   if (group->index) IndexRemove(group->index, object);
   RemoveItem(group->children, object->childNode, nullptr);
   object->parent = nullptr;
@@ -410,6 +415,9 @@ bool ObjectInUse(const Object* object) {
 void RenameObject(Object* object, std::string_view name) {
   // Slots stay as they are; only the index follows the new name.
   Object* parent = object->parent;
+  if (parent)
+    for (Object* kept : parent->group()->slots)
+      if (kept == object) parent->group()->slotKeepsRenamed = true;
   GroupIndex* index = parent ? parent->group()->index : nullptr;
   if (index) IndexRemove(index, object);
   Name* renamed = InternName(name);

@@ -31,6 +31,9 @@ struct GroupPayload {
   // goes, so that no value is left with a freed class.
   int32_t instances;
   bool orphaned;
+  // A child that a slot holds was renamed: the slot keeps it under its old
+  // name, so freeing a child must search the slots for it (Detach).
+  bool slotKeepsRenamed;
   // The virtual table: the child bearing each special name. The host's extra
   // bytes follow the last slot directly.
   Object* slots[kSlotCount];

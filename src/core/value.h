@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/list.h"
-#include "core/unwind.h"
 
 namespace zelmar {
 
@@ -66,12 +65,12 @@ inline void* NewNumberBlock(Value* v) {
 // A value that running code still reads (a loop's element, an operator's
 // left operand) is pinned: freeing it meanwhile only unhooks it from its
 // owner, and the last unpin frees it. O(1) both ways.
-inline void PinValue(Value* v) {
-  if (v && v->pins != UINT32_MAX) ++v->pins;
+[[gnu::always_inline]] inline void PinValue(Value* v) {
+  if (v) ++v->pins;
 }
 void UnpinValueSlow(Value* v);
-inline void UnpinValue(Value* v) {
-  if (v && v->pins && v->pins != UINT32_MAX && --v->pins == 0 && v->freeLater) UnpinValueSlow(v);
+[[gnu::always_inline]] inline void UnpinValue(Value* v) {
+  if (v && v->pins && --v->pins == 0 && v->freeLater) UnpinValueSlow(v);
 }
 
 // Lets go of a pin that code took while it ran. When the value was freed
@@ -80,29 +79,16 @@ inline void UnpinValue(Value* v) {
 // what the code gives back may be part of the value (an item of a queue, a
 // literal of a block) and is read by the statement after the code is done.
 void HandFreeToStatement(Value* v);
-inline void LetGoOfPin(Value* v) {
-  if (v && v->freeLater && v->pins == 1) HandFreeToStatement(v);
-  else UnpinValue(v);
+[[gnu::always_inline]] inline void LetGoOfPin(Value* v) {
+  if (!v) return;
+  if (v->pins == 1) {
+    if (v->freeLater) HandFreeToStatement(v);
+    else v->pins = 0;
+  } else if (v->pins) {
+    --v->pins;
+  }
 }
 
-// A counted handle on a value record: the record outlives the holder, however
-// the code it runs meanwhile frees the value (docs/internals/lifetime.md).
-// Native code that keeps `this`, an argument or an operand across anything
-// that can run script code holds it through one of these.
-class ValueHold {
- public:
-  explicit ValueHold(Value* v = nullptr) : v_(v) { PinValue(v_); }
-  ~ValueHold() {
-    if (!watch_.Unwinding()) LetGoOfPin(v_);  // else kept: the last unpin may run script code
-  }
-  ValueHold(const ValueHold&) = delete;
-  ValueHold& operator=(const ValueHold&) = delete;
-  Value* get() const { return v_; }
-
- private:
-  Value* v_;
-  UnwindWatch watch_;
-};
 
 // Makes `reference` a reference record sharing `source`'s data: source's
 // class, data (and generation) and scope plus ScopeReference, and a pin on

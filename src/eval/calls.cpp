@@ -63,12 +63,14 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
 // The call sequence after a function's name: argument lists, result blocks and
 // repeated calls.
 Value* CallSequence(Object* o, Value* x, Token* t) {
-  // `this` stays whole while the arguments are read: they may free it.
-  ValueHold holdThis(x);
   Value* r = nullptr;
   List* collected = nullptr;
   for (;;) {
+    // `this` stays whole while the arguments are read: they may free it; the
+    // call holds it from then on.
+    PinValue(x);
     List* q = ReadArguments(t->bracket->list);
+    LetGoOfPin(x);
     if (!q) {
       RaiseError("In an argument queue: \"" + ObjectPathText(o) + "\"");
       break;

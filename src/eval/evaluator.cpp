@@ -38,8 +38,7 @@ bool NextIsComma() {
   return true;
 }
 
-bool NestingTooDeep() {
-  if (!StackNearlyExhausted()) return false;
+bool RaiseNestingTooDeep() {
   RaiseError("Recursion too deep: the nesting of calls and expressions exhausted the stack");
   return true;
 }

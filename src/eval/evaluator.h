@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/token.h"
 #include "core/value.h"
+#include "platform/stack.h"
 
 namespace zelmar {
 
@@ -108,8 +109,10 @@ inline Value* QuickOperand() {
   return QuickOperandBeyondLiteral(at);
 }
 
-// Raises the guard's error when nesting has used up the native stack.
-bool NestingTooDeep();
+// Raises the guard's error when nesting has used up the native stack. In
+// line: every evaluation asks.
+bool RaiseNestingTooDeep();
+inline bool NestingTooDeep() { return StackNearlyExhausted() && RaiseNestingTooDeep(); }
 
 // Reads a nested token list (a bracket's) in the current context: the same
 // group, arguments, this and temporaries, only the reading position moves
