@@ -144,7 +144,7 @@ class Generator:
         if k == 4:
             return "%s = []" % q
         if k == 5:
-            return "%s:fill(%s)" % (q, self.expr(ctx))
+            return "%s:fill(%s)" % (q, self.pick([self.simple_literal(), self.scalar(ctx), "x0", "x1"]))
         if k == 6:
             return "swap(%s, %s)" % (lv(), lv())
         if k == 7:
@@ -162,9 +162,12 @@ class Generator:
         if k == 13:
             return "%s%s" % (p, self.pick(["++", "--"]))
         if k == 14:
-            return "%s:appendRef(%s)" % (q, lv())
+            return "%s:%s(%s)" % (q, self.pick(["appendRef", "prependRef"]), lv())
         if k == 15:
-            return "%s:%s(%s)" % (q, self.pick(["append", "prepend", "prependRef"]), self.expr(ctx))
+            # Copies of queues are not appended: repeated, they would double a
+            # queue on every call.
+            return "%s:%s(%s)" % (q, self.pick(["append", "prepend"]), self.pick(
+                [self.simple_literal(), self.scalar(ctx), "x0", "x1", "g2", "o0\\m"]))
         if k == 16 and self.classes:
             return "%s:appendValue(%s, %s)" % (q, self.pick(self.classes), self.simple_literal())
         if k == 17:
@@ -274,9 +277,16 @@ class Generator:
         ctx = {"this": True}
         members = self.pick(["this\\m = 1; this\\n = [1, 2]", "this\\m = [3]; this\\n = [1, 2, 3]",
                              'this\\m = "s"; this\\n = []; this\\k = @g0'])
-        new_extra = ("; " + self.armed(ctx, 1)) if self.chance(0.25) else ""
+        # _new runs for every copy: a _new that grows a queue would double it
+        # on each copy of that queue, so it only frees and replaces.
+        new_extra = ""
+        if self.chance(0.25):
+            h = self.hostile(ctx)
+            while any(w in h for w in (":append", ":prepend", ":fill", "execute", ":poke")):
+                h = self.hostile(ctx)
+            new_extra = "; if (armed) { %s }" % h
         lines = ["%s {" % name,
-                 "  _new() { %s%s }" % (members, new_extra),
+                 "  _new() { %s; %s%s }" % (FUEL_CHECK, members, new_extra),
                  "  _def() { %s; rr.ref = pop; this\\j = rr%s }" % (FUEL_CHECK, ("; " + self.armed(ctx, 1)) if self.chance(0.4) else "")]
         lines.append("  " + self.special("_set", ctx))
         for special in self.r.sample(SPECIALS[1:], self.r.randint(2, 6)):

@@ -41,7 +41,7 @@ UB_ERROR = re.compile(r"^(\S+?):(\d+):\d+: runtime error: (.*)$")
 
 def short_function(name):
     """The function's name without its parameters and namespaces."""
-    name = re.sub(r"\(.*", "", name)
+    name = re.sub(r"[(<].*", "", name)
     return name.split("::")[-1] or name
 
 
@@ -55,7 +55,14 @@ def own_frames(lines, count=4):
         path = m.group(2)
         if "/src/" not in path and "/apps/" not in path or "sanitizer" in path:
             continue
-        frames.append("%s@%s:%s" % (short_function(m.group(1)), os.path.basename(path), m.group(3)))
+        # The allocator's own frames say nothing about where a leak comes from.
+        if os.path.basename(path) in ("heap.cpp", "heap.h"):
+            continue
+        function = short_function(m.group(1))
+        # Frames of the native call plumbing are the same for every method.
+        if function in ("operator", "SurviveShortage", "CallNative"):
+            continue
+        frames.append("%s@%s:%s" % (function, os.path.basename(path), m.group(3)))
         if len(frames) == count:
             break
     return frames
