@@ -3,7 +3,7 @@
 
   reduce.py [--binary build-asan/zelmar] PROGRAM.zs OUT.zs
 
-Drops runs of lines, then single statements of one-line bodies (split at
+Drops whole blocks and runs of lines, then single statements of one-line bodies (split at
 "; "), then arguments and list items, for as long as the run still gives the
 same signature as the original (the kind of report and its top frames).
 """
@@ -43,6 +43,25 @@ def drop_lines(lines, keeps):
             else:
                 i += chunk
         chunk //= 2
+    return lines
+
+
+def drop_blocks(lines, keeps):
+    """Drop a line that opens a block together with the lines up to its end."""
+    i = 0
+    while i < len(lines):
+        if lines[i].rstrip().endswith("{"):
+            depth, j = 0, i
+            while j < len(lines):
+                depth += lines[j].count("{") - lines[j].count("}")
+                if depth <= 0:
+                    break
+                j += 1
+            candidate = lines[:i] + lines[j + 1:]
+            if candidate and keeps(candidate):
+                lines = candidate
+                continue
+        i += 1
     return lines
 
 
@@ -86,6 +105,7 @@ def main():
         before = None
         while before != lines:
             before = list(lines)
+            lines = drop_blocks(lines, keeps)
             lines = drop_lines(lines, keeps)
             lines = drop_pieces(lines, keeps, r"; ", "; ")
             lines = drop_pieces(lines, keeps, r", ", ", ")
