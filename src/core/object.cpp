@@ -383,6 +383,8 @@ void FreeObject(Object* object) {
       return;
     }
   }
+  if (object->freeing) return;  // freed further up the stack already
+  object->freeing = true;
   if (object->link) ForgetAlias(object);
   else if (object->hasAliases) FreeAliasesOf(object);
   if (!object->link) FreePayload(object);
@@ -398,6 +400,7 @@ bool IsInside(const Object* object, const Object* group) {
 }
 
 bool ObjectInUse(const Object* object) {
+  if (object->freeing) return true;  // its free is under way
   if (object->link) return false;  // freeing an alias frees no payload
   if (object->standing) return true;  // the standing tree lives for the process
   // A body runs as a call, or as a block that borrows it (block call).

@@ -98,8 +98,11 @@ struct Object {
   // A group of the standing tree (main, std, pre, the class groups), made at
   // start-up and never freed: deleting one is refused, and the values of the
   // twelve builtin classes are not counted (GroupPayload::instances).
-  bool standing;
-  bool hasAliases;      // aliases stand for it somewhere (freed with it)
+  bool standing : 1;
+  bool hasAliases : 1;  // aliases stand for it somewhere (freed with it)
+  // Set while FreeObject frees it: a _del run on the way may reach it and
+  // try to free it again, which is refused (ObjectInUse).
+  bool freeing : 1;
   uint32_t generation;  // bumped when the object is freed (see above)
   Name* name;           // counted reference into the intern table
   void* payload;        // shared with every alias of the object

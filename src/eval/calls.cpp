@@ -140,8 +140,21 @@ Value* ValueOfObject(Object* o, Value* x, bool justDefined) {
   return CallSequence(o, x, t);
 }
 
+// Holds the values read so far that are not held yet (those after `held`):
+// what is read next may run script code that frees one of them.
+static void HoldReadSoFar(List* q, Item*& held) {
+  for (Item* i = held ? held->next : q->first; i; i = i->next) Hold(static_cast<Value*>(i->data));
+  held = q->last;
+}
+
+// The values are held while later ones are read (only when a later one is
+// more than a quick operand, which runs no code); once read, they live as
+// long as their owners or the statement (a freed one is handed to it), and
+// the call that takes them holds them itself.
 List* ReadArguments(List* tokens) {
   List* q = NewList(sizeof(Value));
+  std::size_t mark = HeldMark();
+  Item* held = nullptr;
   ReadingIn reading(tokens);
   for (;;) {
     Token* t = PeekToken();
@@ -155,14 +168,17 @@ List* ReadArguments(List* tokens) {
       AppendItem(q, quick);
       continue;
     }
+    HoldReadSoFar(q, held);
     Value* v = Evaluate(0);
     if (ErrorPending) {
       RaiseError("");
+      LetGoOfHolds(mark);
       FreeList(q, nullptr);
       return nullptr;
     }
     AppendItem(q, v);
   }
+  LetGoOfHolds(mark);
   return q;
 }
 
