@@ -275,10 +275,13 @@ Value* Fill() {
     }
     copies.push_back(copy);
   }
+  // Each item takes its copy before the old value goes: the old one's _del
+  // sees the queue whole. What it adds meanwhile is not filled.
   std::size_t next = 0;
-  for (Item* item = list->first; item; item = item->next) {
-    FreeValue(ValueAt(item));
+  for (Item* item = list->first; item && next < copies.size(); item = item->next) {
+    Value* old = ValueAt(item);
     item->data = copies[next++];
+    FreeValue(old);
   }
   return self;
 }

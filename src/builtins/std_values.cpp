@@ -47,14 +47,45 @@ bool BorrowsList(const Value* v) {
                               IsArgumentQueue(static_cast<const List*>(v->data)));
 }
 
-// Whether the queue `q` holds `v` among its items or inside queues among
-// them. `depth` stops at a queue that holds itself.
-bool HoldsInside(const Value* q, const Value* v, int depth = 0) {
-  if (q->cls != Classes.queue || !q->data || depth > kMaxHoldDepth) return false;
-  for (const Item* item = static_cast<const List*>(q->data)->first; item; item = item->next) {
-    const Value* held = static_cast<const Value*>(item->data);
-    if (held == v || (v->data && held->data == v->data) || HoldsInside(held, v, depth + 1)) return true;
+bool HoldsInside(const Value* holder, const Value* v, int depth = 0);
+
+bool IsOrHolds(const Value* held, const Value* v, int depth) {
+  return held == v || (v->data && held->data == v->data) || HoldsInside(held, v, depth + 1);
+}
+
+// Whether a group (an instance's memory, an object value's group) holds `v`
+// as a variable's value or inside one, in it or in groups inside it.
+bool GroupHolds(const Object* group, const Value* v, int depth) {
+  if (depth > kMaxHoldDepth) return true;  // too deep to tell: as if it held it
+  for (const Item* item = group->group()->children->first; item; item = item->next) {
+    auto* child = static_cast<const Object*>(item->data);
+    if (child->link) continue;
+    if (child->isVariable() && child->variable()->value && IsOrHolds(child->variable()->value, v, depth)) return true;
+    if (child->isGroup() && GroupHolds(child, v, depth + 1)) return true;
   }
+  return false;
+}
+
+// Whether `holder` holds `v` among what it owns: a queue's items, an
+// instance's or object value's members, and what those hold in turn. Two
+// such values swapped would hold themselves: never freed, or freed twice.
+bool HoldsInside(const Value* holder, const Value* v, int depth) {
+  if (depth > kMaxHoldDepth || !holder->data || (holder->scope & ScopeReference)) return false;
+  if (holder->cls == Classes.queue) {
+    for (const Item* item = static_cast<const List*>(holder->data)->first; item; item = item->next)
+      if (IsOrHolds(static_cast<const Value*>(item->data), v, depth)) return true;
+    return false;
+  }
+  bool owns = (holder->scope & ScopeObject) && (holder->cls == Classes.object || !(holder->scope & ScopeBuiltin));
+  const Object* memory = owns ? NamedObject(holder) : nullptr;
+  return memory && memory->isGroup() && GroupHolds(memory, v, depth + 1);
+}
+
+// Whether a running method works on `v` (it is the `this` of a context):
+// its class and data must stay what the method found.
+bool WorkedOn(const Value* v) {
+  for (const Context* c = Current; c; c = c->outer)
+    if (c->thisValue == v) return true;
   return false;
 }
 
@@ -82,6 +113,10 @@ Value* StdSetReference() {
   if (!target) return nullptr;
   if (target->cls == Classes.variant && WouldLoop(r, target)) {
     RaiseError("A reference can't refer to itself: \"setReference()\"!");
+    return nullptr;
+  }
+  if (WorkedOn(r)) {
+    RaiseError("A reference that a running method works on can not be re-aimed.");
     return nullptr;
   }
   AimReference(r, target);
@@ -117,7 +152,11 @@ Value* StdSwapHeaders() {
     return nullptr;
   }
   if (HoldsInside(a, b) || HoldsInside(b, a)) {
-    RaiseError("A queue can not swap headers with a value it holds.");
+    RaiseError("A value can not swap headers with a value it holds.");
+    return nullptr;
+  }
+  if (WorkedOn(a) || WorkedOn(b)) {
+    RaiseError("A value that a running method works on can not swap headers.");
     return nullptr;
   }
   MoveOutOfRoom(a);

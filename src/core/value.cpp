@@ -103,6 +103,9 @@ void ShareInto(Value* reference, Value* source) {
   SetValueClass(reference, source->cls);
   reference->scope = source->scope | ScopeReference;
   ShareObject(reference, source);
+  // A reference to a variant points at the variant's record, so that a value
+  // assigned through it fills the variant (and the reference owns nothing).
+  if (source->cls == Classes.variant) reference->data = source;
   UnpinValue(before);
 }
 

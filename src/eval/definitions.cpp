@@ -28,6 +28,20 @@ std::string DefinitionPath(Object* group, std::string_view name) {
   return ObjectPathText(group) + "\\" + std::string(name);
 }
 
+// An object a definition works on while it runs code (the group it defines
+// in, the variable it makes): the code may delete it, which its generation
+// tells. Lost() raises the error for a lost one.
+struct Watched {
+  Object* object;
+  uint32_t generation;
+  explicit Watched(Object* o) : object(o), generation(o ? o->generation : 0) {}
+  bool Lost(std::string_view name) const {
+    if (object && object->generation == generation) return false;
+    RaiseError("The object of a definition was deleted while it was made: \"" + std::string(name) + "\"");
+    return true;
+  }
+};
+
 void AppendCopy(List* list, const Token* t) { CopyToken(t, AppendItem(list, nullptr)->data); }
 
 void AppendSeparator(List* list, SeparatorCode code) {
@@ -102,9 +116,18 @@ void FillDimensions(List* list, Item* dimension, Object* cls, List* arguments) {
   }
 }
 
+// The queue is held, its list busy, while it fills: the class arguments
+// and the items' _new and _def run code that may delete the variable, and
+// the items made so far stay whole meanwhile. False when the definition
+// failed; the variable is then still there only when `made` says so.
 bool DefineArray(Object* variable, List* bracket) {
+  Watched made(variable);
   List* dims = ReadArguments(bracket);
   if (!dims) return false;
+  if (made.Lost(variable->nameText())) {
+    FreeList(dims, nullptr);
+    return false;
+  }
   Value* q = CreateQueueValue(nullptr, 0);
   variable->variable()->value = q;
   q->owner = variable;
@@ -112,6 +135,9 @@ bool DefineArray(Object* variable, List* bracket) {
     FreeList(dims, nullptr);
     return true;
   }
+  PinValue(q);
+  List* items = static_cast<List*>(q->data);
+  ++items->busy;
   Object* cls = Classes.variant;
   List* arguments = nullptr;
   Token* t = ReadToken();
@@ -131,12 +157,13 @@ bool DefineArray(Object* variable, List* bracket) {
       auto* d = static_cast<Value*>(i->data);
       if (d->cls != Classes.integer) i->data = PushIValue(ValueI(d));
     }
-    if (!ErrorPending && !DimensionsTooLarge(dims->first))
-      FillDimensions(static_cast<List*>(q->data), dims->first, cls, arguments);
+    if (!ErrorPending && !DimensionsTooLarge(dims->first)) FillDimensions(items, dims->first, cls, arguments);
   }
   FreeList(dims, nullptr);
   if (arguments) FreeList(arguments, nullptr);
-  return !ErrorPending;
+  --items->busy;
+  LetGoOfPin(q);
+  return !ErrorPending && !made.Lost(variable->nameText());
 }
 
 Object* DefineTyped(std::string_view name, Object* g) {
@@ -149,15 +176,25 @@ Object* DefineTyped(std::string_view name, Object* g) {
     RaiseError("Class is not given for a definition: \"" + DefinitionPath(g, name) + "\"");
     return nullptr;
   }
+  Watched group(g);
   Value* w = CreateClassValue(cls, nullptr);
+  if (group.Lost(name)) {
+    FreeValue(w);
+    return nullptr;
+  }
   Object* variable = CreateVariable(name, w, g);
   if (ErrorPending) return nullptr;
+  Watched made(variable);
   Token* t = ReadToken();
   if (IsBracket(t, BracketIndex::Paren)) {
     List* arguments = ReadArguments(t->bracket->list);
     if (!arguments) return nullptr;
+    if (made.Lost(name)) {
+      FreeList(arguments, nullptr);
+      return nullptr;
+    }
     CallSpecial(w->cls, SlotDef, arguments, w, false, true);
-    if (ErrorPending) return nullptr;
+    if (ErrorPending || made.Lost(name)) return nullptr;
     t = ReadToken();
   }
   if (MemoryOf(w) && IsBracket(t, BracketIndex::Curly)) {
@@ -165,12 +202,12 @@ Object* DefineTyped(std::string_view name, Object* g) {
     EnterContext(&context, t->bracket->list, kShareArguments, MemoryOf(w), nullptr, false, false);
     ExecuteBlock();
     LeaveContext();
-    if (ErrorPending) return nullptr;
+    if (ErrorPending || made.Lost(name)) return nullptr;
     t = ReadToken();
   }
   if (t && t->kind == TokenKind::Operator && t->code == OpAssign) {
     Value* r = Evaluate(-1);
-    if (!r) return nullptr;
+    if (!r || made.Lost(name)) return nullptr;
     SetValue(w, r);
     if (ErrorPending) return nullptr;
   } else if (t) {
@@ -184,7 +221,9 @@ Object* DefineTyped(std::string_view name, Object* g) {
 Object* DefineByOperator(std::string_view name, Object* g, int32_t op, const Name* interned) {
   switch (op) {
     case OpAssign: {
+      Watched group(g);
       Value* r = Evaluate(-1);
+      if (!ErrorPending && group.Lost(name)) return nullptr;
       if (!r || ErrorPending) {
         RaiseError("In a definition: \"" + DefinitionPath(g, name) + "\"");
         return nullptr;
@@ -247,8 +286,9 @@ Object* Define(std::string_view name, Object* g, const Name* interned) {
         case BracketIndex::Paren: return DefineFunctionBody(CreateScriptFunction(name, nullptr, g), list);
         case BracketIndex::Square: {
           Object* variable = CreateVariable(name, nullptr, g);
+          Watched made(variable);
           if (DefineArray(variable, list)) return variable;
-          FreeObject(variable);
+          if (made.object->generation == made.generation) FreeObject(variable);
           return nullptr;
         }
         case BracketIndex::Curly: return DefineGroup(name, g, list);
@@ -331,10 +371,12 @@ Value* ConvertValue(Value* v) {
   if (!cls) return v;  // a Dot followed by no class leaves the value as it is
   // The converted value is made persistent by its class's _new, and then
   // handed to the statement's temporaries so that it dies with them.
+  // The class's _new may free v meanwhile: it is held until it is copied.
+  PinValue(v);
   Value* converted = CreateClassValue(cls, nullptr);
   AddTemporary(converted);
-  if (ErrorPending) return nullptr;
-  SetValue(converted, v);
+  if (!ErrorPending) SetValue(converted, v);
+  LetGoOfPin(v);
   return ErrorPending ? nullptr : converted;
 }
 
