@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/call.h"
 #include "core/context.h"
 #include "core/object.h"
 #include "core/token.h"
@@ -325,7 +326,11 @@ void HeapWalk::Reach(Value* v, const std::string& where) {
     // ShareInto refuses a record sharing with itself; only references share.
     if (target == v || !(v->scope & ScopeReference)) Fault(where + ": bad target");
     pinsOwed_[target]++;
+    bool first = !records_.contains(target);
     Reach(target, where + " (target)");
+    // A record freed while a walk held its items keeps them until its
+    // references let go of it: they are its own still.
+    if (first && target->freeLater) WalkContents(target, where + " (kept)");
   }
 }
 
@@ -334,6 +339,10 @@ void HeapWalk::WalkRootContext() {
   if (Current != &RootContext) Fault("a context other than the root is current");
   if (RootContext.outer || RootContext.depth) Fault("the root context has an outer context");
   if (RootContext.temporaries) Fault("the root context holds temporaries");
+  // Every call lets go of what it held, and every free and _del is over.
+  if (HeldMark() != 0) Fault("values are still held by calls that have returned");
+  if (NativeCalls != 0) Fault("native calls are counted as running");
+  if (FreesUnderWay()) Fault("frees or _del methods are counted as under way");
   List* arguments = RootContext.arguments;
   if (!arguments || !CheckList(arguments, "root argument queue")) return;
   int n = 0;

@@ -366,10 +366,35 @@ Value* DuplicateAsTemporary(Value* v) {
 // Runs v's _del and frees an instance's memory (an object value's _del frees
 // its group itself). A pending error survives; one raised inside _del stays
 // in the text only.
+// Scripted _del methods running one inside another, and whether they have
+// been stopped: a _del that drops values whose _del drops values in turn
+// would otherwise go on without end (each level the stack guard ends leaves
+// its caller free to start again). Once they nest deeper than the limit,
+// every value freed until the outermost _del returns goes without its
+// scripted _del; native ones still release what they hold.
+constexpr int kMaxDelNesting = 100;
+static int delNesting = 0;
+static bool delsStopped = false;
+
+static void RunDel(Value* v) {
+  Object* method = v->cls->group()->slots[SlotDel];
+  bool scripted = method && method->isFunction() && method->function()->functionKind == FunctionKind::Scripted;
+  if (scripted && !delsStopped && delNesting >= kMaxDelNesting) {
+    delsStopped = true;
+    RaiseError("The _del methods nest too deeply: values are freed without them until the first returns.");
+  }
+  if (scripted && delsStopped) return;
+  {
+    Nesting nesting(delNesting);
+    CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
+  }
+  if (delNesting == 0) delsStopped = false;
+}
+
 static void ReleaseData(Value* v) {
   int pending = ErrorPending;
   ErrorPending = 0;
-  CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
+  RunDel(v);
   // An instance owns its memory, unless the script has freed it already.
   if ((v->scope & ScopeObject) && !(v->scope & ScopeBuiltin))
     if (Object* memory = NamedObject(v)) FreeObject(memory);
@@ -430,6 +455,8 @@ static int freeNesting = 0;
 static std::vector<Value*> waitingFrees;
 
 static void FreeWithDel(Value* v);
+
+bool FreesUnderWay() { return freeNesting || !waitingFrees.empty() || delNesting || delsStopped; }
 
 int SwapFreeNesting(int nesting) {
   int before = freeNesting;

@@ -184,6 +184,9 @@ void FreeValue(Value* v);
 // and deep frees wait only for the free that started them. Gives the count
 // that was in force.
 int SwapFreeNesting(int nesting);
+// Whether a free, a _del or a free put off for the outermost one is under
+// way (for the heap checker: none is between runs).
+bool FreesUnderWay();
 // Notes the number classes' own _new, _set and _del (and variant's _new),
 // once their tables are read.
 void RememberNumberMethods();

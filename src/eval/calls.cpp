@@ -51,7 +51,10 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
     if (resultClass) SetValue(result, b);
     else result = HandedBack(b, local, classes);
   }
-  if (!ErrorPending) ReleaseCallTemporaries(result, wantResult);
+  // A failed call gives nothing: its temporaries go with it too. Left on the
+  // caller's chain, one made by a _del that failed would be freed by the
+  // release that ran the _del, whose next _del makes another, without end.
+  ReleaseCallTemporaries(result, wantResult && !ErrorPending);
   if (classes) DropLocalClassTemporaries(local);
   LeaveContext();
   if (classes) ReleaseLocalClassValues(local);

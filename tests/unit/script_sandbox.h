@@ -90,6 +90,9 @@ class ScriptSandboxTest : public testing::TestWithParam<Param> {
                                          static_cast<Object*>(children->last->data)) == standing_.end())
         FreeObject(static_cast<Object*>(children->last->data));
     }
+    // What the clean-up's _del methods raised stays in the text: the next
+    // case must not find it.
+    TakeErrorText();
     ExpectSoundHeap("after the clean-up");
   }
   std::string console_;
