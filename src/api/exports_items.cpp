@@ -2,6 +2,7 @@
 #include "api/exports.h"
 
 #include "api/host_checks.h"
+#include "core/call.h"
 #include "core/error.h"
 
 using namespace zelmar;
@@ -37,8 +38,15 @@ ZelmarValue* ZelmarItemValue(ZelmarItem* item) {
   return item ? H(static_cast<Value*>(I(item)->data)) : nullptr;
 }
 
+// A queue that a walk is going through keeps its items until the walk ends.
+static bool RefusesChange(const List* items) {
+  if (!items->busy) return false;
+  RaiseError("The queue is in use and can not be changed.");
+  return true;
+}
+
 int32_t ZelmarClearQueue(ZelmarValue* queue) {
-  if (List* items = ItemsOf(queue)) ClearList(items, ReleaseValue);
+  if (List* items = ItemsOf(queue); items && !RefusesChange(items)) ClearList(items, ReleaseValue);
   return 0;
 }
 
@@ -85,7 +93,7 @@ int32_t ZelmarPrependItem(ZelmarValue* queue, ZelmarValue* element) {
 // this one's ends pointing at it; refused with an error.
 int32_t ZelmarDeleteItem(ZelmarValue* queue, ZelmarItem* item) {
   List* items = ItemsOf(queue);
-  if (!items || !item) return 0;
+  if (!items || !item || RefusesChange(items)) return 0;
   if (!BelongsTo(items, I(item))) {
     RaiseError("The host gave an item that is not the queue's.");
     return 0;

@@ -11,6 +11,7 @@
 #include "core/nesting.h"
 #include "core/object.h"
 #include "core/special.h"
+#include "eval/evaluator.h"
 #include "eval/operators.h"
 #include "frontend/vocabulary.h"
 
@@ -366,6 +367,9 @@ Value* Set() {
 // A new queue of references: item-wise differences, or the items that the
 // argument queue does not hold.
 Value* Sub() {
+  // Queues inside queues subtract item by item without the evaluator: a
+  // queue that holds itself would recurse until the stack runs out.
+  if (NestingTooDeep()) return nullptr;
   Value* self = Self();
   Value* other = self ? PopArgument() : nullptr;
   if (!other) return nullptr;

@@ -35,11 +35,24 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
   // `this` and the arguments stay whole while the routine runs, whatever the
   // script code it calls frees: those of its own queue from the start, those
   // it pops from a shared one as it pops them.
+  // Most native calls are given one argument (the operators, alone) or two:
+  // those are held here, any further ones on the stack of held values.
   PinValue(thisValue);
-  PinValue(single);
-  // Most native calls (the operators) are given their one argument alone.
+  Value* first = single;
+  Value* second = nullptr;
   std::size_t base = HeldMark();
-  if (arguments && arguments != &NewArgumentsMarker) HoldArguments(arguments);
+  if (arguments && arguments != &NewArgumentsMarker) {
+    if (arguments->count <= 2) {
+      if (Item* i = arguments->first) {
+        first = static_cast<Value*>(i->data);
+        if (i->next) second = static_cast<Value*>(i->next->data);
+      }
+    } else {
+      HoldArguments(arguments);
+    }
+  }
+  PinValue(first);
+  PinValue(second);
   context.argumentsHeld = arguments != kShareArguments;
   ++NativeCalls;
   // Memory running out inside a builtin routine is an error, not the host's end.
@@ -49,7 +62,8 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
   RunningFunction = caller;
   LeaveContext();
   if (HeldMark() != base) LetGoOfHolds(base);
-  LetGoOfPin(single);
+  LetGoOfPin(second);
+  LetGoOfPin(first);
   LetGoOfPin(thisValue);
   if (wantResult && !result) result = VoidValue();
   return result;

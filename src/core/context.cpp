@@ -130,7 +130,10 @@ static int ReleaseArgumentCopy(void* data) {
   return static_cast<Value*>(data)->argumentCopy ? ReleaseValue(data) : 1;
 }
 
-void ClearArguments(List* arguments) { ClearList(arguments, ReleaseArgumentCopy); }
+// Most queues are empty by now: their arguments were all taken.
+void ClearArguments(List* arguments) {
+  if (arguments->first) ClearList(arguments, ReleaseArgumentCopy);
+}
 
 void FreeArguments(List* arguments) { FreeList(arguments, ReleaseArgumentCopy); }
 

@@ -48,6 +48,11 @@ void RaiseError(std::string_view message) {
   if (!message.empty()) AppendLine(message);
 }
 
+bool RaiseRecursionTooDeep() {
+  RaiseError("Recursion too deep: the nesting of calls and expressions exhausted the stack");
+  return true;
+}
+
 void RaiseTooLarge() {
   // A shortage may be reported twice, by the allocator and by the routine
   // that caught the failure: the message stands once.

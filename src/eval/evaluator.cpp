@@ -38,10 +38,7 @@ bool NextIsComma() {
   return true;
 }
 
-bool RaiseNestingTooDeep() {
-  RaiseError("Recursion too deep: the nesting of calls and expressions exhausted the stack");
-  return true;
-}
+bool RaiseNestingTooDeep() { return RaiseRecursionTooDeep(); }
 
 int32_t Truth(Value* v) {
   if (v->cls == Classes.boolean || v->cls == Classes.integer) return v->data ? IntOf(v) : 0;

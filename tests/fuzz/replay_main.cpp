@@ -20,24 +20,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 namespace fs = std::filesystem;
 
 // The input being replayed, written out by the abort handler (write alone is
-// safe in a signal handler).
-static std::string replaying;
+// safe in a signal handler). A plain buffer: the handler may run after the
+// program's objects are gone (a leak found at exit aborts then).
+static char replaying[4096];
 
 static void NameInput(int) {
   const char* text = "\naborted on input: ";
   (void)!write(2, text, std::char_traits<char>::length(text));
-  (void)!write(2, replaying.data(), replaying.size());
+  (void)!write(2, replaying, std::char_traits<char>::length(replaying));
   (void)!write(2, "\n", 1);
 }
 
 static void Replay(const fs::path& path) {
-  replaying = path.string();
+  std::snprintf(replaying, sizeof replaying, "%s", path.c_str());
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   std::vector<std::string> faults = zelmar::CheckHeap();
   if (faults.empty()) return;
-  std::fprintf(stderr, "heap unsound after %s:\n", replaying.c_str());
+  std::fprintf(stderr, "heap unsound after %s:\n", replaying);
   for (const std::string& fault : faults) std::fprintf(stderr, "  %s\n", fault.c_str());
   std::abort();
 }
@@ -64,5 +65,6 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("%zu inputs replayed\n", count);
+  std::snprintf(replaying, sizeof replaying, "(none: after the last one)");
   return count ? 0 : 1;
 }
