@@ -86,11 +86,9 @@ HeldValues Held;
 int NativeCalls = 0;
 
 void GrowHeld() {
-  std::size_t used = static_cast<std::size_t>(Held.top - Held.base);
   heldStorage.resize(heldStorage.empty() ? 64 : 2 * heldStorage.size());
-  Held.base = heldStorage.data();
-  Held.top = Held.base + used;
-  Held.end = Held.base + heldStorage.size();
+  Held.values = heldStorage.data();
+  Held.capacity = heldStorage.size();
 }
 
 Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult) {

@@ -25,9 +25,9 @@ void SetScriptCaller(ScriptCaller caller);
 // each let go of when the call that took it returns. A call may run script
 // code that frees them while its queue or its routine still names them.
 struct HeldValues {
-  Value** base = nullptr;
-  Value** top = nullptr;
-  Value** end = nullptr;
+  Value** values = nullptr;
+  std::size_t count = 0;     // the mark a call takes and goes back to
+  std::size_t capacity = 0;
 };
 extern HeldValues Held;
 // How many native calls are under way: a pop outside every native call
@@ -37,8 +37,8 @@ void GrowHeld();
 
 inline void Hold(Value* v) {
   PinValue(v);
-  if (Held.top == Held.end) GrowHeld();
-  *Held.top++ = v;
+  if (Held.count == Held.capacity) GrowHeld();
+  Held.values[Held.count++] = v;
 }
 // Pins an argument that a native routine took off its queue until the routine
 // returns (see CallNative).
@@ -46,18 +46,17 @@ inline void HoldArgument(Value* v) {
   if (NativeCalls) Hold(v);
 }
 // Where the stack of held values stands, for LetGoOfHolds.
-inline std::size_t HeldMark() { return static_cast<std::size_t>(Held.top - Held.base); }
+inline std::size_t HeldMark() { return Held.count; }
 // Pins every value of the argument queue a call is given (none for a shared
 // or a new one) until LetGoOfHolds with the mark it returns.
 inline std::size_t HoldArguments(const List* arguments) {
-  std::size_t mark = static_cast<std::size_t>(Held.top - Held.base);
+  std::size_t mark = Held.count;
   if (arguments && arguments != &NewArgumentsMarker)
     for (const Item* item = arguments->first; item; item = item->next) Hold(static_cast<Value*>(item->data));
   return mark;
 }
 inline void LetGoOfHolds(std::size_t mark) {
-  Value** stop = Held.base + mark;
-  while (Held.top != stop) LetGoOfPin(*--Held.top);
+  while (Held.count != mark) LetGoOfPin(Held.values[--Held.count]);
 }
 
 // Runs a native or scripted function with an argument queue (a list, null to

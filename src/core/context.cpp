@@ -130,10 +130,7 @@ static int ReleaseArgumentCopy(void* data) {
   return static_cast<Value*>(data)->argumentCopy ? ReleaseValue(data) : 1;
 }
 
-// Most queues are empty by now: their arguments were all taken.
-void ClearArguments(List* arguments) {
-  if (arguments->first) ClearList(arguments, ReleaseArgumentCopy);
-}
+void ClearArgumentsSlow(List* arguments) { ClearList(arguments, ReleaseArgumentCopy); }
 
 void FreeArguments(List* arguments) { FreeList(arguments, ReleaseArgumentCopy); }
 

@@ -163,7 +163,12 @@ void AppendArgumentCopy(List* arguments, Value* copy);
 // The front value, taken off the queue; null when the queue is empty.
 Value* TakeArgument(List* arguments);
 // Empties a queue, freeing the copies it owns; FreeArguments frees the list too.
-void ClearArguments(List* arguments);
+void ClearArgumentsSlow(List* arguments);
+// Most queues are empty by the time their context is left: their arguments
+// were all taken. In line, for the native calls.
+inline void ClearArguments(List* arguments) {
+  if (arguments->first) ClearArgumentsSlow(arguments);
+}
 void FreeArguments(List* arguments);
 
 }  // namespace zelmar

@@ -376,14 +376,20 @@ constexpr int kMaxDelNesting = 100;
 static int delNesting = 0;
 static bool delsStopped = false;
 
-static void RunDel(Value* v) {
+// Past the limit, a scripted _del is not run (true); a native one always is.
+[[gnu::noinline]] static bool StopsScriptedDel(const Value* v) {
   Object* method = v->cls->group()->slots[SlotDel];
-  bool scripted = method && method->isFunction() && method->function()->functionKind == FunctionKind::Scripted;
-  if (scripted && !delsStopped && delNesting >= kMaxDelNesting) {
+  if (!method || !method->isFunction() || method->function()->functionKind != FunctionKind::Scripted)
+    return false;
+  if (!delsStopped) {
     delsStopped = true;
     RaiseError("The _del methods nest too deeply: values are freed without them until the first returns.");
   }
-  if (scripted && delsStopped) return;
+  return true;
+}
+
+static void RunDel(Value* v) {
+  if ((delNesting >= kMaxDelNesting || delsStopped) && StopsScriptedDel(v)) return;
   {
     Nesting nesting(delNesting);
     CallSpecial(v->cls, SlotDel, NewArgumentsRequest(), v, false, false);
