@@ -69,11 +69,9 @@ Value* CallSequence(Object* o, Value* x, Token* t) {
   Value* r = nullptr;
   List* collected = nullptr;
   for (;;) {
-    // `this` stays whole while the arguments are read: they may free it; the
-    // call holds it from then on.
-    PinValue(x);
-    List* q = ReadArguments(t->bracket->list);
-    LetGoOfPin(x);
+    // `this` stays whole while the arguments are read (they may free it);
+    // the call holds it from then on.
+    List* q = ReadArguments(t->bracket->list, x);
     if (!q) {
       RaiseError("In an argument queue: \"" + ObjectPathText(o) + "\"");
       break;
@@ -143,9 +141,14 @@ Value* ValueOfObject(Object* o, Value* x, bool justDefined) {
   return CallSequence(o, x, t);
 }
 
-// Holds the values read so far that are not held yet (those after `held`):
-// what is read next may run script code that frees one of them.
-static void HoldReadSoFar(List* q, Item*& held) {
+// Holds the values read so far that are not held yet (those after `held`),
+// and the first time `also` too: what is read next may run script code that
+// frees one of them.
+static void HoldReadSoFar(List* q, Item*& held, Value*& also) {
+  if (also) {
+    Hold(also);
+    also = nullptr;
+  }
   for (Item* i = held ? held->next : q->first; i; i = i->next) Hold(static_cast<Value*>(i->data));
   held = q->last;
 }
@@ -154,7 +157,7 @@ static void HoldReadSoFar(List* q, Item*& held) {
 // more than a quick operand, which runs no code); once read, they live as
 // long as their owners or the statement (a freed one is handed to it), and
 // the call that takes them holds them itself.
-List* ReadArguments(List* tokens) {
+List* ReadArguments(List* tokens, Value* also) {
   List* q = NewList(sizeof(Value));
   std::size_t mark = HeldMark();
   Item* held = nullptr;
@@ -171,7 +174,7 @@ List* ReadArguments(List* tokens) {
       AppendItem(q, quick);
       continue;
     }
-    HoldReadSoFar(q, held);
+    HoldReadSoFar(q, held, also);
     Value* v = Evaluate(0);
     if (ErrorPending) {
       RaiseError("");

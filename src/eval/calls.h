@@ -9,8 +9,9 @@ namespace zelmar {
 // object value, a function the result of calling it (reading the argument
 // lists, result blocks and repeated calls that follow its name).
 Value* ValueOfObject(Object* object, Value* thisValue, bool justDefined);
-// Evaluates a bracket's elements into a new argument queue (values not owned).
-List* ReadArguments(List* tokens);
+// Evaluates a bracket's elements into a new argument queue (values not owned);
+// `also` (a call's this, or null) is held like them while code runs.
+List* ReadArguments(List* tokens, Value* also = nullptr);
 // Assigns the front argument into target and drops it from the queue: 1, or 0
 // when the queue is empty.
 int PopArgumentInto(Value* target);
