@@ -159,6 +159,13 @@ Value* StdSwapHeaders() {
     RaiseError("A value that a running method works on can not swap headers.");
     return nullptr;
   }
+  // References share the data of the record they pin, and walks read it:
+  // moved to another record, the data would go with that one. This call's
+  // own hold is the one pin allowed.
+  if (a->pins > 1 || b->pins > 1) {
+    RaiseError("A value that a reference or a running walk holds can not swap headers.");
+    return nullptr;
+  }
   MoveOutOfRoom(a);
   MoveOutOfRoom(b);
   std::swap(a->cls, b->cls);

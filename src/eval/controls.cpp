@@ -292,6 +292,9 @@ struct Compound {
   Value* Keep(Value* v) const {
     if (v && ((Alive() && v == variable->variable()->value) || OwnedInside(OwnerOf(v), group)))
       return PushDuplicatedValue(v);
+    // A reference may be the record of a variable the body defined (r.ref =
+    // ...), which dies with the group: the caller gets one of its own.
+    if (v && (v->scope & ScopeReference) && v->target) return PushReferenceValue(v);
     return v;
   }
 };
