@@ -288,7 +288,16 @@ Object* CreateVariantVariable(std::string_view name, Value* initial, Object* par
 }
 
 Object* CreateVariantVariable(Name* name, Value* initial, Object* parent) {
+  // Copying the initial value may run its class's _new and _set, which may
+  // delete the group the variable was to go in: its generation tells.
+  uint32_t generation = parent ? parent->generation : 0;
   Value* value = CreateClassValue(Classes.variant, initial);
+  if (parent && parent->generation != generation) {
+    FreeValue(value);
+    RaiseError("The object of a definition was deleted while it was made: \"" + std::string(name->view()) + "\"");
+    ReleaseName(name);
+    return nullptr;
+  }
   Object* variable = CreateVariable(name, value, parent);
   value->owner = variable;
   return variable;

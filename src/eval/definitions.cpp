@@ -223,7 +223,7 @@ Object* DefineByOperator(std::string_view name, Object* g, int32_t op, const Nam
     case OpAssign: {
       Watched group(g);
       Value* r = Evaluate(-1);
-      if (!ErrorPending && group.Lost(name)) return nullptr;
+      if (group.Lost(name)) return nullptr;  // before the message, which names the group
       if (!r || ErrorPending) {
         RaiseError("In a definition: \"" + DefinitionPath(g, name) + "\"");
         return nullptr;
