@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/error.h"
+#include "eval/definitions.h"
 #include "eval/evaluator.h"
 
 namespace zelmar {
@@ -19,42 +20,6 @@ namespace {
 std::unordered_set<const Value*>& HostValues() {
   static std::unordered_set<const Value*> values;
   return values;
-}
-
-// Whether freeing the object would free a running function: the object or one
-// inside the group. The standing tree never goes.
-bool Running(const Object* object) {
-  if (object->link) return false;  // freeing an alias frees no payload
-  if (object->standing) return true;
-  if (object->isFunction()) {
-    const FunctionPayload* f = object->function();
-    return f->running > 0 || (f->body && IsRunningList(f->body));
-  }
-  if (!object->isGroup()) return false;
-  for (const Item* item = object->group()->children->first; item; item = item->next)
-    if (Running(static_cast<const Object*>(item->data))) return true;
-  return false;
-}
-
-// The rest of delete's rule: a group some context works in, or a variable
-// whose value is a running method's this or a call's argument.
-bool UsedByContexts(const Object* object) {
-  for (const Context* c = Current; c; c = c->outer) {
-    const Object* g = c->group;
-    if (object->isGroup() && g &&
-        (IsInside(g, object) || (!object->link && IsInside(g->primary(), object))))
-      return true;
-  }
-  if (object->link || !object->isVariable()) return false;
-  const Value* v = object->variable()->value;
-  for (const Context* c = Current; c; c = c->outer) {
-    if (c->thisValue && OwnerOf(c->thisValue) == object) return true;
-    if (!v) continue;
-    if (c->thisValue == v || (c->thisValue && v->data && c->thisValue->data == v->data)) return true;
-    for (const Item* i = c->arguments ? c->arguments->first : nullptr; i; i = i->next)
-      if (i->data == v) return true;
-  }
-  return false;
 }
 
 // The items of a queue value, or null.
@@ -73,11 +38,7 @@ bool ParentIsGroup(Object* parent) {
 bool HostNestingTooDeep() { return NestingTooDeep(); }
 
 void FreeObjectForHost(Object* object) {
-  if (Running(object) || UsedByContexts(object)) {
-    RaiseError("The object is in use and can not be deleted: \"" + ObjectPathText(object) + "\"");
-    return;
-  }
-  FreeObject(object);
+  if (!RefusesDeleting(object, nullptr, false)) FreeObject(object);
 }
 
 void HostOwns(Value* v) {

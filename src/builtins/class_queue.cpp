@@ -78,21 +78,6 @@ bool RefusesChange(const List* list) {
   return true;
 }
 
-// Whether `v` is one of the values held in `list`, or in a queue among them.
-// A queue may be assigned a part of itself (q = q[0]): that part is copied
-// before the queue lets go of it. `depth` stops at a queue that holds itself.
-bool HoldsValue(const List* list, const Value* v, int depth = 0) {
-  if (depth > kMaxCopyDepth) return false;
-  for (const Item* item = list->first; item; item = item->next) {
-    const Value* held = static_cast<const Value*>(item->data);
-    if (held == v || held->data == v->data) return true;
-    if (held->cls == Classes.queue && held->data && held->data != list &&
-        HoldsValue(static_cast<const List*>(held->data), v, depth + 1))
-      return true;
-  }
-  return false;
-}
-
 // The item an index argument names (its first data word), or null.
 Item* IndexedItem(List* list, const Value* index) {
   return index->data ? ItemAt(list, FirstWord(index)) : nullptr;
@@ -115,8 +100,10 @@ void MoveItems(List* from, List* into, bool atFront) {
 Value* New() {
   Value* self = Self();
   if (!self) return nullptr;
-  if (self->data && !(self->scope & ScopeReference) && RefusesChange(static_cast<List*>(self->data))) return nullptr;
-  if (self->data && !(self->scope & ScopeReference)) FreeList(static_cast<List*>(self->data), ReleaseValue);
+  if (self->data && !(self->scope & ScopeReference)) {
+    if (RefusesChange(static_cast<List*>(self->data))) return nullptr;
+    FreeList(static_cast<List*>(self->data), ReleaseValue);
+  }
   self->data = NewList(sizeof(Value));
   self->scope = ScopeBuiltin;
   return nullptr;
@@ -331,8 +318,9 @@ Value* Set() {
   CopyNesting nesting;
   if (!nesting.ok) return nullptr;
   List* list = Items(self);
-  // A part of this queue is copied first: clearing the queue would free it.
-  if (source->data && HoldsValue(list, source)) {
+  // A part of this queue (q = q[0]) is copied first: clearing the queue
+  // would free it.
+  if (source->data && HoldsValue(self, source)) {
     source = DuplicateAsTemporary(source);
     if (!source) return nullptr;
   }

@@ -15,8 +15,6 @@ namespace {
 
 // How far a chain of references to variants is followed when looking for a loop.
 constexpr int kMaxChain = 1 << 16;
-// How deep queues inside queues are searched for a value.
-constexpr int kMaxHoldDepth = 200;
 
 // Whether aiming `r` at `target` would close a loop: the chain of references
 // to variants that starts at target leads back to r.
@@ -45,40 +43,6 @@ void MoveOutOfRoom(Value* v) {
 bool BorrowsList(const Value* v) {
   return v->temporaryList || (v->cls == Classes.queue && (v->scope & ScopeReference) &&
                               IsArgumentQueue(static_cast<const List*>(v->data)));
-}
-
-bool HoldsInside(const Value* holder, const Value* v, int depth = 0);
-
-bool IsOrHolds(const Value* held, const Value* v, int depth) {
-  return held == v || (v->data && held->data == v->data) || HoldsInside(held, v, depth + 1);
-}
-
-// Whether a group (an instance's memory, an object value's group) holds `v`
-// as a variable's value or inside one, in it or in groups inside it.
-bool GroupHolds(const Object* group, const Value* v, int depth) {
-  if (depth > kMaxHoldDepth) return true;  // too deep to tell: as if it held it
-  for (const Item* item = group->group()->children->first; item; item = item->next) {
-    auto* child = static_cast<const Object*>(item->data);
-    if (child->link) continue;
-    if (child->isVariable() && child->variable()->value && IsOrHolds(child->variable()->value, v, depth)) return true;
-    if (child->isGroup() && GroupHolds(child, v, depth + 1)) return true;
-  }
-  return false;
-}
-
-// Whether `holder` holds `v` among what it owns: a queue's items, an
-// instance's or object value's members, and what those hold in turn. Two
-// such values swapped would hold themselves: never freed, or freed twice.
-bool HoldsInside(const Value* holder, const Value* v, int depth) {
-  if (depth > kMaxHoldDepth || !holder->data || (holder->scope & ScopeReference)) return false;
-  if (holder->cls == Classes.queue) {
-    for (const Item* item = static_cast<const List*>(holder->data)->first; item; item = item->next)
-      if (IsOrHolds(static_cast<const Value*>(item->data), v, depth)) return true;
-    return false;
-  }
-  bool owns = (holder->scope & ScopeObject) && (holder->cls == Classes.object || !(holder->scope & ScopeBuiltin));
-  const Object* memory = owns ? NamedObject(holder) : nullptr;
-  return memory && memory->isGroup() && GroupHolds(memory, v, depth + 1);
 }
 
 // Whether a running method works on `v` (it is the `this` of a context):
@@ -151,7 +115,7 @@ Value* StdSwapHeaders() {
     RaiseError("A value that is being freed can not swap headers.");
     return nullptr;
   }
-  if (HoldsInside(a, b) || HoldsInside(b, a)) {
+  if (HoldsValue(a, b) || HoldsValue(b, a)) {
     RaiseError("A value can not swap headers with a value it holds.");
     return nullptr;
   }

@@ -33,10 +33,9 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
   Object* caller = RunningFunction;
   RunningFunction = function;
   // `this` and the arguments stay whole while the routine runs, whatever the
-  // script code it calls frees: those of its own queue from the start, those
-  // it pops from a shared one as it pops them.
-  // Most native calls are given one argument (the operators, alone) or two:
-  // those are held here, any further ones on the stack of held values.
+  // script code it calls frees: those of its own queue from the start (the
+  // first two, the most a call has as a rule, here; any further ones on the
+  // stack of held values), those it pops from a shared queue as it pops them.
   PinValue(thisValue);
   Value* first = single;
   Value* second = nullptr;

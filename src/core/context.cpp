@@ -64,8 +64,7 @@ void AddTemporary(Value* v, List* list) {
 void HandFreeToStatement(Value* v) {
   v->pins = 0;
   v->freeLater = false;
-  List* list = v->temporaryList;
-  AddTemporary(v, list);
+  AddTemporary(v, v->temporaryList);  // a list kept while the free was put off goes with it
 }
 
 bool DetachTemporary(Value* v, List** list) {

@@ -369,7 +369,7 @@ void HeapWalk::Settle() {
     uint32_t owed = pinsOwed_.contains(v) ? pinsOwed_[v] : 0;
     // At rest the only pins are those of references: any other one is leaked,
     // and the value could never be freed.
-    if (v->pins != UINT32_MAX && v->pins != owed)
+    if (v->pins != owed)
       Fault(where + ": pins " + std::to_string(v->pins) + " but references owe " + std::to_string(owed));
     // A record no one owns lives on only for the references that pin it.
     if (!owned_.contains(v) && !v->freeLater) Fault(where + ": target owned by nothing reached");

@@ -287,6 +287,10 @@ Object* CreateVariantVariable(std::string_view name, Value* initial, Object* par
   return CreateVariantVariable(InternName(name), initial, parent);
 }
 
+void RaiseDefinitionLost(std::string_view name) {
+  RaiseError("The object of a definition was deleted while it was made: \"" + std::string(name) + "\"");
+}
+
 Object* CreateVariantVariable(Name* name, Value* initial, Object* parent) {
   // Copying the initial value may run its class's _new and _set, which may
   // delete the group the variable was to go in: its generation tells.
@@ -294,7 +298,7 @@ Object* CreateVariantVariable(Name* name, Value* initial, Object* parent) {
   Value* value = CreateClassValue(Classes.variant, initial);
   if (parent && parent->generation != generation) {
     FreeValue(value);
-    RaiseError("The object of a definition was deleted while it was made: \"" + std::string(name->view()) + "\"");
+    RaiseDefinitionLost(name->view());
     ReleaseName(name);
     return nullptr;
   }
@@ -408,7 +412,7 @@ bool IsInside(const Object* object, const Object* group) {
   return false;
 }
 
-bool ObjectInUse(const Object* object) {
+bool ObjectInUse(const Object* object, bool classesWithValues) {
   if (object->freeing) return true;  // its free is under way
   if (object->link) return false;  // freeing an alias frees no payload
   if (object->standing) return true;  // the standing tree lives for the process
@@ -418,9 +422,9 @@ bool ObjectInUse(const Object* object) {
            (object->function()->body && IsRunningList(object->function()->body));
   if (!object->isGroup()) return false;
   // The class of values that still live.
-  if (object->group()->instances > 0) return true;
+  if (classesWithValues && object->group()->instances > 0) return true;
   for (Item* item = object->group()->children->first; item; item = item->next)
-    if (ObjectInUse(static_cast<Object*>(item->data))) return true;
+    if (ObjectInUse(static_cast<Object*>(item->data), classesWithValues)) return true;
   return false;
 }
 

@@ -154,6 +154,8 @@ Object* CreateVariable(Name* name, Value* value, Object* parent);
 Object* CreateAlias(Name* name, Object* target, Object* parent);
 Object* CreateVariantVariable(Name* name, Value* initial, Object* parent);
 Object* CreateVirtualTable(int32_t extraBytes);
+// The error of a definition whose group or variable the code it ran deleted.
+void RaiseDefinitionLost(std::string_view name);
 
 // The first child of `group` named exactly `name`, or null.
 Object* FindObject(Object* group, std::string_view name);
@@ -184,9 +186,10 @@ bool IsInside(const Object* object, const Object* group);
 inline bool OwnedInside(const Object* owner, const Object* group) {
   return owner && IsInside(owner->parent, group);
 }
-// True when freeing the object would free a function that is running or a
-// class that values still have: the object itself or one inside the group.
-bool ObjectInUse(const Object* object);
+// True when freeing the object would free a function that is running, an
+// object being freed, the standing tree or (when `classesWithValues`) a class
+// that values still have: the object itself or one inside the group.
+bool ObjectInUse(const Object* object, bool classesWithValues = true);
 void RenameObject(Object* object, std::string_view name);
 // Moves a child to the front of its parent's children, as if made first.
 void MoveChildToFront(Object* child);

@@ -109,6 +109,43 @@ void ShareInto(Value* reference, Value* source) {
   UnpinValue(before);
 }
 
+// How deep values inside values are searched.
+constexpr int kMaxHoldDepth = 200;
+
+static bool HoldsValueAt(const Value* holder, const Value* v, int depth);
+
+static bool IsOrHolds(const Value* held, const Value* v, int depth) {
+  return held == v || (v->data && held->data == v->data) || HoldsValueAt(held, v, depth + 1);
+}
+
+// Whether a group holds `v` as a variable's value or inside one, in it or in
+// groups inside it.
+static bool GroupHolds(const Object* group, const Value* v, int depth) {
+  if (depth > kMaxHoldDepth) return true;  // too deep to tell: as if it held it
+  for (const Item* item = group->group()->children->first; item; item = item->next) {
+    auto* child = static_cast<const Object*>(item->data);
+    if (child->link) continue;
+    if (child->isVariable() && child->variable()->value && IsOrHolds(child->variable()->value, v, depth)) return true;
+    if (child->isGroup() && GroupHolds(child, v, depth + 1)) return true;
+  }
+  return false;
+}
+
+static bool HoldsValueAt(const Value* holder, const Value* v, int depth) {
+  if (depth > kMaxHoldDepth || !holder->data) return false;
+  if (holder->cls == Classes.queue) {
+    for (const Item* item = static_cast<const List*>(holder->data)->first; item; item = item->next)
+      if (IsOrHolds(static_cast<const Value*>(item->data), v, depth)) return true;
+    return false;
+  }
+  if (holder->scope & ScopeReference) return false;  // a view of an object owns no members
+  bool owns = (holder->scope & ScopeObject) && (holder->cls == Classes.object || !(holder->scope & ScopeBuiltin));
+  const Object* memory = owns ? NamedObject(holder) : nullptr;
+  return memory && memory->isGroup() && GroupHolds(memory, v, depth + 1);
+}
+
+bool HoldsValue(const Value* holder, const Value* v) { return HoldsValueAt(holder, v, 0); }
+
 void FreeNumberBlock(Value* v, std::size_t size) {
   if (v->data != v->numberRoom) HeapFree(v->data, size);
 }

@@ -30,8 +30,8 @@ struct Value {
   // Set while the value is being freed (its _del runs, its record is let go
   // of): re-aiming or swapping it then would hand the free another record.
   bool dying : 1;
-  // How many walks, expressions and references still read this record
-  // (PinValue). 32 bits: a count that saturated would keep the value for ever.
+  // How many walks, calls and references still read this record (PinValue).
+  // 32 bits: each pin is a holder in memory, so the count can not wrap.
   uint32_t pins;
   Object* owner;   // the variable holding this value, or null
   // A reference's record whose data it shares, pinned for as long as the
@@ -89,7 +89,6 @@ void HandFreeToStatement(Value* v);
   }
 }
 
-
 // Makes `reference` a reference record sharing `source`'s data: source's
 // class, data (and generation) and scope plus ScopeReference, and a pin on
 // the record that owns that data (source, or source's own target), letting go
@@ -99,6 +98,12 @@ void ShareInto(Value* reference, Value* source);
 // owner of the record it keeps alive, read anew each time, so that deleting
 // that variable (which unhooks the record) leaves no stale owner behind.
 inline Object* OwnerOf(const Value* v) { return v->target ? v->target->owner : v->owner; }
+// Whether `holder` holds `v` (the record, or one sharing its data) among
+// what it owns: a queue's items (also through a reference to the queue), an
+// instance's or object value's members, and what those hold in turn. A queue
+// assigned a part of itself copies it first; two values of which one holds
+// the other can not swap headers (the pair would hold itself).
+bool HoldsValue(const Value* holder, const Value* v);
 // Lets go of the record a reference shared data with.
 void StopSharing(Value* reference);
 // Makes a reference record share nothing, as a new one would before

@@ -35,9 +35,10 @@ struct Watched {
   Object* object;
   uint32_t generation;
   explicit Watched(Object* o) : object(o), generation(o ? o->generation : 0) {}
+  bool Alive() const { return object && object->generation == generation; }
   bool Lost(std::string_view name) const {
-    if (object && object->generation == generation) return false;
-    RaiseError("The object of a definition was deleted while it was made: \"" + std::string(name) + "\"");
+    if (Alive()) return false;
+    RaiseDefinitionLost(name);
     return true;
   }
 };
@@ -288,7 +289,7 @@ Object* Define(std::string_view name, Object* g, const Name* interned) {
           Object* variable = CreateVariable(name, nullptr, g);
           Watched made(variable);
           if (DefineArray(variable, list)) return variable;
-          if (made.object->generation == made.generation) FreeObject(variable);
+          if (made.Alive()) FreeObject(variable);
           return nullptr;
         }
         case BracketIndex::Curly: return DefineGroup(name, g, list);
@@ -390,8 +391,8 @@ static bool WorksInside(const Object* group, const Object* object) {
 // Whether freeing the object would pull something from under the running
 // code: a running function, a group some context is working in, or a
 // variable whose value is a running method's this or a call's argument.
-static bool InUse(const Object* object) {
-  if (ObjectInUse(object)) return true;
+static bool InUse(const Object* object, bool classesWithValues) {
+  if (ObjectInUse(object, classesWithValues)) return true;
   if (object->isGroup())
     for (const Context* c = Current; c; c = c->outer)
       if (WorksInside(c->group, object)) return true;
@@ -441,10 +442,10 @@ Value* KeywordDelete(Value* v) {
   return v;
 }
 
-bool RefusesDeleting(const Object* o, const Object* from) {
+bool RefusesDeleting(const Object* o, const Object* from, bool classesWithValues) {
   // The group the paths start from (a value's memory) is in use too: the
   // next path is read from it, and the value still holds it.
-  if (!InUse(o) && !(from && WorksInside(from, o))) return false;
+  if (!InUse(o, classesWithValues) && !(from && WorksInside(from, o))) return false;
   RaiseError("The object is in use and can not be deleted: \"" + ObjectPathText(o) + "\"");
   return true;
 }

@@ -27,7 +27,9 @@ Value* KeywordDelete(Value* v);
 // "The object is in use and can not be deleted: " and gives false.
 bool DeleteObject(Object* o, const Object* from);
 // The test of DeleteObject alone: true, with the error raised, when running
-// code depends on the object (`from` may be null).
-bool RefusesDeleting(const Object* o, const Object* from);
+// code depends on the object (`from` may be null). A class whose values still
+// live counts as in use unless `classesWithValues` is false (the host may free
+// one: it waits, detached, for its values).
+bool RefusesDeleting(const Object* o, const Object* from, bool classesWithValues = true);
 
 }  // namespace zelmar

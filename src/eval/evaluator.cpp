@@ -38,7 +38,6 @@ bool NextIsComma() {
   return true;
 }
 
-bool RaiseNestingTooDeep() { return RaiseRecursionTooDeep(); }
 
 int32_t Truth(Value* v) {
   if (v->cls == Classes.boolean || v->cls == Classes.integer) return v->data ? IntOf(v) : 0;

@@ -111,8 +111,7 @@ inline Value* QuickOperand() {
 
 // Raises the guard's error when nesting has used up the native stack. In
 // line: every evaluation asks.
-bool RaiseNestingTooDeep();
-inline bool NestingTooDeep() { return StackNearlyExhausted() && RaiseNestingTooDeep(); }
+inline bool NestingTooDeep() { return StackNearlyExhausted() && RaiseRecursionTooDeep(); }
 
 // Reads a nested token list (a bracket's) in the current context: the same
 // group, arguments, this and temporaries, only the reading position moves
