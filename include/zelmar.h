@@ -436,6 +436,39 @@ ZELMAR_API const ZelmarRoutine* ZelmarFunctionTable(void);
 
 /* Texts returned by the *_ exports stay valid until the next such call. */
 
+/* ==== Beyond the 125: exports that are not in the host function table ====== */
+
+/* ---- Where the last error happened --------------------------------------- */
+
+/* The message text stays exactly as ZelmarErrorMessage_ gives it; the places
+   are kept beside it from the moment an error starts until the next one
+   starts, so they can be read after the message. Place 0 is the failing
+   statement; each further place is a call (one for every "In function:" line
+   of the message), an include, or the bracket a wrong closing one did not
+   match, innermost first. */
+#define ZELMAR_PLACE_STATEMENT 0
+#define ZELMAR_PLACE_CALL 1
+#define ZELMAR_PLACE_INCLUDE 2
+#define ZELMAR_PLACE_OPENING 3
+
+/* How many places the last error has; 0 when no error was raised yet. */
+ZELMAR_API int32_t ZelmarErrorPlaceCount(void);
+/* The kind of place index (ZELMAR_PLACE_*), or -1 for an index out of range. */
+ZELMAR_API int32_t ZelmarErrorPlaceKind(int32_t index);
+/* The source of place index: a script's path as it was given, "<text>" for a
+   text a host ran, "<execute>" for a text run by execute, "<console>" for a
+   statement typed in; "" when it is not known (a call made by a host). */
+ZELMAR_API const char* ZelmarErrorPlaceSource_(int32_t index);
+/* The line of place index, 1 for the first; 0 when not known (a token file
+   keeps no lines). */
+ZELMAR_API int32_t ZelmarErrorPlaceLine(int32_t index);
+/* What the place left: the path of the function called, the file included or
+   the opening bracket; "" for the failing statement. */
+ZELMAR_API const char* ZelmarErrorPlaceName_(int32_t index);
+/* All places as the console prints them after the message, one per line
+   ("  at rules.zs:12 calling \"check\""), joined by CR LF. */
+ZELMAR_API const char* ZelmarErrorTrace_(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -7,6 +7,7 @@
 #include "api/execute.h"
 #include "console/html_writer.h"
 #include "core/error.h"
+#include "core/error_places.h"
 #include "eval/evaluator.h"
 #include "frontend/token_file.h"
 #include "zelmar.h"
@@ -29,6 +30,7 @@ int Failed() {
   std::string text = zelmar::TakeErrorText();
   for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\n");
   std::fprintf(stderr, "%s\n", text.c_str());
+  for (const std::string& line : zelmar::ErrorPlaceLines()) std::fprintf(stderr, "%s\n", line.c_str());
   return 1;
 }
 

@@ -18,10 +18,25 @@ namespace zelmar {
 
 namespace {
 
+// The source the texts run next are named by (0: "<text>").
+SourceId textSource = 0;
+
+// Where the tokens of a text start: inside a text being lexed (the
+// preprocessor's evaluations) every token stands where the form stands;
+// elsewhere on the first line of `source`, or of the texts' source.
+void LexText(const char* text, List* list, SourceId source) {
+  if (!source && Lexing()) {
+    TokenizeAt(text, list, 0, TokenPlaceNow, false);
+    return;
+  }
+  if (!source) source = textSource ? textSource : InternSource(kTextSourceName);
+  Tokenize(text, list, source);
+}
+
 // Lexes a text into a new list; null (the list released) on a lexing error.
 // A run started while an error is pending fails before lexing and leaves the
 // pending message as it is.
-List* Lex(const char* text) {
+List* Lex(const char* text, SourceId source = 0) {
   if (ErrorPending) return nullptr;
   // A run starts with the reserve in hand, when memory allows (a shortage
   // before spent it).
@@ -30,7 +45,7 @@ List* Lex(const char* text) {
   // The preprocessor may run code while the text is lexed. A list that memory
   // ran out in the middle of is left as it is: what was run may hold it.
   auto lex = [&] {
-    Tokenize(text ? text : "", list);
+    LexText(text ? text : "", list, source);
     return true;
   };
   if (!SurviveShortage(lex, false)) return nullptr;
@@ -141,12 +156,15 @@ int32_t ExecuteFile(const char* path) {
       FileNotFound(path);
       return 0;
     }
-    list = Lex(source.c_str());
+    list = Lex(source.c_str(), InternSource(path));
     if (!list) return 0;
   }
   RunList(list, nullptr, false, [] { return ExecuteRest(); }, [](Value*) { return 0; });
   return 1;
 }
+
+TextSource::TextSource(std::string_view name) : outer_(textSource) { textSource = InternSource(name); }
+TextSource::~TextSource() { textSource = outer_; }
 
 Object* ResolvePathText(const char* text, Object* group, int mode, Value** thisOut, bool raise) {
   List* list = Lex(text);

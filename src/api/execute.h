@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "core/source_names.h"
 
 #include "core/object.h"
 #include "core/value.h"
@@ -20,6 +23,19 @@ std::string ExecuteS(const char* text, Object* group, bool shareTemporaries);
 // Runs a script file: a token file for the extension "zrt", source otherwise.
 // 1 when the file was read and run (even if the run failed), 0 otherwise.
 int32_t ExecuteFile(const char* path);
+// Names the source of the texts run while it lives ("<console>" for the
+// statements typed in); texts are "<text>" otherwise.
+class TextSource {
+ public:
+  explicit TextSource(std::string_view name);
+  ~TextSource();
+  TextSource(const TextSource&) = delete;
+  TextSource& operator=(const TextSource&) = delete;
+
+ private:
+  SourceId outer_;
+};
+
 // The object named by the path in `text`, resolved from `group`.
 Object* ResolvePathText(const char* text, Object* group, int mode, Value** thisOut, bool raise);
 

@@ -17,6 +17,7 @@
 #include "core/call.h"
 #include "core/context.h"
 #include "core/error.h"
+#include "core/error_places.h"
 #include "core/nesting.h"
 #include "core/object.h"
 #include "core/token.h"
@@ -45,10 +46,11 @@ int nesting = 0;
 // The brackets open around the lexer's current list.
 int Depth(const LexState& lex) { return lex.outerDepth + static_cast<int>(lex.enclosing.size()); }
 
-// Lexes `text` into the lexer's current list, where the form stands.
-bool LexInPlace(LexState& lex, const char* text) {
+// Lexes `text` into the lexer's current list, where the form stands: a
+// macro's text on the form's line, an included file with its own lines.
+bool LexInPlace(LexState& lex, const char* text, TokenPlace start, bool countsLines) {
   Nesting level(nesting);
-  return TokenizeAt(text, lex.current, Depth(lex)) && !ErrorPending;
+  return TokenizeAt(text, lex.current, Depth(lex), start, countsLines) && !ErrorPending;
 }
 
 bool NestedTooDeeply(const char* what, const std::string& name) {
@@ -138,7 +140,7 @@ bool ExpandMacro(LexState& lex, Object* function, const char* end) {
     text = r->data ? TextOf(r) : "";
   }
   if (NestedTooDeeply("Macros", ObjectPathText(function))) return false;
-  if (!LexInPlace(lex, text.c_str())) return false;
+  if (!LexInPlace(lex, text.c_str(), TokenPlaceNow, false)) return false;
   // Lexing the text ended it with a statement end, which the text does not
   // mean: the symbol stands inside a statement.
   if (IsSeparator(LastToken(lex.current), SeparatorCode::StatementEnd)) RemoveLast(lex.current, FreeToken);
@@ -222,7 +224,7 @@ bool IfDirective(LexState& lex, const char* end) {
   if (!ReadStatementText(end, 0, piece)) return false;
   std::string text(piece.begin, piece.end);
   List* tokens = NewTokenList();
-  if (TokenizeAt(text.c_str(), tokens, Depth(lex)) && !ErrorPending) {
+  if (TokenizeAt(text.c_str(), tokens, Depth(lex), TokenPlaceNow, true) && !ErrorPending) {
     TemporaryScope scope;
     const Token* chosen = nullptr;
     if (ChooseBranch(tokens, &chosen)) {
@@ -250,8 +252,9 @@ bool IncludeDirective(LexState& lex, const DirectiveArguments& arguments) {
       return false;
     }
     if (NestedTooDeeply("Included files", name)) return false;
-    if (!LexInPlace(lex, source.c_str())) {
+    if (!LexInPlace(lex, source.c_str(), {InternSource(name), 1}, true)) {
       RaiseError("in source file: \"" + name + "\"");
+      NoteErrorInclude(name);
       return false;
     }
   }

@@ -30,11 +30,17 @@ Value* EvaluateFirst(List* list, bool shareTemporaries, Finish finish) {
   return result;
 }
 
+// The source a text run by execute is named by.
+SourceId ExecuteSource() {
+  static const SourceId source = InternSource(kExecuteSourceName);
+  return source;
+}
+
 }  // namespace
 
 Value* RunFirstStatement(const char* text) {
   List* list = NewTokenList();
-  if (!Tokenize(text, list) || ErrorPending) {
+  if (!Tokenize(text, list, ExecuteSource()) || ErrorPending) {
     FreeTokenList(list);
     return nullptr;
   }
@@ -51,7 +57,7 @@ Value* RunFirstStatements(std::span<Value* const> texts) {
   List* list = NewTokenList();
   for (Value* text : texts) {
     std::string source = ValueS(text);
-    if (ErrorPending || !Tokenize(source.c_str(), list) || ErrorPending) break;
+    if (ErrorPending || !Tokenize(source.c_str(), list, ExecuteSource()) || ErrorPending) break;
     // Copied before the context's temporaries go; an empty text gives an
     // empty variant, so that the results stay in step with the texts.
     Value* copy = EvaluateFirst(list, false, [](Value* v) {

@@ -69,7 +69,10 @@ void WriteBanner() {
 
 // Runs one typed statement; true when it ran `end`.
 bool RunStatement(const std::string& code) {
-  ExecuteCommands(code.c_str(), nullptr, true);
+  {
+    TextSource source(kConsoleSourceName);
+    ExecuteCommands(code.c_str(), nullptr, true);
+  }
   const bool ended = BreakCount == -2;
   if (!ended) BreakCount = 0;
   ReportError();

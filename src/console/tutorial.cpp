@@ -67,7 +67,10 @@ bool RunBlock(LineReader& lines) {
   bool first = true;
   while (lines.Next(line)) {
     if (line == "#ENDEXECUTE") {
-      ExecuteCommands(code.c_str(), nullptr, false);
+      {
+        TextSource source(kConsoleSourceName);
+        ExecuteCommands(code.c_str(), nullptr, false);
+      }
       // A break or end inside the block ends the block, not what follows it.
       BreakCount = 0;
       return !ErrorPending;

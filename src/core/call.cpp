@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/error.h"
+#include "core/error_places.h"
 #include "core/object.h"
 #include "core/special.h"
 #include "core/value.h"
@@ -81,6 +82,12 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
 
 void SetScriptCaller(ScriptCaller caller) { scriptCaller = caller; }
 
+void RaiseLeftFunction(Object* function) {
+  std::string path = ObjectPathText(function);
+  RaiseError("In function: \"" + path + "\"");
+  NoteErrorCall(path);
+}
+
 HeldValues Held;
 int NativeCalls = 0;
 
@@ -114,7 +121,7 @@ Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult
     result = nullptr;
   }
   if (ErrorPending) {
-    RaiseError("In function: \"" + ObjectPathText(function) + "\"");
+    RaiseLeftFunction(function);
     return nullptr;
   }
   return result;
@@ -131,7 +138,7 @@ Value* CallSpecial1(Object* cls, int slot, Value* argument, Value* thisValue, bo
   Value* result = CallNative(method, NewArgumentsRequest(), thisValue, wantResult, argument);
   payload->running--;
   if (ErrorPending) {
-    RaiseError("In function: \"" + ObjectPathText(method) + "\"");
+    RaiseLeftFunction(method);
     return nullptr;
   }
   return result;

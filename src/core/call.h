@@ -20,6 +20,8 @@ extern Object* RunningFunction;
 // one, calling a scripted function is an error.
 using ScriptCaller = Value* (*)(Object* function, List* arguments, Value* thisValue, bool wantResult);
 void SetScriptCaller(ScriptCaller caller);
+// Adds the "In function:" line of a call an error is leaving, and its place.
+void RaiseLeftFunction(Object* function);
 
 // The values running calls hold (`this` aside): a stack of pinned records,
 // each let go of when the call that took it returns. A call may run script

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "core/error_places.h"
 #include "platform/memory_reserve.h"
 
 namespace zelmar {
@@ -43,6 +44,7 @@ void WriteShortage() {
 }  // namespace
 
 void RaiseError(std::string_view message) {
+  if (!ErrorPending) NoteErrorStart();
   ErrorPending = 1;
   WriteShortage();
   if (!message.empty()) AppendLine(message);
@@ -70,6 +72,8 @@ void ReadyForShortage() {
 }
 
 void NoteMemoryShortage() {
+  // A shortage has no place worth the memory; the last error's are not its.
+  if (!ErrorPending) ErrorPlaces.clear();
   ErrorPending = 1;
   shortageNoted = true;
 }

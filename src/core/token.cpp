@@ -6,10 +6,13 @@
 
 namespace zelmar {
 
-List* NewTokenList() { return NewList(sizeof(Token)); }
+TokenPlace TokenPlaceNow{0, 0};
+
+List* NewTokenList() { return NewList(sizeof(PlacedToken)); }
 
 Token* AppendToken(List* list, TokenKind kind, int32_t code) {
   auto* token = static_cast<Token*>(AppendItem(list, nullptr)->data);
+  PlaceOf(token) = TokenPlaceNow;
   token->kind = kind;
   token->code = code;
   return token;
@@ -50,7 +53,7 @@ int FreeToken(void* data) {
       break;
     default: break;
   }
-  FreeRecord(token);
+  FreeRecord(reinterpret_cast<PlacedToken*>(token));
   return 1;
 }
 
@@ -61,6 +64,7 @@ int CopyToken(const void* source, void* record) {
   auto* to = static_cast<Token*>(record);
   to->kind = from->kind;
   to->code = from->code;
+  PlaceOf(to) = PlaceOf(from);
   switch (from->kind) {
     case TokenKind::Name: to->name = RetainName(from->name); break;
     case TokenKind::Literal:

@@ -5,6 +5,7 @@
 
 #include "core/list.h"
 #include "core/name.h"
+#include "core/source_names.h"
 
 namespace zelmar {
 
@@ -37,6 +38,44 @@ struct Token {
     Value* literal;
     BracketPayload* bracket;
   };
+};
+
+// Where a token was read: its source and line (1 is the first; 0 when the
+// token did not come from a line of text, as in a token file).
+struct TokenPlace {
+  SourceId source;
+  uint32_t line;
+};
+
+// Every token of a token list is allocated with its place right behind the
+// record, so that whatever moves or copies tokens between lists (blocks,
+// function bodies, included files spliced in) carries their lines with them
+// at no cost, and the Token itself stays as it is.
+struct PlacedToken {
+  Token token;
+  TokenPlace place;
+};
+inline TokenPlace& PlaceOf(Token* token) { return reinterpret_cast<PlacedToken*>(token)->place; }
+inline TokenPlace PlaceOf(const Token* token) {
+  return reinterpret_cast<const PlacedToken*>(token)->place;
+}
+
+// The place new tokens are stamped with: the lexer keeps it on the line it
+// reads, the token-file reader on its file; elsewhere it is {0, 0}.
+extern TokenPlace TokenPlaceNow;
+
+// Sets TokenPlaceNow for as long as it lives, then puts the outer place back:
+// a text lexed while another is (an include, the preprocessor's evaluations)
+// leaves the outer one's place as it found it.
+class TokenPlaceScope {
+ public:
+  explicit TokenPlaceScope(TokenPlace place) : outer_(TokenPlaceNow) { TokenPlaceNow = place; }
+  ~TokenPlaceScope() { TokenPlaceNow = outer_; }
+  TokenPlaceScope(const TokenPlaceScope&) = delete;
+  TokenPlaceScope& operator=(const TokenPlaceScope&) = delete;
+
+ private:
+  TokenPlace outer_;
 };
 
 // The deepest bracket nesting a token list may have. The lexer and the

@@ -65,6 +65,7 @@ Object* DefineFunctionBody(Object* f, List* parameters) {
     auto* pop = static_cast<Token*>(AppendItem(fn->body, nullptr)->data);
     pop->kind = TokenKind::Keyword;
     pop->code = KwPop;
+    PlaceOf(pop) = PlaceOf(static_cast<Token*>(parameters->first->data));
     for (Item* i = parameters->first; i; i = i->next) AppendCopy(fn->body, static_cast<Token*>(i->data));
     auto* last = static_cast<Token*>(fn->body->last->data);
     last->code = static_cast<int32_t>(SeparatorCode::StatementEnd);

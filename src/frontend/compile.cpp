@@ -16,7 +16,7 @@ bool CompileSourceFile(const char* sourcePath, const char* tokenPath) {
     return false;
   }
   List* tokens = NewTokenList();
-  bool ok = Tokenize(text.c_str(), tokens);
+  bool ok = Tokenize(text.c_str(), tokens, InternSource(sourcePath));
   if (!ok)
     RaiseError("in source file: \"" + std::string(sourcePath) + "\"");
   else

@@ -25,7 +25,19 @@ struct LexState {
   int outerDepth = 0;            // brackets open around the caller's list
   std::string buffer;            // reused for texts that cannot be viewed in place
   NameCache names;               // names met so far
+  // Line counting: the line of `lineMark`, a position up to which every line
+  // break has been counted. The main loop moves the mark up to `pos` before
+  // each token, so every token is stamped with the line it starts on however
+  // it got there (comments, strings, joined lines and directives included).
+  // A text lexed into the place of a form (a macro's text) counts no lines:
+  // its tokens all stand on the form's line.
+  const char* lineMark = nullptr;
+  uint32_t line = 1;
+  bool countsLines = true;
 };
+
+// Moves the line count up to `lex.pos` and stamps it on the tokens to come.
+void CountLines(LexState& lex);
 
 // Token building: the rules that look back at the current list.
 // A StatementEnd unless the current list is empty or already ends with one.

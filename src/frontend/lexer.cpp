@@ -5,7 +5,9 @@
 #include <numbers>
 #include <string>
 
+#include "core/context.h"
 #include "core/error.h"
+#include "core/error_places.h"
 #include "core/value.h"
 #include "frontend/char_class.h"
 #include "frontend/lex_state.h"
@@ -142,6 +144,8 @@ bool Finish(LexState& lex, bool statementEnd) {
   if (statementEnd && lex.current->count > 0)
     AppendToken(lex.current, TokenKind::Separator, static_cast<int32_t>(SeparatorCode::StatementEnd));
   if (lex.enclosing.empty()) return true;
+  // The error stands where the innermost bracket left open was opened.
+  if (const Token* bracket = LastToken(lex.enclosing.back())) TokenPlaceNow = PlaceOf(bracket);
   std::size_t open = lex.enclosing.size();
   if (ErrorText.empty())
     RaiseError(std::to_string(open) + (open == 1 ? " bracket is" : " brackets are") + " not closed");
@@ -157,6 +161,7 @@ bool InvalidCharacter(char c) {
 
 bool Run(LexState& lex) {
   for (;;) {
+    if (lex.lineMark != lex.pos) CountLines(lex);
     char c = *lex.pos;
     uint8_t classes = kCharClasses[Code(c)];
     bool ok = true;
@@ -231,15 +236,63 @@ bool Run(LexState& lex) {
 
 }  // namespace
 
-LexState::LexState(const char* text) : pos(text), names(std::strlen(text)) {}
+LexState::LexState(const char* text) : pos(text), names(std::strlen(text)), lineMark(text) {}
 
-bool TokenizeAt(const char* text, List* tokens, int outerDepth) {
+void CountLines(LexState& lex) {
+  if (!lex.countsLines) {
+    lex.lineMark = lex.pos;
+    return;
+  }
+  uint32_t line = lex.line;
+  for (const char* p = lex.lineMark; p < lex.pos; ++p) line += *p == '\r';
+  lex.line = line;
+  lex.lineMark = lex.pos;
+  TokenPlaceNow.line = line;
+}
+
+namespace {
+int lexers = 0;  // Tokenize calls under way
+}
+
+bool Lexing() { return lexers > 0; }
+
+// Counts a running lexer, and marks the context it lexes in for the places
+// of its errors (error_places.h).
+class LexerRun {
+ public:
+  LexerRun() : outer_(LexingContext) {
+    ++lexers;
+    LexingContext = Current;
+  }
+  ~LexerRun() {
+    --lexers;
+    LexingContext = outer_;
+  }
+  LexerRun(const LexerRun&) = delete;
+  LexerRun& operator=(const LexerRun&) = delete;
+
+ private:
+  Context* outer_;
+};
+
+bool TokenizeAt(const char* text, List* tokens, int outerDepth, TokenPlace start, bool countsLines) {
   LexState lex(text);
   lex.current = tokens;
   lex.outerDepth = outerDepth;
+  lex.line = start.line;
+  lex.countsLines = countsLines;
+  TokenPlaceScope place(start);
+  LexerRun running;
   return Run(lex);
 }
 
-bool Tokenize(const char* text, List* tokens) { return TokenizeAt(text, tokens, 0); }
+bool Tokenize(const char* text, List* tokens, SourceId source) {
+  return TokenizeAt(text, tokens, 0, {source, 1}, true);
+}
+
+bool Tokenize(const char* text, List* tokens) {
+  static const SourceId textSource = InternSource(kTextSourceName);
+  return Tokenize(text, tokens, textSource);
+}
 
 }  // namespace zelmar

@@ -11,15 +11,24 @@
 // without tokenizing (the console, the preprocessor).
 #pragma once
 #include "core/list.h"
+#include "core/source_names.h"
+#include "core/token.h"
 
 namespace zelmar {
 
-// Appends the tokens of `text` to `tokens`. Gives false when an error was raised.
+// Appends the tokens of `text` to `tokens`, each stamped with `source` and
+// its line (token.h). Gives false when an error was raised. Without a source
+// the text is taken as a host's ("<text>").
+bool Tokenize(const char* text, List* tokens, SourceId source);
 bool Tokenize(const char* text, List* tokens);
 // The same for a text whose tokens land inside `outerDepth` brackets that are
 // already open (the preprocessor tokenizing into a nested list): the nesting
-// limit counts them too.
-bool TokenizeAt(const char* text, List* tokens, int outerDepth);
+// limit counts them too. The text's first line is `start`; a text that
+// stands for a form (a macro's result) counts no lines: every token takes the
+// form's place.
+bool TokenizeAt(const char* text, List* tokens, int outerDepth, TokenPlace start, bool countsLines);
+// Whether a lexer is running (the preprocessor may run code meanwhile).
+bool Lexing();
 
 // `quote` points at a "'": gives the position of the comment's last character
 // (the final "'" of a block comment, the last character before the line end of

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "core/error_places.h"
 #include "frontend/char_class.h"
 #include "frontend/lex_state.h"
 #include "frontend/lexer.h"
@@ -48,8 +49,9 @@ bool CloseBracket(LexState& lex, char closing) {
   Token* bracket = LastToken(lex.current);
   int index = FindBracket(std::string_view(&closing, 1));
   if (static_cast<int>(bracket->bracket->bracket) != index) {
-    RaiseError(std::string("A block is invalid closed: \"") +
-               OpenBrackets[static_cast<int>(bracket->bracket->bracket)] + "..." + closing + "\"");
+    char opening = OpenBrackets[static_cast<int>(bracket->bracket->bracket)];
+    RaiseError(std::string("A block is invalid closed: \"") + opening + "..." + closing + "\"");
+    NoteErrorOpening(PlaceOf(bracket).source, PlaceOf(bracket).line, std::string_view(&opening, 1));
     return false;
   }
   return true;

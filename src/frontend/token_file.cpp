@@ -223,6 +223,8 @@ bool ReadTokenBytes(std::string_view bytes, List* tokens, std::string_view fileN
 bool ReadTokenFile(const char* path, List* tokens) {
   std::string bytes;
   if (!ReadBinaryFile(path, bytes)) return false;
+  // A token file keeps no lines: its tokens, and its errors, name the file.
+  TokenPlaceScope place({InternSource(path), 0});
   ReadTokenBytes(bytes, tokens, path);
   return true;
 }

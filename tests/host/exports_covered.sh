@@ -18,8 +18,10 @@ for name in $names; do
     status=1
   fi
 done
-# The table holds every export but ZelmarFunctionTable itself, in header order.
-expected=$(echo "$names" | grep -v '^ZelmarFunctionTable$')
+# The table holds every export but ZelmarFunctionTable itself, in header order;
+# the exports declared after the "Beyond the 125" heading stay out of it.
+tabled=$(sed '/==== Beyond the 125/q' "$header" | grep -o 'ZELMAR_API [^(]*(' | grep -o 'Zelmar[A-Za-z0-9_]*($' | tr -d '(')
+expected=$(echo "$tabled" | grep -v '^ZelmarFunctionTable$')
 listed=$(sed -n '/expected\[\] = {/,/^};/p' "$dir/function_table.c" | grep -o 'Zelmar[A-Za-z0-9_]*' |
   grep -v '^ZelmarRoutine$')
 if [ "$expected" != "$listed" ]; then

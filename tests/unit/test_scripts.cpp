@@ -7,6 +7,9 @@
 //   "@@out "   - one console line, exactly as written (">>> : 5"),
 //   "@@error " - one line of the error text,
 //   "@@error-more" - the error text may go on after the lines given,
+//   "@@at "    - one line of where the error happened, as the console prints
+//                it without its indent ("at <text>:3 calling \"f\""); a case
+//                with such lines compares them all,
 //   "@@in "    - one line of console input ("@@in" alone: an empty line);
 //                after the last one the input has ended.
 // A case without "@@error" lines must end without an error; console output is
@@ -24,6 +27,7 @@
 #include "api/execute.h"
 #include "core/conversions.h"
 #include "core/error.h"
+#include "core/error_places.h"
 #include "script_sandbox.h"
 
 using namespace zelmar;
@@ -39,6 +43,7 @@ struct ScriptCase {
   std::vector<std::string> output;
   std::vector<std::string> error;
   bool errorMore = false;
+  std::vector<std::string> places;
   std::string input;
 };
 
@@ -75,6 +80,8 @@ std::vector<ScriptCase> ReadCases(const std::string& file) {
       c.input += line.substr(std::min<std::size_t>(line.size(), 5)) + "\n";
     } else if (line == "@@error-more") {
       c.errorMore = true;
+    } else if (StartsWith(line, "@@at ")) {
+      c.places.push_back(line.substr(5));
     } else if (StartsWith(line, "@@error ")) {
       c.error.push_back(line.substr(8));
     } else {
@@ -120,6 +127,11 @@ TEST_P(ScriptTest, Runs) {
   SetConsoleInputForTesting(&input_);
   Value* result = ExecuteCommands(c.script.c_str(), nullptr, false);
   std::string error = ErrorPending ? TakeErrorText() : std::string();
+  if (!c.places.empty()) {
+    std::vector<std::string> places;
+    for (const std::string& line : ErrorPlaceLines()) places.push_back(line.substr(2));
+    EXPECT_EQ(places, c.places) << "script:\n" << c.script;
+  }
   std::vector<std::string> errorLines = testing_support::SplitLines(error, "\r\n");
   if (c.errorMore && errorLines.size() > c.error.size()) errorLines.resize(c.error.size());
   EXPECT_EQ(errorLines, c.error) << "script:\n" << c.script;
