@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
     bool more = i + 1 < argc;
     if (!std::strcmp(argv[i], "--file") && more) {
       std::string text;
-      if (!ReadSourceFile(argv[++i], text)) {
+      OutsideLatin1 bad{};
+      if (ReadSourceFile(argv[++i], text, bad) != SourceFile::Read) {
         std::fprintf(stderr, "cannot read %s\n", argv[i]);
         return 1;
       }

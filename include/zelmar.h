@@ -438,6 +438,18 @@ ZELMAR_API const ZelmarRoutine* ZelmarFunctionTable(void);
 
 /* ==== Beyond the 125: exports that are not in the host function table ====== */
 
+/* ---- A script's arguments and exit status -------------------------------- */
+
+/* Makes std\system\arguments a queue of copies of the count texts (0 or a
+   null list: an empty queue), as the zelmar program does with the words
+   after the script's name; returns 1, or 0 with an error while running code
+   holds the queue. */
+ZELMAR_API int32_t ZelmarSetArguments(int32_t count, const char* const* texts);
+/* The status a script asked for with std\system\exit (which ends its run as
+   "end" does; the library never ends the host's process), or -1 when none
+   did. */
+ZELMAR_API int32_t ZelmarExitStatus(void);
+
 /* ---- Where the last error happened --------------------------------------- */
 
 /* The message text stays exactly as ZelmarErrorMessage_ gives it; the places

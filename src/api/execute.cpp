@@ -12,7 +12,7 @@
 #include "eval/paths.h"
 #include "frontend/lexer.h"
 #include "frontend/token_file.h"
-#include "platform/text_file.h"
+#include "frontend/source_file.h"
 
 namespace zelmar {
 
@@ -103,13 +103,6 @@ T RunTyped(const char* text, Object* group, bool shareTemporaries, T zero, Conve
   });
 }
 
-bool IsTokenFilePath(const char* path) {
-  const char* name = path;
-  for (const char* p = path; *p; ++p)
-    if (*p == '/' || *p == '\\') name = p + 1;
-  const char* dot = std::strrchr(name, '.');
-  return dot && std::strcmp(dot + 1, "zrt") == 0;
-}
 
 void FileNotFound(const char* path) { RaiseError(std::string("File not found: \"") + path + "\""); }
 
@@ -139,6 +132,14 @@ std::string ExecuteS(const char* text, Object* group, bool share) {
   return RunTyped<std::string>(text, group, share, std::string(), ValueS);
 }
 
+bool IsTokenFilePath(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p; ++p)
+    if (*p == '/' || *p == '\\') name = p + 1;
+  const char* dot = std::strrchr(name, '.');
+  return dot && std::strcmp(dot + 1, "zrt") == 0;
+}
+
 int32_t ExecuteFile(const char* path) {
   if (ErrorPending) return 0;
   List* list = nullptr;
@@ -152,10 +153,7 @@ int32_t ExecuteFile(const char* path) {
     }
   } else {
     std::string source;
-    if (!ReadSourceFile(path, source)) {
-      FileNotFound(path);
-      return 0;
-    }
+    if (!ReadScriptFile(path, source)) return 0;
     list = Lex(source.c_str(), InternSource(path));
     if (!list) return 0;
   }

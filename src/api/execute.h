@@ -20,6 +20,8 @@ int64_t ExecuteQ(const char* text, Object* group, bool shareTemporaries);
 float ExecuteF(const char* text, Object* group, bool shareTemporaries);
 double ExecuteD(const char* text, Object* group, bool shareTemporaries);
 std::string ExecuteS(const char* text, Object* group, bool shareTemporaries);
+// Whether a path names a token file: its extension is "zrt".
+bool IsTokenFilePath(const char* path);
 // Runs a script file: a token file for the extension "zrt", source otherwise.
 // 1 when the file was read and run (even if the run failed), 0 otherwise.
 int32_t ExecuteFile(const char* path);

@@ -31,7 +31,7 @@
 #include "frontend/preprocessor_scan.h"
 #include "frontend/vocabulary.h"
 #include "platform/clock.h"
-#include "platform/text_file.h"
+#include "frontend/source_file.h"
 
 namespace zelmar {
 
@@ -247,10 +247,7 @@ bool IncludeDirective(LexState& lex, const DirectiveArguments& arguments) {
     std::string name = ExecuteS(a.c_str(), nullptr, false);
     if (ErrorPending) return false;
     std::string source;
-    if (!ReadSourceFile(name.c_str(), source)) {
-      RaiseError("File not found: \"" + name + "\"");
-      return false;
-    }
+    if (!ReadScriptFile(name.c_str(), source)) return false;
     if (NestedTooDeeply("Included files", name)) return false;
     if (!LexInPlace(lex, source.c_str(), {InternSource(name), 1}, true)) {
       RaiseError("in source file: \"" + name + "\"");

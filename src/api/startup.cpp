@@ -3,6 +3,7 @@
 
 #include "api/execute.h"
 #include "api/preprocessor.h"
+#include "builtins/script_run.h"
 #include "builtins/native.h"
 #include "builtins/std_console_system_math.h"
 #include "builtins/std_functions.h"
@@ -93,6 +94,7 @@ void StartLibrary() {
   RememberIntegerMethods();
   RememberNumberMethods();
   Fill(Root.std, DescribeStandardLibrary);
+  InstallScriptArguments();
   for (Item* item = Root.stdClass->group()->children->first; item; item = item->next) {
     auto* cls = static_cast<Object*>(item->data);
     CreateAlias(cls->nameText(), cls, Root.std);

@@ -3,6 +3,7 @@
 #include "builtins/std_console_system_math.h"
 #include "builtins/std_classes.h"
 #include "builtins/std_functions.h"
+#include "builtins/script_run.h"
 
 namespace zelmar {
 
@@ -26,7 +27,8 @@ void System(TableBuilder& g) {
   g.Function("wait", SystemWait)
       .Function("beep", SystemBeep)
       .Function("message", SystemMessage, {"msg"})
-      .Function("input", SystemInput, {"inp"});
+      .Function("input", SystemInput, {"inp"})
+      .Function("exit", SystemExit);
 }
 
 void Program(TableBuilder& g) { DescribeProgram(g); }

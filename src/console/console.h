@@ -65,6 +65,8 @@ std::string ConsoleReadLine();
 // True when the last ConsoleReadLine met the end of input (stdin closed, or
 // Ctrl-D typed on an empty line).
 bool ConsoleInputEnded();
+// Whether the last line read was ended by Ctrl-C instead.
+bool ConsoleInputInterrupted();
 // Whether lines are typed by a person: stdin and stdout are terminals and no
 // test input stands in for them.
 bool ConsoleInputIsInteractive();

@@ -10,6 +10,8 @@
 #include "core/error.h"
 #include "core/value.h"
 #include "eval/evaluator.h"
+#include "platform/interrupt.h"
+#include "platform/terminal.h"
 
 namespace zelmar {
 
@@ -72,11 +74,19 @@ bool RunStatement(const std::string& code) {
   {
     TextSource source(kConsoleSourceName);
     ExecuteCommands(code.c_str(), nullptr, true);
+    RaiseIfInterrupted();
   }
   const bool ended = BreakCount == -2;
   if (!ended) BreakCount = 0;
   ReportError();
   return ended;
+}
+
+// Ctrl-C at the first prompt: a line typed so far is gone; on an empty line
+// the user may be looking for the way out.
+void AnswerInterruptAtPrompt() {
+  if (InterruptedLineWasEmpty())
+    ConsoleLine(LineKind::Status, "To leave the Console-IDE enter \"end\" (or press Ctrl-D).", 0);
 }
 
 }  // namespace
@@ -94,6 +104,8 @@ void AddIdeCommand(std::string_view word, IdeAction action) {
 void AddIdeStartAction(IdeAction action) { StartActions().push_back(action); }
 
 void ConsoleIDE() {
+  // Ctrl-C stops the running statement, not the session.
+  InterruptScope interrupts;
   const LineBase base{Current, Current == &RootContext ? nullptr : Current->temporaries};
   WriteBanner();
   for (IdeAction action : StartActions()) {
@@ -105,6 +117,10 @@ void ConsoleIDE() {
     std::string code = ConsoleReadCode(0);
     // The end of input ends the IDE as `end` does; a statement it cut off is dropped.
     if (ConsoleInputEnded()) break;
+    if (ConsoleInputInterrupted()) {
+      AnswerInterruptAtPrompt();
+      continue;
+    }
     if (ReportError() || code.empty()) continue;
     if (code.front() == '.') {
       RunCommand(std::string_view(code).substr(1));

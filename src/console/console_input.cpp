@@ -8,6 +8,7 @@
 #include "console/console_state.h"
 #include "core/error.h"
 #include "frontend/lexer.h"
+#include "platform/interrupt.h"
 #include "platform/terminal.h"
 
 namespace zelmar {
@@ -35,9 +36,13 @@ std::string ConsoleReadLine() {
   if (!TheConsole.input) InstallCompletion();
   bool got = TheConsole.input ? TakeTestLine(raw)
                               : TerminalReadLine(AnsiPromptForm(TheConsole.lineSoFar), raw, &edited);
-  TheConsole.inputEnded = !got;
+  // A Ctrl-C at a prompt is the console's own: no statement is running.
+  TheConsole.interrupted = !got && TakeInterrupt();
+  TheConsole.inputEnded = !got && !TheConsole.interrupted;
   std::string line = Utf8ToLatin1(raw);
-  if (!edited) {
+  if (TheConsole.interrupted) {
+    ConsolePut("\n");
+  } else if (!edited) {
     ConsolePut(Latin1ToUtf8(line) + "\n");
   } else if (!got) {
     ConsolePut("\n");  // Ctrl-D leaves the cursor after the prompt
@@ -47,6 +52,7 @@ std::string ConsoleReadLine() {
 }
 
 bool ConsoleInputEnded() { return TheConsole.inputEnded; }
+bool ConsoleInputInterrupted() { return TheConsole.interrupted; }
 
 static std::string Blanks(int32_t indent) {
   return std::string(static_cast<size_t>(std::clamp(indent, 0, kMaxConsoleIndent)) * 2, ' ');
@@ -91,6 +97,8 @@ std::string ConsoleReadCode(int32_t indent) {
     std::string line = ConsolePrompt(first ? LineKind::Input : LineKind::Continuation, indent);
     // An open bracket at the end of input would ask for ever: give what there is.
     if (ConsoleInputEnded()) return code;
+    // Ctrl-C abandons the statement, however many lines it has.
+    if (ConsoleInputInterrupted()) return {};
     if (!first) code += "\r\n";
     code += tabs;
     code += line;

@@ -13,6 +13,9 @@ struct ConsoleState {
   bool sinkIsTerminal = false;
   std::string* input = nullptr;  // tests: replaces stdin
   bool inputEnded = false;
+  // The last read was ended by Ctrl-C (not the end of input); inputEnded
+  // is false then.
+  bool interrupted = false;
   std::string lineSoFar;  // bytes written since the last line end
 };
 

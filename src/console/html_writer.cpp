@@ -96,7 +96,16 @@ std::string HtmlPage(std::string_view source, const HtmlStyleTable& table) {
 int32_t WriteHTML(const char* sourcePath, const char* htmlPath, bool* written) {
   if (written) *written = false;
   std::string source;
-  if (!sourcePath || !ReadSourceFile(sourcePath, source)) return 0;
+  if (!sourcePath) return 0;
+  OutsideLatin1 bad{0, 0};
+  switch (ReadSourceFile(sourcePath, source, bad)) {
+    case SourceFile::Read: break;
+    case SourceFile::Unreadable: return 0;
+    // A page shows what it can: the file's bytes as they are.
+    case SourceFile::OutsideLatin1:
+      if (!ReadBinaryFile(sourcePath, source)) return 0;
+      break;
+  }
   const bool ok = htmlPath && WriteBinaryFile(htmlPath, HtmlPage(source, CurrentOptions().html));
   if (written) *written = ok;
   return 1;

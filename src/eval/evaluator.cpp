@@ -12,6 +12,7 @@
 #include "eval/operators.h"
 #include "eval/paths.h"
 #include "frontend/vocabulary.h"
+#include "platform/interrupt.h"
 #include "platform/stack.h"
 
 namespace zelmar {
@@ -300,9 +301,30 @@ static void SkipStatementComma() {
   if (IsSeparator(PeekToken(), SeparatorCode::Comma)) ReadToken();
 }
 
+// Ctrl-C stops a run before its next statement (platform/interrupt.h).
+static bool Interrupted() {
+  if (!TakeInterrupt()) return false;
+  RaiseError("Interrupted");
+  return true;
+}
+
+bool RaiseIfInterrupted() {
+  if (!InterruptRequested) return false;
+  if (ErrorPending) {
+    TakeInterrupt();  // the run stopped anyway
+    return false;
+  }
+  return Interrupted();
+}
+
 Value* ExecuteBlock() {
+  // Before the empty test: a loop with an empty body is stopped here too.
+  if (InterruptRequested && Interrupted()) [[unlikely]]
+    return nullptr;
   if (!Current->block->first) return VoidValue();
   for (;;) {
+    if (InterruptRequested && Interrupted()) [[unlikely]]
+      return nullptr;
     Value* v = nullptr;
     Item* at = Current->position;
     if (at && at->next && static_cast<Token*>(at->next->data)->kind == TokenKind::Operator)
@@ -321,6 +343,10 @@ Value* ExecuteRest() {
   Value* v = nullptr;
   while (Current->position) {
     ReleaseTemporaries();
+    if (InterruptRequested && Interrupted()) [[unlikely]] {
+      RaiseError("");
+      return nullptr;
+    }
     v = Evaluate(0);
     if (ErrorPending) {
       RaiseError("");

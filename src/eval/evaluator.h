@@ -41,6 +41,10 @@ Value* Evaluate(int32_t bound);
 Value* ExecuteBlock();
 // Runs statements until no token is left; the last one's value or null.
 Value* ExecuteRest();
+// For a run that has ended: a Ctrl-C that came after its last statement began
+// (cutting a pause or a read short) is its error too, "Interrupted", so that
+// it does not stop the next run instead. True when it raised it.
+bool RaiseIfInterrupted();
 // Nonzero for a true value.
 int32_t Truth(Value* v);
 // Reads up to the next separator of any kind and leaves it to be read next.

@@ -5,16 +5,13 @@
 #include "core/token.h"
 #include "frontend/lexer.h"
 #include "frontend/token_file.h"
-#include "platform/text_file.h"
+#include "frontend/source_file.h"
 
 namespace zelmar {
 
 bool CompileSourceFile(const char* sourcePath, const char* tokenPath) {
   std::string text;
-  if (!ReadSourceFile(sourcePath, text)) {
-    RaiseError("File not found: \"" + std::string(sourcePath) + "\"");
-    return false;
-  }
+  if (!ReadScriptFile(sourcePath, text)) return false;
   List* tokens = NewTokenList();
   bool ok = Tokenize(text.c_str(), tokens, InternSource(sourcePath));
   if (!ok)

@@ -1,16 +1,24 @@
 // pause.cpp - thread pauses through the standard library's sleep, the bell as BEL.
 #include "platform/pause.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "platform/interrupt.h"
 #include "platform/terminal.h"
 
 namespace zelmar {
 
+// In steps, so that a Ctrl-C ends the pause within a tenth of a second.
 void PauseMilliseconds(int32_t milliseconds) {
-  if (milliseconds <= 0) return;
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  using namespace std::chrono;
+  const auto until = steady_clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
+  while (!InterruptRequested) {
+    auto left = duration_cast<std::chrono::milliseconds>(until - steady_clock::now());
+    if (left.count() <= 0) return;
+    std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(100)));
+  }
 }
 
 void SoundBell(int32_t milliseconds) {

@@ -1,4 +1,5 @@
 // terminal.cpp - stdin and stdout through isatty, stdio, termios, poll and libedit.
+#include "platform/interrupt.h"
 #include "platform/terminal.h"
 
 #include <cerrno>
@@ -38,7 +39,7 @@ static bool ReadPlain(std::string& line) {
     errno = 0;
     length = getline(&buffer, &capacity, stdin);
     if (length < 0 && errno == EINTR) clearerr(stdin);
-  } while (length < 0 && errno == EINTR);
+  } while (length < 0 && errno == EINTR && !InterruptRequested);
   if (length >= 0) line.assign(buffer, static_cast<size_t>(length));
   std::free(buffer);
   return length >= 0;
@@ -187,11 +188,24 @@ static bool OpenEditor() {
   return true;
 }
 
+// Whether the line a Ctrl-C ended held nothing yet.
+static bool interruptedEmpty = true;
+
+bool InterruptedLineWasEmpty() { return interruptedEmpty; }
+
 static bool ReadEdited(const std::string& prompt, std::string& line) {
   editor.prompt = prompt;
   TerminalWrite("\r");
   int count = 0;
   const char* text = el_gets(editor.line, &count);
+  if ((!text || count <= 0) && InterruptRequested) {
+    // Ctrl-C: what was typed goes, and the editor starts the next line afresh.
+    const LineInfo* typed = el_line(editor.line);
+    interruptedEmpty = typed->lastchar == typed->buffer;
+    el_cursor(editor.line, static_cast<int>(typed->lastchar - typed->cursor));
+    el_deletestr(editor.line, static_cast<int>(typed->lastchar - typed->buffer));
+    return false;
+  }
   if (!text || count <= 0) return false;
   line.assign(text, static_cast<size_t>(count));
   StripLineEnd(line);
@@ -213,6 +227,7 @@ bool TerminalReadLine(const std::string& prompt, std::string& line, bool* edited
       return ReadEdited(prompt, line);
     }
   }
+  interruptedEmpty = true;
   if (!ReadPlain(line)) return false;
   StripLineEnd(line);
   return true;

@@ -30,7 +30,11 @@ void TerminalWrite(std::string_view bytes);
 // Gives false at the end of input (nothing was read). Edited lines are kept in
 // a history that lasts between sessions (state_folder.h: "history"); a
 // history that cannot be read or written is no failure.
+// A Ctrl-C (interrupt.h) also ends the read with false, InterruptRequested
+// still set; the line typed so far is dropped.
 bool TerminalReadLine(const std::string& prompt, std::string& line, bool* edited);
+// Whether the line the last Ctrl-C dropped was empty.
+bool InterruptedLineWasEmpty();
 
 // What TAB may complete in the line editor: the word that ends the text
 // before the cursor begins at byte `wordStart`; `words` are the texts that

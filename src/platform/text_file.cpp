@@ -64,15 +64,24 @@ static bool HasBareLineFeed(const std::string& text) {
   return false;
 }
 
-bool ReadSourceFile(const char* path, std::string& out) {
+SourceFile ReadSourceFile(const char* path, std::string& out, OutsideLatin1& bad) {
   std::string bytes;
-  if (!ReadBinaryFile(path, bytes)) {
-    out.clear();
-    return false;
+  out.clear();
+  if (!ReadBinaryFile(path, bytes)) return SourceFile::Unreadable;
+  return MakeSourceText(bytes, out, bad);
+}
+
+SourceFile MakeSourceText(std::string& bytes, std::string& out, OutsideLatin1& bad) {
+  out.clear();
+  try {
+    if (!DecodeUtf8Source(bytes, bad)) return SourceFile::OutsideLatin1;
+  } catch (const std::bad_alloc&) {
+    return SourceFile::Unreadable;
   }
+  SkipInterpreterLine(bytes);
   if (!HasBareLineFeed(bytes)) {
     out.swap(bytes);
-    return true;
+    return SourceFile::Read;
   }
   // Copies runs up to each LF, adding the CR that a bare LF lacks.
   out.clear();
@@ -93,9 +102,9 @@ bool ReadSourceFile(const char* path, std::string& out) {
     }
   } catch (const std::bad_alloc&) {
     out.clear();
-    return false;
+    return SourceFile::Unreadable;
   }
-  return true;
+  return SourceFile::Read;
 }
 
 bool WriteBinaryFile(const char* path, std::string_view bytes) {

@@ -4,12 +4,24 @@
 #include <string>
 #include <string_view>
 
+#include "platform/source_text.h"
+
 namespace zelmar {
 
-// Reads a source file in text mode: a bare LF becomes CR LF, CR LF stays, so
-// files written with either line end tokenize alike. False when the file
-// cannot be opened or read.
-bool ReadSourceFile(const char* path, std::string& out);
+// How reading a source file went.
+enum class SourceFile {
+  Read,
+  Unreadable,     // it cannot be opened or read
+  OutsideLatin1,  // UTF-8 with a character the run-time's Latin-1 lacks
+};
+
+// Reads a source file in text mode: UTF-8 becomes Latin-1 and a "#!" first
+// line is blanked (source_text.h), a bare LF becomes CR LF, CR LF stays, so
+// files written with either line end tokenize alike. For OutsideLatin1,
+// `bad` says where.
+SourceFile ReadSourceFile(const char* path, std::string& out, OutsideLatin1& bad);
+// The same for bytes read elsewhere (standard input); `bytes` is used up.
+SourceFile MakeSourceText(std::string& bytes, std::string& out, OutsideLatin1& bad);
 // Reads a file's bytes unchanged. False when it cannot be opened or read.
 bool ReadBinaryFile(const char* path, std::string& out);
 // Creates (or truncates) a file and writes `bytes`. False on any failure.

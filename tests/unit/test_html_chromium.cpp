@@ -122,7 +122,8 @@ TEST(HtmlInChromium, PagesShowTheScriptsText) {
     Page page;
     page.html = folder / (std::to_string(pages.size()) + ".html");
     std::string text;
-    ASSERT_TRUE(ReadSourceFile(source.c_str(), text)) << source;
+    OutsideLatin1 bad{};
+    ASSERT_EQ(ReadSourceFile(source.c_str(), text, bad), SourceFile::Read) << source;
     page.expected = VisibleText(text);
     ASSERT_EQ(WriteHTML(source.c_str(), page.html.c_str()), 1) << source;
     pages.push_back(page);

@@ -97,7 +97,7 @@ TEST(StandingTree, StdGroupMembers) {
       {"fileStream",
        {"read", "readIn", "write", "readChar", "writeChar", "readLine", "writeLine", "finished?",
         "eof?", "create", "open", "close", "_new", "_def", "_del", "_true?"}},
-      {"system", {"wait", "beep", "message", "msg", "input", "inp"}},
+      {"system", {"wait", "beep", "message", "msg", "input", "inp", "exit", "arguments"}},
       {"program", {"await", "close", "open", "_new", "_def", "_del", "_true?"}},
       {"console", {"print", "input", "inputCode", "inputYesNo", "inputyn"}},
   };

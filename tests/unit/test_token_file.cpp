@@ -219,9 +219,10 @@ TEST_F(TokenFiles, SourceFilesAreReadInTextMode) {
   std::string path = Path("s.txt");
   ASSERT_TRUE(WriteBinaryFile(path.c_str(), "a\nb\r\nc\n\n"));
   std::string text;
-  ASSERT_TRUE(ReadSourceFile(path.c_str(), text));
+  OutsideLatin1 bad{};
+  ASSERT_EQ(ReadSourceFile(path.c_str(), text, bad), SourceFile::Read);
   EXPECT_EQ(text, "a\r\nb\r\nc\r\n\r\n");
-  EXPECT_FALSE(ReadSourceFile(Path("missing.txt").c_str(), text));
+  EXPECT_EQ(ReadSourceFile(Path("missing.txt").c_str(), text, bad), SourceFile::Unreadable);
 }
 
 TEST_F(TokenFiles, CompileSourceFile) {

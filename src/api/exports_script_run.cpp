@@ -1,0 +1,23 @@
+// exports_script_run.cpp - a script's arguments and exit status, for hosts.
+#include "zelmar.h"
+
+#include <string>
+#include <vector>
+
+#include "builtins/script_run.h"
+#include "core/error.h"
+
+using namespace zelmar;
+
+extern "C" {
+
+int32_t ZelmarSetArguments(int32_t count, const char* const* texts) {
+  std::vector<std::string> arguments;
+  if (texts)
+    for (int32_t i = 0; i < count; ++i) arguments.emplace_back(texts[i] ? texts[i] : "");
+  return SetScriptArguments(arguments) ? 1 : 0;
+}
+
+int32_t ZelmarExitStatus(void) { return RequestedExitStatus(); }
+
+}

@@ -1,0 +1,64 @@
+// interrupt.cpp - SIGINT through sigaction, without SA_RESTART so that a
+// blocking read returns with EINTR.
+#include "platform/interrupt.h"
+
+#include <signal.h>
+#include <time.h>
+
+namespace zelmar {
+
+volatile std::sig_atomic_t InterruptRequested = 0;
+
+namespace {
+
+int installs = 0;
+int taken = 0;
+struct sigaction previous;
+// When the waiting Ctrl-C came, in monotonic seconds.
+volatile std::sig_atomic_t requestedAt = 0;
+
+long long MonotonicMilliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);  // async-signal-safe
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void OnInterrupt(int) {
+  auto now = static_cast<std::sig_atomic_t>(MonotonicMilliseconds() & 0x3FFFFFFF);
+  if (InterruptRequested && now - requestedAt < 1000 && now >= requestedAt) {
+    // Nothing looked at the first one: end the process the usual way.
+    signal(SIGINT, SIG_DFL);
+    raise(SIGINT);
+    return;
+  }
+  InterruptRequested = 1;
+  requestedAt = now;
+}
+
+}  // namespace
+
+void InstallInterruptHandler() {
+  if (installs++ > 0) return;
+  struct sigaction mine {};
+  mine.sa_handler = OnInterrupt;
+  sigemptyset(&mine.sa_mask);
+  mine.sa_flags = 0;
+  sigaction(SIGINT, &mine, &previous);
+}
+
+void RemoveInterruptHandler() {
+  if (installs == 0 || --installs > 0) return;
+  sigaction(SIGINT, &previous, nullptr);
+  InterruptRequested = 0;
+}
+
+bool TakeInterrupt() {
+  if (!InterruptRequested) return false;
+  InterruptRequested = 0;
+  ++taken;
+  return true;
+}
+
+int InterruptsTaken() { return taken; }
+
+}  // namespace zelmar
