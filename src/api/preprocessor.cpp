@@ -13,8 +13,8 @@
 #include <string>
 
 #include "api/execute.h"
-#include "console/console.h"
 #include "core/call.h"
+#include "core/console_services.h"
 #include "core/context.h"
 #include "core/error.h"
 #include "core/error_places.h"
@@ -264,7 +264,7 @@ void OutputDirective(const DirectiveArguments& arguments) {
   for (const std::string& a : arguments.texts) {
     std::string text = ExecuteS(a.c_str(), Root.pre, false);
     if (ErrorPending) return;
-    ConsoleLine(LineKind::Output, text, 0);
+    Services().line(LineKind::Output, text, 0);
   }
 }
 

@@ -7,11 +7,6 @@
 #include "builtins/native.h"
 #include "builtins/std_console_system_math.h"
 #include "builtins/std_functions.h"
-#include "console/help_tools.h"
-#include "console/html_command.h"
-#include "console/html_config_command.h"
-#include "console/ide_commands.h"
-#include "console/options.h"
 #include "core/context.h"
 #include "core/error.h"
 #include "core/object.h"
@@ -19,7 +14,6 @@
 #include "core/value.h"
 #include "eval/calls.h"
 #include "eval/operators.h"
-#include "platform/faults.h"
 #include "platform/memory_reserve.h"
 #include "zelmar.h"
 
@@ -104,16 +98,6 @@ void StartLibrary() {
   for (Object* root : {Root.main, Root.std, Root.stdClass, Root.pre}) root->standing = true;
   CreateAlias("pre", Root.pre, Root.std);
   Fill(Root.pre, DescribePreprocessor);
-
-  InstallIdeCommands();
-  InstallHtmlCommand();
-  InstallHelpAndTutorials();
-  InstallHtmlConfigCommand();
-  ReadOptions();
-  InstallFaultHandler();
 }
-
-// Library attach: the tree exists before the host's first call.
-[[gnu::constructor]] static void AttachLibrary() { StartLibrary(); }
 
 }  // namespace zelmar

@@ -3,8 +3,9 @@
 
 namespace zelmar {
 
-// Builds main, std, stdClass with the twelve classes, and pre; runs once, at
-// load (later calls do nothing).
+// Starts the layers up to this one: installs their hooks and builds main,
+// std, stdClass with the twelve classes, and pre. Runs once, at load, from
+// the console's start-up (console/library_attach.cpp); later calls do nothing.
 void StartLibrary();
 
 }  // namespace zelmar

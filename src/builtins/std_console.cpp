@@ -4,7 +4,7 @@
 
 #include "builtins/argument_pops.h"
 #include "builtins/std_console_system_math.h"
-#include "console/console.h"
+#include "core/console_services.h"
 #include "core/context.h"
 
 namespace zelmar {
@@ -35,14 +35,14 @@ void SetCommandRunner(CommandRunner runner) { commandRunner = runner; }
 
 Value* ConsolePrintFunction() {
   LineArguments line{static_cast<int32_t>(LineKind::Output), {}};
-  if (PopLineArguments(line)) ConsoleLine(static_cast<LineKind>(line.kind), line.text, line.indent);
+  if (PopLineArguments(line)) Services().line(static_cast<LineKind>(line.kind), line.text, line.indent);
   return nullptr;
 }
 
 Value* ConsoleInputFunction() {
   LineArguments line{static_cast<int32_t>(LineKind::Input), {}};
   if (!PopLineArguments(line)) return nullptr;
-  return PushSValue(ConsoleInput(static_cast<LineKind>(line.kind), line.text, line.indent));
+  return PushSValue(Services().input(static_cast<LineKind>(line.kind), line.text, line.indent));
 }
 
 // Nothing when the typed code holds an unterminated string or comment, or
@@ -50,7 +50,7 @@ Value* ConsoleInputFunction() {
 Value* ConsoleInputCodeFunction() {
   int32_t indent = 0;
   if (ArgumentCount() == 1 && !PopInteger(indent)) return nullptr;
-  std::string code = ConsoleReadCode(indent);
+  std::string code = Services().readCode(indent);
   if (ErrorPending) return nullptr;
   if (!commandRunner) {
     RaiseError("Typed code can't be run here");
@@ -65,7 +65,7 @@ Value* ConsoleInputYesNoFunction() {
   const int32_t count = ArgumentCount();
   if (count == 1 && !PopText(prompt)) return nullptr;
   if (count == 2 && !(PopText(prompt) && PopInteger(indent))) return nullptr;
-  return PushBValue(ConsoleYesNo(prompt, indent));
+  return PushBValue(Services().yesNo(prompt, indent));
 }
 
 }  // namespace zelmar

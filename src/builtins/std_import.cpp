@@ -5,7 +5,7 @@
 
 #include "builtins/native.h"
 #include "builtins/std_functions.h"
-#include "console/help_index.h"
+#include "core/console_services.h"
 #include "core/conversions.h"
 #include "core/error.h"
 #include "platform/home.h"
@@ -64,7 +64,7 @@ Value* StdImport() {
       RaiseError("Can not import a library: \"" + name + "\"");
       return nullptr;
     }
-    NoteImportedLibrary(name);  // its help file joins the help index
+    Services().libraryImported(name);  // its help file joins the help index
   }
   return nullptr;
 }

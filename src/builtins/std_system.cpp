@@ -3,7 +3,7 @@
 
 #include "builtins/argument_pops.h"
 #include "builtins/std_console_system_math.h"
-#include "console/dialogs.h"
+#include "core/console_services.h"
 #include "platform/pause.h"
 
 namespace zelmar {
@@ -53,7 +53,7 @@ Value* SystemMessage() {
             : count == 2 ? PopText(title) && PopText(text)
                          : PopText(title) && PopText(text) && PopInteger(flags);
   if (!ok) return BoxArgumentFailed();
-  return PushIValue(ActiveDialogs().Message(title, text, flags));
+  return PushIValue(Services().messageBox(title, text, flags));
 }
 
 // (), (prompt), (title, prompt), or otherwise (title, prompt, preset).
@@ -69,7 +69,7 @@ Value* SystemInput() {
             : count == 2 ? PopText(title) && PopText(prompt)
                          : PopText(title) && PopText(prompt) && PopText(preset);
   if (!ok) return BoxArgumentFailed();
-  return PushSValue(ActiveDialogs().Input(title, prompt, preset));
+  return PushSValue(Services().inputBox(title, prompt, preset));
 }
 
 }  // namespace zelmar

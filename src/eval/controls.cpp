@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
 #include "core/call.h"
+#include "core/console_services.h"
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/formatting.h"
@@ -515,7 +515,7 @@ Value* Output(Value* v) {
     if (!r) break;
     std::string text = FormValue(r);
     if (ErrorPending) break;
-    ConsoleLine(LineKind::Output, text, 0);
+    Services().line(LineKind::Output, text, 0);
   } while (NextIsComma());
   if (inside) LeaveContext();
   return nullptr;
