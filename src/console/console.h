@@ -67,6 +67,8 @@ std::string ConsoleReadLine();
 bool ConsoleInputEnded();
 // Whether the last line read was ended by Ctrl-C instead.
 bool ConsoleInputInterrupted();
+// Whether that Ctrl-C dropped a statement of more than one line.
+bool ConsoleStatementAbandoned();
 // Whether lines are typed by a person: stdin and stdout are terminals and no
 // test input stands in for them.
 bool ConsoleInputIsInteractive();

@@ -85,7 +85,7 @@ bool RunStatement(const std::string& code) {
 // Ctrl-C at the first prompt: a line typed so far is gone; on an empty line
 // the user may be looking for the way out.
 void AnswerInterruptAtPrompt() {
-  if (InterruptedLineWasEmpty())
+  if (!ConsoleStatementAbandoned() && InterruptedLineWasEmpty())
     ConsoleLine(LineKind::Status, "To leave the Console-IDE enter \"end\" (or press Ctrl-D).", 0);
 }
 

@@ -53,6 +53,7 @@ std::string ConsoleReadLine() {
 
 bool ConsoleInputEnded() { return TheConsole.inputEnded; }
 bool ConsoleInputInterrupted() { return TheConsole.interrupted; }
+bool ConsoleStatementAbandoned() { return TheConsole.interrupted && TheConsole.abandoned; }
 
 static std::string Blanks(int32_t indent) {
   return std::string(static_cast<size_t>(std::clamp(indent, 0, kMaxConsoleIndent)) * 2, ' ');
@@ -89,6 +90,7 @@ int ConsoleYesNo(std::string_view prompt, int32_t indent) {
 }
 
 std::string ConsoleReadCode(int32_t indent) {
+  TheConsole.abandoned = false;
   const std::string tabs(static_cast<size_t>(std::clamp(indent, 0, kMaxConsoleIndent)), '\t');
   std::string code;
   int depth = 0;
@@ -98,7 +100,10 @@ std::string ConsoleReadCode(int32_t indent) {
     // An open bracket at the end of input would ask for ever: give what there is.
     if (ConsoleInputEnded()) return code;
     // Ctrl-C abandons the statement, however many lines it has.
-    if (ConsoleInputInterrupted()) return {};
+    if (ConsoleInputInterrupted()) {
+      TheConsole.abandoned = !first;
+      return {};
+    }
     if (!first) code += "\r\n";
     code += tabs;
     code += line;

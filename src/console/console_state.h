@@ -16,6 +16,8 @@ struct ConsoleState {
   // The last read was ended by Ctrl-C (not the end of input); inputEnded
   // is false then.
   bool interrupted = false;
+  // ConsoleReadCode's last statement was dropped by Ctrl-C after its first line.
+  bool abandoned = false;
   std::string lineSoFar;  // bytes written since the last line end
 };
 

@@ -10,6 +10,7 @@
 #include "console/user_options.h"
 #include "core/error.h"
 #include "eval/evaluator.h"
+#include "platform/interrupt.h"
 #include "platform/home.h"
 #include "platform/key_poll.h"
 #include "platform/pause.h"
@@ -52,12 +53,14 @@ void ShowTitle(LineReader& lines) {
   ConsoleLine(LineKind::Heading, "< " + title + " >", 0);
 }
 
-void ShowCode(LineReader& lines) {
+// False when Ctrl-C ended a wait.
+bool ShowCode(LineReader& lines) {
   std::string line;
   while (lines.Next(line) && line != "#ENDCODE") {
     ConsoleLine(LineKind::Plain, line, 2);
-    WaitForEnter();
+    if (!WaitForEnter()) return false;
   }
+  return true;
 }
 
 // Runs the block up to "#ENDEXECUTE"; a block cut off by the end of the file
@@ -84,20 +87,21 @@ bool RunBlock(LineReader& lines) {
 
 }  // namespace
 
-void WaitForEnter() {
+bool WaitForEnter() {
   if (TheConsole.input || !StdinIsTerminal()) {
     const bool ended = TheConsole.input ? TheConsole.input->empty() : ConsoleInputEnded();
-    if (ended) return;
+    if (ended) return true;
     OpenConsole();
     ConsoleReadLine();
-    return;
+    return !ConsoleInputInterrupted();
   }
   KeyPolling keys;
-  for (;;) {
+  while (!TakeInterrupt()) {
     const int key = keys.Poll();
-    if (key == kEnterKey || key == kLineFeedKey || key == -2) return;
+    if (key == kEnterKey || key == kLineFeedKey || key == -2) return true;
     PauseMilliseconds(kPollMilliseconds);
   }
+  return false;
 }
 
 void RunTutorial(const std::string& path) {
@@ -112,11 +116,11 @@ void RunTutorial(const std::string& path) {
     if (line == "#TITLE") {
       ShowTitle(lines);
     } else if (line == "#CODE") {
-      ShowCode(lines);
+      if (!ShowCode(lines)) break;
     } else if (line == "#EXECUTE") {
       if (!RunBlock(lines)) break;
     } else if (line == "#STOP") {
-      WaitForEnter();
+      if (!WaitForEnter()) break;  // Ctrl-C ends the tutorial
     } else if (line == "#SPACE") {
       ConsoleLine(LineKind::Plain, "", 1);
     } else if (!line.empty()) {

@@ -11,8 +11,8 @@ namespace zelmar {
 void RunTutorial(const std::string& path);
 // Waits until the user presses Enter. On a terminal the keys are polled
 // (other keys are taken and ignored); otherwise one input line is taken, and
-// at the end of the input it does not wait.
-void WaitForEnter();
+// at the end of the input it does not wait. False when Ctrl-C ended the wait.
+bool WaitForEnter();
 
 // The tutorial command: a tutorial of the user's language, chosen in a file box.
 void TutorialCommand();

@@ -66,6 +66,13 @@ std::string PlaceText(const ErrorPlace& place) {
 
 std::vector<std::string> ErrorPlaceLines() {
   std::vector<std::string> lines;
+  // A runaway recursion leaves thousands of equal calls: they stand once,
+  // with their count.
+  std::size_t repeats = 0;
+  auto noteRepeats = [&] {
+    if (repeats) lines.push_back("  ... the line above " + std::to_string(repeats) + " more times");
+    repeats = 0;
+  };
   for (const ErrorPlace& place : ErrorPlaces) {
     std::string where = PlaceText(place);
     // The failing statement's place says nothing when it is unknown.
@@ -74,8 +81,14 @@ std::vector<std::string> ErrorPlaceLines() {
     if (place.kind == PlaceKind::Call) line += " calling \"" + place.name + "\"";
     if (place.kind == PlaceKind::Include) line += " including \"" + place.name + "\"";
     if (place.kind == PlaceKind::Opening) line += " opening \"" + place.name + "\"";
+    if (!lines.empty() && lines.back() == line) {
+      ++repeats;
+      continue;
+    }
+    noteRepeats();
     lines.push_back(std::move(line));
   }
+  noteRepeats();
   return lines;
 }
 

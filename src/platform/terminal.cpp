@@ -1,5 +1,4 @@
 // terminal.cpp - stdin and stdout through isatty, stdio, termios, poll and libedit.
-#include "platform/interrupt.h"
 #include "platform/terminal.h"
 
 #include <cerrno>
@@ -7,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/interrupt.h"
 #include "platform/state_folder.h"
 
 #include <histedit.h>
@@ -220,6 +220,11 @@ static bool ReadEdited(const std::string& prompt, std::string& line) {
 bool TerminalReadLine(const std::string& prompt, std::string& line, bool* edited) {
   line.clear();
   *edited = false;
+  // A Ctrl-C that came between two reads is this read's.
+  if (InterruptRequested) {
+    interruptedEmpty = true;
+    return false;
+  }
   if (StdinIsTerminal() && StdoutIsTerminal()) {
     Utf8Scope utf8;
     if (OpenEditor()) {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include <poll.h>
 #include <pty.h>
@@ -26,7 +28,13 @@ constexpr auto kPatience = std::chrono::seconds(20);  // only reached when somet
 // One run of the program on a pseudo-terminal, in a folder of its own.
 class PtySession {
  public:
-  PtySession(const fs::path& folder, const std::string& script) {
+  PtySession(const fs::path& folder, const std::string& script)
+      : PtySession(folder, std::vector<std::string>{script}) {}
+  // With no arguments the program opens the Console-IDE.
+  PtySession(const fs::path& folder, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(ZELMAR_PROGRAM)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     winsize size{};
     size.ws_row = 24;
     size.ws_col = 100;
@@ -38,7 +46,7 @@ class PtySession {
       setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
       unsetenv("DISPLAY");
       unsetenv("WAYLAND_DISPLAY");
-      execl(ZELMAR_PROGRAM, ZELMAR_PROGRAM, script.c_str(), static_cast<char*>(nullptr));
+      execv(ZELMAR_PROGRAM, argv.data());
       _exit(127);
     }
   }
@@ -180,4 +188,48 @@ TEST_F(LineEditor, UnwritableHistoryIsNoFailure) {
   session.Type("kept\r");
   EXPECT_TRUE(session.WaitFor("got[kept]")) << session.Output();
   EXPECT_EQ(session.Finish(), 0) << session.Output();
+}
+
+// Ctrl-C in the Console-IDE stops what runs (the tour, a statement, an
+// unfinished statement), never the session: its definitions stay.
+TEST_F(LineEditor, CtrlCStopsTheStatementAndKeepsTheSession) {
+  PtySession session(folder, std::vector<std::string>{});
+  ASSERT_TRUE(session.Started());
+  // The tour greets a person at a terminal; Ctrl-C ends it at its first pause.
+  ASSERT_TRUE(session.WaitFor("press Enter")) << session.Output();
+  session.Type("\x03");
+  session.Type("kept = 41\r");
+  session.Type("n = 0; while (1) { n++ }\r");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  session.Type("\x03");
+  ASSERT_TRUE(session.WaitFor("Interrupted")) << session.Output();
+  EXPECT_TRUE(session.WaitFor("at <console>:1")) << session.Output();
+  session.Type("output \"n=\" << (n > 0) << \" kept=\" << kept + 1\r");
+  EXPECT_TRUE(session.WaitFor("n=True kept=42")) << session.Output();
+  // At a continuation prompt Ctrl-C drops the unfinished statement.
+  session.Type("g(x) {\r");
+  session.Type("  x + 1\r");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  session.Type("\x03");
+  session.Type("output \"after\"\r");
+  EXPECT_TRUE(session.WaitFor("after")) << session.Output();
+  // At an empty prompt it tells the way out.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  session.Type("\x03");
+  EXPECT_TRUE(session.WaitFor("To leave the Console-IDE")) << session.Output();
+  session.Type("end\r");
+  EXPECT_EQ(session.Finish(), 0) << session.Output();
+}
+
+// A script run from the shell stops at Ctrl-C with the error and its place,
+// and the program ends with the status a shell gives an interrupted one.
+TEST_F(LineEditor, CtrlCStopsAScriptWithStatus130) {
+  WriteScript("loop.zs", "output \"looping\"\nn = 0\nwhile (1) {\n  n++\n}\n");
+  PtySession session(folder, "loop.zs");
+  ASSERT_TRUE(session.WaitFor("looping")) << session.Output();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  session.Type("\x03");
+  EXPECT_TRUE(session.WaitFor("Interrupted")) << session.Output();
+  EXPECT_TRUE(session.WaitFor("at loop.zs:")) << session.Output();
+  EXPECT_EQ(session.Finish(), 130) << session.Output();
 }

@@ -1,0 +1,5 @@
+check(x) {
+  return x + nothing
+}
+
+check(1)

@@ -1,0 +1,1 @@
+output "héllo " << "héllo":length

@@ -1,0 +1,3 @@
+#!/usr/bin/env zelmar
+output "héllo " << "héllo":length
+output system\arguments
