@@ -115,12 +115,20 @@ int RunFile(const char* path) {
   return RunStatus(before);
 }
 
-// Standard input read whole, made source text as a file's bytes are.
+// Standard input read whole, made source text as a file's bytes are; as
+// large as a script file may be, and no larger.
 int RunStandardInput() {
+  constexpr std::size_t kMostBytes = std::size_t{1} << 30;
   std::string bytes;
   char chunk[65536];
   std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) bytes.append(chunk, n);
+  while ((n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) {
+    if (bytes.size() + n > kMostBytes) {
+      std::fputs("The script on standard input is larger than 1 GB\n", stderr);
+      return 1;
+    }
+    bytes.append(chunk, n);
+  }
   if (!zelmar::PrepareScriptText(bytes, "<stdin>")) return Failed();
   return RunText(bytes, "<stdin>");
 }

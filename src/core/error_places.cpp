@@ -13,14 +13,18 @@ Context* LexingContext = nullptr;
 
 namespace {
 
-// The token a context read last: the one before its position, or the list's
-// last when it has read them all. Evaluate reads a token before it acts on
-// it, so this is the token that was being acted on.
-const Token* LastRead(const Context* c) {
-  if (!c->block) return nullptr;
+// The place of the token a context read last: the one before its position,
+// or the list's last when it has read them all. Evaluate reads a token
+// before it acts on it, so this is the token that was being acted on. Tokens
+// the run-time made itself (the separators that end a function's body) have
+// no place: the nearest token before them tells.
+TokenPlace LastRead(const Context* c) {
+  if (!c->block) return {0, 0};
   const Item* item = c->position ? c->position->prev : c->block->last;
   if (!item && c->position) item = c->position;
-  return item ? static_cast<const Token*>(item->data) : nullptr;
+  for (int steps = 0; item && steps < 8; item = item->prev, ++steps)
+    if (TokenPlace place = PlaceOf(static_cast<const Token*>(item->data)); place.source) return place;
+  return {0, 0};
 }
 
 // The place the running code stands at: the lexer's while a lexer runs and no
@@ -28,7 +32,7 @@ const Token* LastRead(const Context* c) {
 TokenPlace PlaceNow() {
   if (LexingContext && LexingContext == Current && TokenPlaceNow.source) return TokenPlaceNow;
   for (const Context* c = Current; c; c = c->outer) {
-    if (const Token* t = LastRead(c); t && PlaceOf(t).source) return PlaceOf(t);
+    if (TokenPlace place = LastRead(c); place.source) return place;
     // Only contexts that read on in the outer run may stand for it: a
     // called function's own body tells where the call is.
     if (!c->continuesOuter) break;

@@ -318,10 +318,11 @@ bool RaiseIfInterrupted() {
 }
 
 Value* ExecuteBlock() {
-  // Before the empty test: a loop with an empty body is stopped here too.
-  if (InterruptRequested && Interrupted()) [[unlikely]]
-    return nullptr;
-  if (!Current->block->first) return VoidValue();
+  if (!Current->block->first) [[unlikely]] {
+    // A loop with an empty body is stopped here.
+    if (InterruptRequested && Interrupted()) return nullptr;
+    return VoidValue();
+  }
   for (;;) {
     if (InterruptRequested && Interrupted()) [[unlikely]]
       return nullptr;

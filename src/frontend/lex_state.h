@@ -37,7 +37,16 @@ struct LexState {
 };
 
 // Moves the line count up to `lex.pos` and stamps it on the tokens to come.
-void CountLines(LexState& lex);
+// In line: the main loop calls it before every token.
+inline void CountLines(LexState& lex) {
+  if (lex.countsLines) {
+    uint32_t line = lex.line;
+    for (const char* p = lex.lineMark; p < lex.pos; ++p) line += *p == '\r';
+    lex.line = line;
+    TokenPlaceNow.line = line;
+  }
+  lex.lineMark = lex.pos;
+}
 
 // Token building: the rules that look back at the current list.
 // A StatementEnd unless the current list is empty or already ends with one.

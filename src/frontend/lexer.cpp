@@ -238,18 +238,6 @@ bool Run(LexState& lex) {
 
 LexState::LexState(const char* text) : pos(text), names(std::strlen(text)), lineMark(text) {}
 
-void CountLines(LexState& lex) {
-  if (!lex.countsLines) {
-    lex.lineMark = lex.pos;
-    return;
-  }
-  uint32_t line = lex.line;
-  for (const char* p = lex.lineMark; p < lex.pos; ++p) line += *p == '\r';
-  lex.line = line;
-  lex.lineMark = lex.pos;
-  TokenPlaceNow.line = line;
-}
-
 namespace {
 int lexers = 0;  // Tokenize calls under way
 }
