@@ -1,6 +1,7 @@
 // value.cpp - value records: constructors, copying, assignment and release.
 #include "core/value.h"
 
+#include <unordered_set>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -109,42 +110,71 @@ void ShareInto(Value* reference, Value* source) {
   UnpinValue(before);
 }
 
-// How deep values inside values are searched.
-constexpr int kMaxHoldDepth = 200;
+namespace {
 
-static bool HoldsValueAt(const Value* holder, const Value* v, int depth);
+// The search of HoldsValue. Values inside values form a graph, not a tree: a
+// queue or a group met again (shared by references, or holding itself) is
+// not searched again, so the search ends in time linear in what it reaches.
+// Past a bound on depth or on the steps taken it answers as if the holder
+// held the value, which only makes the caller refuse.
+class HoldSearch {
+ public:
+  explicit HoldSearch(const Value* v) : v_(v) {}
 
-static bool IsOrHolds(const Value* held, const Value* v, int depth) {
-  return held == v || (v->data && held->data == v->data) || HoldsValueAt(held, v, depth + 1);
-}
-
-// Whether a group holds `v` as a variable's value or inside one, in it or in
-// groups inside it.
-static bool GroupHolds(const Object* group, const Value* v, int depth) {
-  if (depth > kMaxHoldDepth) return true;  // too deep to tell: as if it held it
-  for (const Item* item = group->group()->children->first; item; item = item->next) {
-    auto* child = static_cast<const Object*>(item->data);
-    if (child->link) continue;
-    if (child->isVariable() && child->variable()->value && IsOrHolds(child->variable()->value, v, depth)) return true;
-    if (child->isGroup() && GroupHolds(child, v, depth + 1)) return true;
+  bool Holds(const Value* holder, int depth) {
+    if (!holder->data) return false;
+    if (holder->cls == Classes.queue) {
+      const auto* list = static_cast<const List*>(holder->data);
+      if (!FirstVisit(list)) return false;
+      for (const Item* item = list->first; item; item = item->next)
+        if (IsOrHolds(static_cast<const Value*>(item->data), depth)) return true;
+      return false;
+    }
+    if (holder->scope & ScopeReference) return false;  // a view of an object owns no members
+    bool owns = (holder->scope & ScopeObject) && (holder->cls == Classes.object || !(holder->scope & ScopeBuiltin));
+    const Object* memory = owns ? NamedObject(holder) : nullptr;
+    return memory && memory->isGroup() && GroupHolds(memory, depth + 1);
   }
-  return false;
-}
 
-static bool HoldsValueAt(const Value* holder, const Value* v, int depth) {
-  if (depth > kMaxHoldDepth || !holder->data) return false;
-  if (holder->cls == Classes.queue) {
-    for (const Item* item = static_cast<const List*>(holder->data)->first; item; item = item->next)
-      if (IsOrHolds(static_cast<const Value*>(item->data), v, depth)) return true;
+ private:
+  static constexpr int kMaxDepth = 200;
+  static constexpr long kMaxSteps = 1000000;
+
+  bool TooFar(int depth) { return depth > kMaxDepth || ++steps_ > kMaxSteps; }
+
+  bool FirstVisit(const void* container) { return visited_.insert(container).second; }
+
+  bool IsOrHolds(const Value* held, int depth) {
+    if (held == v_ || (v_->data && held->data == v_->data)) return true;
+    if (TooFar(depth + 1)) return true;  // too far to tell: as if it held it
+    return Holds(held, depth + 1);
+  }
+
+  // Whether a group holds the value as a variable's value or inside one, in
+  // it or in groups inside it.
+  bool GroupHolds(const Object* group, int depth) {
+    if (TooFar(depth)) return true;
+    if (!FirstVisit(group)) return false;
+    for (const Item* item = group->group()->children->first; item; item = item->next) {
+      auto* child = static_cast<const Object*>(item->data);
+      if (child->link) continue;
+      if (child->isVariable() && child->variable()->value && IsOrHolds(child->variable()->value, depth)) return true;
+      if (child->isGroup() && GroupHolds(child, depth + 1)) return true;
+    }
     return false;
   }
-  if (holder->scope & ScopeReference) return false;  // a view of an object owns no members
-  bool owns = (holder->scope & ScopeObject) && (holder->cls == Classes.object || !(holder->scope & ScopeBuiltin));
-  const Object* memory = owns ? NamedObject(holder) : nullptr;
-  return memory && memory->isGroup() && GroupHolds(memory, v, depth + 1);
-}
 
-bool HoldsValue(const Value* holder, const Value* v) { return HoldsValueAt(holder, v, 0); }
+  const Value* v_;
+  long steps_ = 0;
+  std::unordered_set<const void*> visited_;
+};
+
+}  // namespace
+
+bool HoldsValue(const Value* holder, const Value* v) {
+  HoldSearch search(v);
+  return search.Holds(holder, 0);
+}
 
 void FreeNumberBlock(Value* v, std::size_t size) {
   if (v->data != v->numberRoom) HeapFree(v->data, size);
