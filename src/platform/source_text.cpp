@@ -1,6 +1,7 @@
 // source_text.cpp - UTF-8 source decoded to Latin-1, and the "#!" line.
 #include "platform/source_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zelmar {
@@ -44,27 +45,30 @@ int Sequence(const unsigned char* p, const unsigned char* end, uint32_t& code) {
 bool DecodeUtf8Source(std::string& text, OutsideLatin1& bad) {
   const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
   const unsigned char* end = begin + text.size();
-  // First the whole text is checked: a single stray byte makes it Latin-1.
-  bool high = false;
-  uint32_t line = 1;
-  OutsideLatin1 first{0, 0};
-  for (const unsigned char* p = begin; p < end;) {
+  // Most scripts are plain ASCII: nothing to do.
+  const unsigned char* high = begin;
+  while (high < end && *high < 0x80) ++high;
+  if (high == end) return true;
+  // Then the rest is checked: a single stray byte makes it Latin-1.
+  const unsigned char* first = nullptr;  // the first character above 255
+  uint32_t firstCode = 0;
+  for (const unsigned char* p = high; p < end;) {
     if (*p < 0x80) {
-      line += *p == '\n';
       ++p;
       continue;
     }
     uint32_t code;
     int length = Sequence(p, end, code);
     if (!length) return true;  // not UTF-8: taken byte for byte
-    high = true;
     bool mark = code == 0xFEFF && p == begin;
-    if (code > 0xFF && !mark && !first.line) first = {line, code};
+    if (code > 0xFF && !mark && !first) {
+      first = p;
+      firstCode = code;
+    }
     p += length;
   }
-  if (!high) return true;
-  if (first.line) {
-    bad = first;
+  if (first) {
+    bad = {static_cast<uint32_t>(1 + std::count(begin, first, '\n')), firstCode};
     return false;
   }
   std::string decoded;
