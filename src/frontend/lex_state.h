@@ -4,6 +4,7 @@
 // lex_string.cpp), the token-building rules (token_building.cpp) and the
 // preprocessor all work on this one record.
 #pragma once
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@ namespace zelmar {
 struct Value;
 
 struct LexState {
-  explicit LexState(const char* text);
+  explicit LexState(const char* text) : LexState(text, std::strlen(text)) {}
+  LexState(const char* text, std::size_t length);
 
   const char* pos = nullptr;     // the next character to read
   List* current = nullptr;       // where tokens go: the caller's list or a nested one
@@ -25,27 +27,26 @@ struct LexState {
   int outerDepth = 0;            // brackets open around the caller's list
   std::string buffer;            // reused for texts that cannot be viewed in place
   NameCache names;               // names met so far
-  // Line counting: the line of `lineMark`, a position up to which every line
-  // break has been counted. The main loop moves the mark up to `pos` before
-  // each token, so every token is stamped with the line it starts on however
-  // it got there (comments, strings, joined lines and directives included).
-  // A text lexed into the place of a form (a macro's text) counts no lines:
-  // its tokens all stand on the form's line.
-  const char* lineMark = nullptr;
+  // Line counting: `line` is the line of every position before `nextBreak`,
+  // the next line break not counted yet (null when none is left, or when the
+  // text counts no lines). Before each token the main loop counts the breaks
+  // it has passed, however it passed them (comments, strings, joined lines,
+  // directives), so every token is stamped with the line it starts on; the
+  // test costs one comparison a token and each line one memchr. A text lexed
+  // into the place of a form (a macro's text) counts no lines: its tokens
+  // all stand on the form's line.
+  const char* end = nullptr;        // the text's terminating NUL
+  const char* nextBreak = nullptr;
   uint32_t line = 1;
-  bool countsLines = true;
 };
 
-// Moves the line count up to `lex.pos` and stamps it on the tokens to come.
-// In line: the main loop calls it before every token.
-inline void CountLines(LexState& lex) {
-  if (lex.countsLines) {
-    uint32_t line = lex.line;
-    for (const char* p = lex.lineMark; p < lex.pos; ++p) line += *p == '\r';
-    lex.line = line;
-    TokenPlaceNow.line = line;
-  }
-  lex.lineMark = lex.pos;
+// Counts the line breaks before `lex.pos` and stamps the new line on the
+// tokens to come.
+void CountLines(LexState& lex);
+// In line: the main loop asks before every token.
+inline void CountLinesPassed(LexState& lex) {
+  if (lex.nextBreak && lex.nextBreak < lex.pos) [[unlikely]]
+    CountLines(lex);
 }
 
 // Token building: the rules that look back at the current list.

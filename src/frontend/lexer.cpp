@@ -161,7 +161,7 @@ bool InvalidCharacter(char c) {
 
 bool Run(LexState& lex) {
   for (;;) {
-    if (lex.lineMark != lex.pos) CountLines(lex);
+    CountLinesPassed(lex);
     char c = *lex.pos;
     uint8_t classes = kCharClasses[Code(c)];
     bool ok = true;
@@ -236,7 +236,20 @@ bool Run(LexState& lex) {
 
 }  // namespace
 
-LexState::LexState(const char* text) : pos(text), names(std::strlen(text)), lineMark(text) {}
+LexState::LexState(const char* text, std::size_t length) : pos(text), names(length), end(text + length) {}
+
+// A CR is the line break (the text's line ends are CR LF).
+static const char* BreakFrom(const char* from, const char* end) {
+  return static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(end - from)));
+}
+
+void CountLines(LexState& lex) {
+  while (lex.nextBreak && lex.nextBreak < lex.pos) {
+    ++lex.line;
+    lex.nextBreak = BreakFrom(lex.nextBreak + 1, lex.end);
+  }
+  TokenPlaceNow.line = lex.line;
+}
 
 namespace {
 int lexers = 0;  // Tokenize calls under way
@@ -268,7 +281,7 @@ bool TokenizeAt(const char* text, List* tokens, int outerDepth, TokenPlace start
   lex.current = tokens;
   lex.outerDepth = outerDepth;
   lex.line = start.line;
-  lex.countsLines = countsLines;
+  if (countsLines) lex.nextBreak = BreakFrom(text, lex.end);
   TokenPlaceScope place(start);
   LexerRun running;
   return Run(lex);
