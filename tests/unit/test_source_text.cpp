@@ -58,19 +58,20 @@ INSTANTIATE_TEST_SUITE_P(SourceText, DecodeTest, testing::ValuesIn(kDecodeCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SourceText, InterpreterLineIsBlankedAndLinesKeepTheirNumbers) {
-  std::string text = "#!/usr/bin/env zelmar\r\noutput 1\r\n";
-  SkipInterpreterLine(text);
-  EXPECT_EQ(text, "\r\noutput 1\r\n");
-  std::string alone = "#!zelmar";
-  SkipInterpreterLine(alone);
-  EXPECT_EQ(alone, "");
-  // Only the first line, and only "#!": "#pi" and a later "#!" are the lexer's.
-  std::string later = "output 1\r\n#!x\r\n";
-  SkipInterpreterLine(later);
-  EXPECT_EQ(later, "output 1\r\n#!x\r\n");
-  std::string symbol = "#pi";
-  SkipInterpreterLine(symbol);
-  EXPECT_EQ(symbol, "#pi");
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"#!/usr/bin/env zelmar\r\noutput 1\r\n", "\r\noutput 1\r\n"},
+      {"#!zelmar", ""},
+      // Only the first line, and only "#!": "#pi" and a later "#!" are the lexer's.
+      {"output 1\r\n#!x\r\n", "output 1\r\n#!x\r\n"},
+      {"#pi", "#pi"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.in;
+    SkipInterpreterLine(text);
+    EXPECT_EQ(text, c.out) << c.in;
+  }
 }
 
 }  // namespace
