@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "core/object.h"
 
@@ -169,6 +170,9 @@ int FromSlot(Arith op, bool inPlace) {
 
 int Sign(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
 
+// -1, 0 or 1; 2 when unordered (a NaN).
+template <class T> int OrderOf(T x, T y) { return x < y ? -1 : x > y ? 1 : x == y ? 0 : 2; }
+
 // -1, 0 or 1 for self against the argument; 2 when unordered (a NaN).
 // An integer meets a floating argument rounded to 32 bits, a quad one rounded
 // to 64 bits; float and double compare exactly.
@@ -178,8 +182,25 @@ int Order(const Operand& self, const Operand& argument) {
     int64_t rounded = self.kind == Kind::Integer ? RoundToInt32(argument.x) : RoundToInt64(argument.x);
     return Sign(self.i, rounded);
   }
-  long double x = Extended(self), y = Extended(argument);
-  return x < y ? -1 : x > y ? 1 : x == y ? 0 : 2;
+  return OrderOf(Extended(self), Extended(argument));
+}
+
+// Two numbers of one floating class (double with double, float with float)
+// are computed in that class, which is what the extended computation rounds
+// to as well; done here without it, as most arithmetic of a script is.
+// False when the operands are of other classes, or of no value.
+template <class T> bool SameClassFloating(Arith op, const Value* self, const Value* argument, T& out) {
+  if (!self->data || !argument->data) return false;
+  T x, y;
+  std::memcpy(&x, self->data, sizeof(T));
+  std::memcpy(&y, argument->data, sizeof(T));
+  if (op == Arith::Pow) {
+    if constexpr (std::is_same_v<T, double>) out = std::pow(x, y);
+    else out = ::powf(x, y);
+  } else {
+    out = FloatingOp<T>(op, x, y);
+  }
+  return true;
 }
 
 }  // namespace
@@ -205,6 +226,12 @@ Value* SelfOf(Object* cls, bool needData) {
 }
 
 Value* Arithmetic(Arith op, Value* self, Value* argument) {
+  if (self->cls == argument->cls) {
+    double d;
+    float f;
+    if (self->cls == Classes.doubleClass && SameClassFloating(op, self, argument, d)) return PushDValue(d);
+    if (self->cls == Classes.floating && SameClassFloating(op, self, argument, f)) return PushFValue(f);
+  }
   if (!Accepts(op, KindOf(argument), false)) return HandOver(FromSlot(op, false), argument);
   Outcome r;
   if (!Compute(op, Read(self), Read(argument), r)) return nullptr;
@@ -212,6 +239,18 @@ Value* Arithmetic(Arith op, Value* self, Value* argument) {
 }
 
 Value* ArithmeticInPlace(Arith op, Value* self, Value* argument) {
+  if (self->cls == argument->cls) {
+    double d;
+    float f;
+    if (self->cls == Classes.doubleClass && SameClassFloating(op, self, argument, d)) {
+      NumberOf<double>(self) = d;
+      return argument;
+    }
+    if (self->cls == Classes.floating && SameClassFloating(op, self, argument, f)) {
+      NumberOf<float>(self) = f;
+      return argument;
+    }
+  }
   if (!Accepts(op, KindOf(argument), true)) {
     HandOver(FromSlot(op, true), argument);
     return ErrorPending ? nullptr : argument;
@@ -232,7 +271,9 @@ Value* Compare(Comparison test, Value* self, Value* argument) {
   Kind own = KindOf(self);
   if (test == Comparison::Eq && kind == Kind::Double && (own == Kind::Quad || own == Kind::Float))
     return HandOverEq(argument);
-  int order = Order(Read(self), Read(argument));
+  int order = own == kind && own == Kind::Double && self->data && argument->data
+                  ? OrderOf(Stored<double>(self), Stored<double>(argument))
+                  : Order(Read(self), Read(argument));
   bool truth = test == Comparison::Eq ? order == 0 : test == Comparison::Gr ? order == 1 : order == -1;
   return PushBValue(truth ? 1 : 0);
 }
