@@ -72,7 +72,7 @@ inline void EnterContext(Context* c, List* block, List* arguments, Object* group
     c->continuesOuter = true;
   }
   if (arguments == &NewArgumentsMarker) {
-    c->ownArguments = List{sizeof(Value), 0, nullptr, nullptr, nullptr, 0, 0};
+    c->ownArguments = List{sizeof(Value), 0, nullptr, nullptr, nullptr, 0, 0};  // no index yet
     c->arguments = &c->ownArguments;
   } else {
     c->arguments = arguments ? arguments : outer->arguments;

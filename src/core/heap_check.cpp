@@ -92,7 +92,8 @@ bool HeapWalk::CheckList(const List* list, const std::string& what) {
   if (list->busy) Fault(what + ": list is still marked busy");
   int32_t n = 0;
   const Item* prev = nullptr;
-  bool cursorFound = !list->cursor;
+  if (list->indexed > list->count) Fault(what + ": index longer than the list");
+  if (list->indexed && !list->index) Fault(what + ": index length without an index");
   for (const Item* i = list->first; i; prev = i, i = i->next, ++n) {
     // A cycle in next would make every later walk endless.
     if (n > list->count || n >= kMaxItems) {
@@ -101,14 +102,13 @@ bool HeapWalk::CheckList(const List* list, const std::string& what) {
     }
     // Removal and insertion unlink by prev: a wrong one corrupts a neighbour.
     if (i->prev != prev) Fault(what + ": item " + std::to_string(n) + " has a wrong prev");
-    if (i == list->cursor) cursorFound = list->cursorIndex == n;
+    // Reading by position trusts the index: a stale entry reads the wrong item.
+    if (n < list->indexed && list->index[n] != i) Fault(what + ": index " + std::to_string(n) + " names another item");
   }
   if (n != list->count)
     Fault(what + ": count " + std::to_string(list->count) + " but " + std::to_string(n) + " items");
   // Appending links after last; a stale last loses every later item.
   if (list->last != prev) Fault(what + ": last is not its final item");
-  // Indexing steps on from the cursor: one at the wrong index reads the wrong item.
-  if (!cursorFound) Fault(what + ": cursor not at its index " + std::to_string(list->cursorIndex));
   return n == list->count;
 }
 

@@ -63,43 +63,76 @@ List* ListOf2(Value* a, Value* b) {
   return list;
 }
 
-// Walks to the index-th item from the nearest of the two ends and the cursor,
-// and leaves the cursor there.
-static Item* WalkTo(const List* list, int32_t index) {
-  if (index < 0 || index >= list->count) return nullptr;
+void DropIndex(List* list) {
+  if (!list->index) return;
+  Item** block = list->index - 1;
+  HeapFree(block, (reinterpret_cast<std::size_t>(block[0]) + 1) * sizeof(Item*));
+  list->index = nullptr;
+  list->indexed = 0;
+}
+
+static std::size_t IndexCapacity(const List* list) {
+  return list->index ? reinterpret_cast<std::size_t>(list->index[-1]) : 0;
+}
+
+// Makes room in the index for `needed` items, keeping what it holds.
+static void GrowIndex(List* list, std::size_t needed) {
+  std::size_t capacity = IndexCapacity(list);
+  if (needed <= capacity) return;
+  std::size_t grown = capacity ? capacity : 64;
+  while (grown < needed) grown *= 2;
+  auto** block = static_cast<Item**>(HeapAlloc((grown + 1) * sizeof(Item*)));
+  block[0] = reinterpret_cast<Item*>(grown);
+  if (list->indexed) std::memcpy(block + 1, list->index, static_cast<std::size_t>(list->indexed) * sizeof(Item*));
+  int32_t indexed = list->indexed;
+  DropIndex(list);
+  list->index = block + 1;
+  list->indexed = indexed;
+}
+
+// Walks to the index-th item from the nearer end: for short lists.
+static Item* Walk(const List* list, int32_t index) {
+  if (list->count - 1 - index < index) {
+    Item* item = list->last;
+    for (int32_t at = list->count - 1; at > index; --at) item = item->prev;
+    return item;
+  }
   Item* item = list->first;
-  int32_t at = 0;
-  int32_t distance = index;
-  if (list->count - 1 - index < distance) {
-    item = list->last;
-    at = list->count - 1;
-    distance = at - index;
-  }
-  if (list->cursor) {
-    int32_t fromCursor = index > list->cursorIndex ? index - list->cursorIndex : list->cursorIndex - index;
-    if (fromCursor < distance) {
-      item = list->cursor;
-      at = list->cursorIndex;
-    }
-  }
-  for (; at < index && item; ++at) item = item->next;
-  for (; at > index && item; --at) item = item->prev;
-  // The cursor is a reading aid, not part of the list's value.
-  auto* mutableList = const_cast<List*>(list);
-  mutableList->cursor = item;
-  mutableList->cursorIndex = index;
+  for (int32_t at = 0; at < index; ++at) item = item->next;
   return item;
 }
 
-Item* ItemAt(const List* list, int32_t index) { return WalkTo(list, index); }
+// Extends the index up to and including position `index`, from the last
+// item it holds. The index is a reading aid, not part of the list's value.
+static Item* IndexTo(const List* list, int32_t index) {
+  auto* mutableList = const_cast<List*>(list);
+  GrowIndex(mutableList, static_cast<std::size_t>(index) + 1);
+  int32_t at = list->indexed;
+  Item* item = at ? list->index[at - 1]->next : list->first;
+  for (; at <= index; ++at, item = item->next) list->index[at] = item;
+  mutableList->indexed = at;
+  return list->index[index];
+}
+
+Item* ItemAt(const List* list, int32_t index) {
+  if (index < 0 || index >= list->count) return nullptr;
+  if (index < list->indexed) return list->index[index];
+  if (list->count < kIndexFrom) return Walk(list, index);
+  return IndexTo(list, index);
+}
 
 Item* RandomItem(const List* list) {
   if (list->count <= 0) return nullptr;
-  return WalkTo(list, static_cast<int32_t>(RandomBelow(static_cast<uint32_t>(list->count))));
+  return ItemAt(list, static_cast<int32_t>(RandomBelow(static_cast<uint32_t>(list->count))));
 }
 
 static void Unlink(List* list, Item* item) {
-  ForgetCursor(list);
+  // Taking the last item moves no other: the index keeps the rest.
+  if (item == list->last && list->count > 1) {
+    if (list->indexed >= list->count) list->indexed = list->count - 1;
+  } else {
+    ForgetCursor(list);
+  }
   if (item->prev) item->prev->next = item->next; else list->first = item->next;
   if (item->next) item->next->prev = item->prev; else list->last = item->prev;
   list->count--;

@@ -23,12 +23,15 @@ struct List {
   int32_t count;
   Item* first;
   Item* last;
-  // The item last reached by its index, and that index: reading a queue in
-  // order (q[0], q[1], ...) steps on from here instead of walking from an end,
-  // so a pass by index costs linear time. Any change that could move an item
-  // to another index forgets it (null); appending does not.
-  Item* cursor;
-  int32_t cursorIndex;
+  // The items by position, beside the links: index[i] is the i-th item for
+  // every i below `indexed`, so reading an item by its position costs one
+  // load however long the list is. Made on the first read by position of a
+  // list of kIndexFrom items or more and grown as reads reach further;
+  // appending and taking the last item keep it, any other change that could
+  // move an item to another position drops it (ForgetCursor), and the next
+  // read makes it again. index[-1] holds the block's capacity.
+  Item** index;
+  int32_t indexed;
   // How many native walks hold items of the list while they run code that
   // may reach it (an item class's _eq, _set or _del): while it is not 0 the
   // queue methods refuse to take items out, and a freed queue keeps its items
@@ -52,8 +55,16 @@ class ListWalk {
   List* list_;
 };
 
-// Forgets a list's cursor: for code that relinks items itself.
-inline void ForgetCursor(List* list) { list->cursor = nullptr; }
+// Lists shorter than this are walked: an index would cost more than it saves.
+constexpr int32_t kIndexFrom = 16;
+
+// Frees a list's index (ForgetCursor's slow part).
+void DropIndex(List* list);
+// Forgets what a list knows of its items' positions: for code that relinks
+// items itself.
+inline void ForgetCursor(List* list) {
+  if (list->index) DropIndex(list);
+}
 
 // What happens to item data when items are dropped: nullptr leaves it alone,
 // ReleasePlain frees it as a plain block of the list's element size, any other

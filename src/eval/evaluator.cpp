@@ -301,8 +301,9 @@ static void SkipStatementComma() {
   if (IsSeparator(PeekToken(), SeparatorCode::Comma)) ReadToken();
 }
 
-// Ctrl-C stops a run before its next statement (platform/interrupt.h).
-static bool Interrupted() {
+// Ctrl-C stops a run before its next statement (platform/interrupt.h). Out
+// of line and cold, so the statement loops stay small.
+[[gnu::cold, gnu::noinline]] static bool Interrupted() {
   if (!TakeInterrupt()) return false;
   RaiseError("Interrupted");
   return true;

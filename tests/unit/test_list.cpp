@@ -41,17 +41,24 @@ TEST(List, ItemAtOutsideGivesNull) {
   FreeList(five, nullptr);
 }
 
-// Indexing remembers where it last stopped; every change that moves items to
-// other indexes must make it forget, or a later index reads the wrong item.
-TEST(List, IndexingStaysRightAcrossChanges) {
-  int storage[8];
-  int extra[2] = {100, 101};
-  List* list = Numbers(8, storage);
-  std::vector<int> model = {0, 1, 2, 3, 4, 5, 6, 7};
+// Reading by position goes through an index beside the links once a list is
+// long enough; every change that moves items to other positions must drop
+// it, or a later read gets the wrong item. Run short (walked) and long
+// (indexed).
+class ListIndexing : public testing::TestWithParam<int> {};
+
+TEST_P(ListIndexing, StaysRightAcrossChanges) {
+  const int n = GetParam();
+  std::vector<int> storage(static_cast<std::size_t>(n));
+  int extra[3] = {100, 101, 102};
+  List* list = Numbers(n, storage.data());
+  std::vector<int> model;
+  for (int i = 0; i < n; ++i) model.push_back(i);
   auto check = [&](const char* step) {
     ASSERT_EQ(list->count, static_cast<int32_t>(model.size())) << step;
     for (int i = 0; i < static_cast<int>(model.size()); ++i) EXPECT_EQ(At(list, i), model[i]) << step << " " << i;
     for (int i = static_cast<int>(model.size()) - 1; i >= 0; --i) EXPECT_EQ(At(list, i), model[i]) << step << " " << i;
+    EXPECT_LE(list->indexed, list->count) << step;
   };
   check("start");
   At(list, 4);
@@ -71,8 +78,13 @@ TEST(List, IndexingStaysRightAcrossChanges) {
   At(list, 6);
   AppendItem(list, &extra[1]);
   model.push_back(101);
-  EXPECT_EQ(At(list, 7), 101);
+  EXPECT_EQ(At(list, static_cast<int>(model.size()) - 1), 101);
   check("append");
+  // Taking the last item keeps the positions of the others.
+  At(list, static_cast<int>(model.size()) - 1);
+  EXPECT_EQ(*static_cast<int*>(PopItem(list)), 101);
+  model.pop_back();
+  check("pop");
   At(list, 2);
   int front[2] = {-1, -2};
   List* source = Numbers(2, front);
@@ -81,13 +93,21 @@ TEST(List, IndexingStaysRightAcrossChanges) {
   CopyList(source, list, nullptr, nullptr);
   model.insert(model.begin(), {-1, -2});
   EXPECT_EQ(At(list, 2), model[2]);
-  check("copy");
+  check("copy to the front");
+  CopyList(source, list, ItemAt(list, 3), nullptr);
+  model.insert(model.begin() + 4, {-1, -2});
+  check("copy into the middle");
   FreeList(source, nullptr);
   ClearList(list, nullptr);
   model.clear();
   EXPECT_EQ(ItemAt(list, 0), nullptr);
+  AppendItem(list, &extra[2]);
+  model.push_back(102);
+  check("after clear");
   FreeList(list, nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ListIndexing, testing::Values(8, 40, 300));
 
 TEST(List, CopyWithNullAfterGoesBeforeFirst) {
   int a[3], b[2];
