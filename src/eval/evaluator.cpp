@@ -325,15 +325,18 @@ Value* ExecuteBlock() {
     return VoidValue();
   }
   for (;;) {
-    if (InterruptRequested && Interrupted()) [[unlikely]]
-      return nullptr;
     Value* v = nullptr;
     Item* at = Current->position;
     if (at && at->next && static_cast<Token*>(at->next->data)->kind == TokenKind::Operator)
       v = IntegerStatement(at);
     if (!v) v = Evaluate(0);
     if (ErrorPending) return nullptr;
-    if (BreakCount) return v;
+    // One test after each statement for both: a break and a Ctrl-C, which
+    // stops the run before whatever would come next.
+    if (BreakCount | InterruptRequested) [[unlikely]] {
+      if (InterruptRequested && Interrupted()) return nullptr;
+      if (BreakCount) return v;
+    }
     SkipStatementComma();
     Token* next = PeekToken();
     if (!next || IsSeparator(next, SeparatorCode::ListEnd)) return v;
