@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the library twice (release, and with the
-# address and undefined-behaviour sanitizers), and runs every test of both.
+# Installs what is missing, builds the library three times (release; release
+# with every fast path off; with the address and undefined-behaviour
+# sanitizers), and runs every test of each.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,6 +12,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # The optimised build, with profile feedback: build/libzelmar.so and the programs.
 ./scripts/build-release.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The whole suite again with every fast path and index for speed turned off:
+# each must give what the full way gives.
+cmake -S . -B build-plain -DCMAKE_BUILD_TYPE=Release -DZELMAR_FAST_PATHS=OFF -DZELMAR_BENCH=OFF >/dev/null
+cmake --build build-plain -j "$jobs"
+ctest --test-dir build-plain --output-on-failure -j "$jobs"
 
 # The whole suite again under the sanitizers, leak detection on.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELMAR_SANITIZE=ON -DZELMAR_BENCH=OFF >/dev/null

@@ -7,6 +7,7 @@
 #include <new>
 #include <type_traits>
 
+#include "core/fast_paths.h"
 #include "core/object.h"
 
 namespace zelmar {
@@ -190,7 +191,7 @@ int Order(const Operand& self, const Operand& argument) {
 // to as well; done here without it, as most arithmetic of a script is.
 // False when the operands are of other classes, or of no value.
 template <class T> bool SameClassFloating(Arith op, const Value* self, const Value* argument, T& out) {
-  if (!self->data || !argument->data) return false;
+  if (!kFastPaths || !self->data || !argument->data) return false;
   T x, y;
   std::memcpy(&x, self->data, sizeof(T));
   std::memcpy(&y, argument->data, sizeof(T));
@@ -271,7 +272,7 @@ Value* Compare(Comparison test, Value* self, Value* argument) {
   Kind own = KindOf(self);
   if (test == Comparison::Eq && kind == Kind::Double && (own == Kind::Quad || own == Kind::Float))
     return HandOverEq(argument);
-  int order = own == kind && own == Kind::Double && self->data && argument->data
+  int order = kFastPaths && own == kind && own == Kind::Double && self->data && argument->data
                   ? OrderOf(Stored<double>(self), Stored<double>(argument))
                   : Order(Read(self), Read(argument));
   bool truth = test == Comparison::Eq ? order == 0 : test == Comparison::Gr ? order == 1 : order == -1;

@@ -1,4 +1,5 @@
 // call.cpp - Call, CallSpecial, CallByName and the void value.
+#include "core/fast_paths.h"
 #include "core/call.h"
 
 #include <new>
@@ -130,7 +131,8 @@ Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult
 Value* CallSpecial1(Object* cls, int slot, Value* argument, Value* thisValue, bool wantResult,
                     bool mustExist) {
   Object* method = cls->group()->slots[slot];
-  if (!method || !method->isFunction() || method->function()->functionKind != FunctionKind::Native)
+  if (!kFastPaths || !method || !method->isFunction() ||
+      method->function()->functionKind != FunctionKind::Native)
     return CallSpecial(cls, slot, ListOf1(argument), thisValue, wantResult, mustExist);
   // Counted as Call counts it, so that the method is not deleted while it runs.
   FunctionPayload* payload = method->function();

@@ -1,4 +1,5 @@
 // list.cpp - items and lists.
+#include "core/fast_paths.h"
 #include "core/list.h"
 
 #include <cstring>
@@ -117,7 +118,7 @@ static Item* IndexTo(const List* list, int32_t index) {
 Item* ItemAt(const List* list, int32_t index) {
   if (index < 0 || index >= list->count) return nullptr;
   if (index < list->indexed) return list->index[index];
-  if (list->count < kIndexFrom) return Walk(list, index);
+  if (!kFastPaths || list->count < kIndexFrom) return Walk(list, index);
   return IndexTo(list, index);
 }
 

@@ -1,4 +1,5 @@
 // object.cpp - creating, finding, renaming and freeing objects.
+#include "core/fast_paths.h"
 #include "core/object.h"
 
 #include <cstddef>
@@ -156,7 +157,7 @@ void Register(Object* object, Object* parent) {
   object->childNode = AppendItem(group->children, object);
   object->parent = parent;
   if (group->index) IndexAdd(group->index, object);
-  else if (group->children->count >= kIndexThreshold) BuildIndex(group);
+  else if (kFastPaths && group->children->count >= kIndexThreshold) BuildIndex(group);
   int slot = SpecialIndexOf(object->name);
   if (slot >= 0) {
     group->slots[slot] = object;

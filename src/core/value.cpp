@@ -1,4 +1,5 @@
 // value.cpp - value records: constructors, copying, assignment and release.
+#include "core/fast_paths.h"
 #include "core/value.h"
 
 #include <unordered_set>
@@ -226,6 +227,7 @@ void CopyNumberBlock(void* target, const void* source, std::size_t size) {
 }
 
 bool ReleasedDirectly(Value* v) {
+  if (!kFastPaths) return false;
   NumberClass* n = NumberClassOf(v->cls);
   if (!n || !n->own.Is(SlotDel)) return false;
   FreeNumberBlock(v, n->size);
@@ -235,6 +237,7 @@ bool ReleasedDirectly(Value* v) {
 
 // _new of a fresh record.
 bool MadeDirectly(Value* v) {
+  if (!kFastPaths) return false;
   if (NumberClass* n = NumberClassOf(v->cls)) {
     if (!n->own.Is(SlotNew)) return false;
     v->data = NewNumberBlock(v);
@@ -249,7 +252,7 @@ bool MadeDirectly(Value* v) {
 }
 
 bool AssignedDirectly(Value* target, Value* source) {
-  if (!source->data) return false;
+  if (!kFastPaths || !source->data) return false;
   // An unassigned variant takes on a number's class with a copy of its block.
   if (target->cls == Classes.variant && !(target->scope & ScopeReference) && !target->data) {
     NumberClass* n = NumberClassOf(source->cls);

@@ -327,7 +327,7 @@ Value* ExecuteBlock() {
   for (;;) {
     Value* v = nullptr;
     Item* at = Current->position;
-    if (at && at->next && static_cast<Token*>(at->next->data)->kind == TokenKind::Operator)
+    if (kFastPaths && at && at->next && static_cast<Token*>(at->next->data)->kind == TokenKind::Operator)
       v = IntegerStatement(at);
     if (!v) v = Evaluate(0);
     if (ErrorPending) return nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/fast_paths.h"
 #include "core/context.h"
 #include "core/token.h"
 #include "core/value.h"
@@ -81,6 +82,7 @@ struct IntegerPair {
   Item* after;  // the token after the pair, or null
 };
 inline bool ReadIntegerPair(Item* at, IntegerPair& pair) {
+  if (!kFastPaths) return false;
   auto kindOf = [](const Item* item) { return static_cast<const Token*>(item->data)->kind; };
   Item* op = at->next;
   if (!op || kindOf(op) != TokenKind::Operator) return false;
@@ -102,6 +104,7 @@ inline bool ReadIntegerPair(Item* at, IntegerPair& pair) {
 // literal, the commonest (a list's element), is taken in line.
 Value* QuickOperandBeyondLiteral(Item* at);
 inline Value* QuickOperand() {
+  if (!kFastPaths) return nullptr;
   Item* at = Current->position;
   if (!at) return nullptr;
   auto* t = static_cast<Token*>(at->data);

@@ -2,6 +2,7 @@
    the same, the places are read after it, and a host's own call has no place. */
 #include <stdint.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
