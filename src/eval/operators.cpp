@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/fast_paths.h"
 #include "core/call.h"
 #include "core/context.h"
 #include "core/conversions.h"
@@ -229,6 +230,7 @@ Value* OperateSlot(int slot, Value* left, Value* right, std::string_view text) {
 // These are the values scripts combine most.
 constinit OwnMethods integerOwn(&BuiltinClasses::integer);
 constinit OwnMethods quadOwn(&BuiltinClasses::quad);
+constinit OwnMethods doubleOwn(&BuiltinClasses::doubleClass);
 
 bool IsOwn(int slot) { return integerOwn.Is(slot); }
 
@@ -249,6 +251,38 @@ bool QuadInPlace(int op, Value* target, const Value* by) {
 
 // Two's-complement arithmetic on the 32-bit words, as the integer class wraps.
 int32_t Wrapped(int64_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x)); }
+
+// Two doubles, as the double class's own methods compute them: IEEE double
+// arithmetic (both are of the result's class, so no wider step is taken) and
+// comparison. Null when the operation is not one computed here (or a slot
+// was replaced).
+Value* DoubleOperation(int op, Value* left, Value* right) {
+  double a = DoubleOf(left), b = DoubleOf(right);
+  auto own = [](int slot) { return doubleOwn.Is(slot); };
+  auto result = [](double x) { return PushDValue(x); };
+  auto truth = [](bool t) { return PushBValue(t ? 1 : 0); };
+  auto assign = [&](double x) {
+    DoubleOf(left) = x;
+    return right;  // the assigning forms give their argument, as the methods do
+  };
+  switch (op) {
+    case OpAdd: return own(SlotAdd) ? result(a + b) : nullptr;
+    case OpMinus: return own(SlotSub) ? result(a - b) : nullptr;
+    case OpMul: return own(SlotMul) ? result(a * b) : nullptr;
+    case OpDiv: return own(SlotDiv) ? result(a / b) : nullptr;
+    case OpAddIn: return own(SlotAddIn) ? assign(a + b) : nullptr;
+    case OpSubIn: return own(SlotSubIn) ? assign(a - b) : nullptr;
+    case OpMulIn: return own(SlotMulIn) ? assign(a * b) : nullptr;
+    case OpDivIn: return own(SlotDivIn) ? assign(a / b) : nullptr;
+    case OpEq: return own(SlotEq) ? truth(a == b) : nullptr;
+    case OpUnequal: return own(SlotEq) ? truth(!(a == b)) : nullptr;
+    case OpLess: return own(SlotLe) ? truth(a < b) : nullptr;
+    case OpGreater: return own(SlotGr) ? truth(a > b) : nullptr;
+    case OpLessEq: return own(SlotLe) && own(SlotEq) ? truth(a < b || a == b) : nullptr;
+    case OpGreaterEq: return own(SlotGr) && own(SlotEq) ? truth(a > b || a == b) : nullptr;
+    default: return nullptr;
+  }
+}
 
 // Null when the operation is not one computed here (or a slot was replaced).
 Value* IntegerOperation(int op, Value* left, Value* right) {
@@ -298,6 +332,7 @@ bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth) {
 void RememberIntegerMethods() {
   integerOwn.Remember();
   quadOwn.Remember();
+  doubleOwn.Remember();
 }
 
 Value* OperateValue(int op, Value* left, Value* right) {
@@ -305,13 +340,16 @@ Value* OperateValue(int op, Value* left, Value* right) {
     RaiseError("Unknown operator: " + std::to_string(op));
     return nullptr;
   }
-  if (left && right && left->cls == Classes.integer && right->cls == Classes.integer && left->data &&
-      right->data) {
-    if (Value* fast = IntegerOperation(op, left, right)) return fast;
+  if (kFastPaths && left && right && left->data && right->data) {
+    if (left->cls == Classes.integer && right->cls == Classes.integer) {
+      if (Value* fast = IntegerOperation(op, left, right)) return fast;
+    } else if (left->cls == Classes.doubleClass && right->cls == Classes.doubleClass) {
+      if (Value* fast = DoubleOperation(op, left, right)) return fast;
+    } else if (left->cls == Classes.quad && (right->cls == Classes.integer || right->cls == Classes.quad) &&
+               QuadInPlace(op, left, right)) {
+      return right;  // the assigning forms give their argument, as the methods do
+    }
   }
-  if (left && right && left->cls == Classes.quad && left->data && right->data &&
-      (right->cls == Classes.integer || right->cls == Classes.quad) && QuadInPlace(op, left, right))
-    return right;  // the assigning forms give their argument, as the methods do
   const Evaluation& entry = kEvaluation[op];
   std::string_view text = OperatorTable[op].text;
   if (entry.slot >= 0) return OperateSlot(entry.slot, left, right, text);
