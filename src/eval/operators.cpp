@@ -1,6 +1,7 @@
 // operators.cpp - OperateValue: each operator's special method or composed routine.
 #include "eval/operators.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -73,9 +74,17 @@ Value* Minus(Value* left, Value* right) {
 }
 
 // a // b is a ** (1/b) with the exponent in single precision; // b alone is b ** 0.5.
+bool DoubleOwns(int slot);
+
 Value* Root(Value* left, Value* right) {
   if (!right) return nullptr;
-  if (!left) return Special(right, SlotPow, ListOf1(PushFValue(0.5f)));
+  if (!left) {
+    // The square root of a double, as its own _pow takes it: a double power
+    // with the single 0.5 widened.
+    if (kFastPaths && right->cls == Classes.doubleClass && right->data && DoubleOwns(SlotPow))
+      return PushDValue(std::pow(DoubleOf(right), static_cast<double>(0.5f)));
+    return Special(right, SlotPow, ListOf1(PushFValue(0.5f)));
+  }
   float exponent;
   if (IsNumber(right)) {
     exponent = 1.0f / ValueF(right);
@@ -232,6 +241,8 @@ constinit OwnMethods integerOwn(&BuiltinClasses::integer);
 constinit OwnMethods quadOwn(&BuiltinClasses::quad);
 constinit OwnMethods doubleOwn(&BuiltinClasses::doubleClass);
 
+bool DoubleOwns(int slot) { return doubleOwn.Is(slot); }
+
 bool IsOwn(int slot) { return integerOwn.Is(slot); }
 
 // A quad changed in place by an integer or a quad (total += n), as the quad
@@ -266,6 +277,7 @@ Value* DoubleOperation(int op, Value* left, Value* right) {
     return right;  // the assigning forms give their argument, as the methods do
   };
   switch (op) {
+    case OpAssign: return own(SlotSet) ? assign(b) : nullptr;
     case OpAdd: return own(SlotAdd) ? result(a + b) : nullptr;
     case OpMinus: return own(SlotSub) ? result(a - b) : nullptr;
     case OpMul: return own(SlotMul) ? result(a * b) : nullptr;

@@ -79,6 +79,29 @@ TEST(Evaluator, ReplacedIntegerMethodsAreCalled) {
   ReleaseTemporaries();
 }
 
+// Two doubles are combined, compared, assigned and rooted without calling
+// the double methods while those are the class's own; a method a script
+// puts in their place is called instead.
+TEST(Evaluator, ReplacedDoubleMethodsAreCalled) {
+  EXPECT_EQ(RunI("(1.5.d + 2.0.d) == 3.5.d"), 1);
+  {
+    ScriptedMethod add(Classes.doubleClass, SlotAdd, "std\\double\\_add", "std\\double\\_add(b) { return 100 }");
+    ScriptedMethod sub(Classes.doubleClass, SlotSubIn, "std\\double\\_sub!", "std\\double\\_sub!(b) { return 101 }");
+    ScriptedMethod less(Classes.doubleClass, SlotLe, "std\\double\\_le", "std\\double\\_le(b) { return 1 }");
+    ScriptedMethod set(Classes.doubleClass, SlotSet, "std\\double\\_set", "std\\double\\_set(b) { return 102 }");
+    ScriptedMethod pow(Classes.doubleClass, SlotPow, "std\\double\\_pow", "std\\double\\_pow(b) { return 103 }");
+    EXPECT_EQ(RunI("1.5.d + 2.0.d"), 100);
+    EXPECT_EQ(RunI("x = 1.0.d\r\nx -= 2.0.d"), 101);
+    EXPECT_EQ(RunI("5.0.d < 2.0.d"), 1);
+    EXPECT_EQ(RunI("y = 1.0.d\r\ny = 2.0.d"), 102);
+    EXPECT_EQ(RunI("// 4.0.d"), 103);
+  }
+  EXPECT_EQ(RunI("(1.5.d + 2.0.d) == 3.5.d"), 1);
+  EXPECT_EQ(RunI("5.0.d < 2.0.d"), 0);
+  RunI("delete x, y");
+  ReleaseTemporaries();
+}
+
 // A statement that changes an integer variable by an integer gives its right
 // operand, like the assigning methods; a replaced method is called instead.
 TEST(Evaluator, IntegerStatementsFollowTheClass) {
