@@ -1,5 +1,4 @@
 // call.cpp - Call, CallSpecial, CallByName and the void value.
-#include "core/fast_paths.h"
 #include "core/call.h"
 
 #include <new>
@@ -9,6 +8,7 @@
 #include "core/context.h"
 #include "core/error.h"
 #include "core/error_places.h"
+#include "core/fast_paths.h"
 #include "core/object.h"
 #include "core/special.h"
 #include "core/value.h"

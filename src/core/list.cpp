@@ -1,9 +1,9 @@
 // list.cpp - items and lists.
-#include "core/fast_paths.h"
 #include "core/list.h"
 
 #include <cstring>
 
+#include "core/fast_paths.h"
 #include "core/value.h"
 #include "platform/heap.h"
 #include "platform/random.h"

@@ -1,5 +1,4 @@
 // object.cpp - creating, finding, renaming and freeing objects.
-#include "core/fast_paths.h"
 #include "core/object.h"
 
 #include <cstddef>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/fast_paths.h"
 #include "core/name_table.h"
 #include "core/special.h"
 #include "core/token.h"

@@ -1,13 +1,13 @@
 // value.cpp - value records: constructors, copying, assignment and release.
-#include "core/fast_paths.h"
 #include "core/value.h"
 
-#include <unordered_set>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "core/call.h"
+#include "core/fast_paths.h"
 #include "core/nesting.h"
 #include "core/context.h"
 #include "core/error.h"
@@ -113,11 +113,52 @@ void ShareInto(Value* reference, Value* source) {
 
 namespace {
 
+// The containers a search has met: an open-addressing set of addresses,
+// its first 64 slots in the record, so that the common small search
+// allocates nothing.
+class AddressSet {
+ public:
+  // True when `p` was not in the set (it is now).
+  bool Insert(const void* p) {
+    if (2 * (size_ + 1) > capacity_) Grow();
+    std::size_t mask = capacity_ - 1;
+    for (std::size_t i = Hash(p) & mask;; i = (i + 1) & mask) {
+      if (slots_[i] == p) return false;
+      if (!slots_[i]) {
+        slots_[i] = p;
+        ++size_;
+        return true;
+      }
+    }
+  }
+
+ private:
+  static std::size_t Hash(const void* p) {
+    auto x = reinterpret_cast<std::uintptr_t>(p);
+    return static_cast<std::size_t>((x >> 4) * 0x9E3779B97F4A7C15ull >> 16);
+  }
+  void Grow() {
+    std::vector<const void*> old(slots_, slots_ + capacity_);
+    capacity_ *= 2;
+    more_.assign(capacity_, nullptr);
+    slots_ = more_.data();
+    size_ = 0;
+    for (const void* p : old)
+      if (p) Insert(p);
+  }
+
+  const void* inline_[64] = {};
+  std::vector<const void*> more_;
+  const void** slots_ = inline_;
+  std::size_t capacity_ = 64;
+  std::size_t size_ = 0;
+};
+
 // The search of HoldsValue. Values inside values form a graph, not a tree: a
 // queue or a group met again (shared by references, or holding itself) is
 // not searched again, so the search ends in time linear in what it reaches.
-// Past a bound on depth or on the steps taken it answers as if the holder
-// held the value, which only makes the caller refuse.
+// Past a bound on depth it answers as if the holder held the value, which
+// only makes the caller refuse.
 class HoldSearch {
  public:
   explicit HoldSearch(const Value* v) : v_(v) {}
@@ -139,11 +180,10 @@ class HoldSearch {
 
  private:
   static constexpr int kMaxDepth = 200;
-  static constexpr long kMaxSteps = 1000000;
 
-  bool TooFar(int depth) { return depth > kMaxDepth || ++steps_ > kMaxSteps; }
+  static bool TooFar(int depth) { return depth > kMaxDepth; }
 
-  bool FirstVisit(const void* container) { return visited_.insert(container).second; }
+  bool FirstVisit(const void* container) { return visited_.Insert(container); }
 
   bool IsOrHolds(const Value* held, int depth) {
     if (held == v_ || (v_->data && held->data == v_->data)) return true;
@@ -166,8 +206,7 @@ class HoldSearch {
   }
 
   const Value* v_;
-  long steps_ = 0;
-  std::unordered_set<const void*> visited_;
+  AddressSet visited_;
 };
 
 }  // namespace

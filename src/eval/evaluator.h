@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "core/fast_paths.h"
 #include "core/context.h"
+#include "core/fast_paths.h"
 #include "core/token.h"
 #include "core/value.h"
 #include "platform/stack.h"

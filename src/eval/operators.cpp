@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/fast_paths.h"
 #include "core/call.h"
 #include "core/context.h"
 #include "core/conversions.h"
 #include "core/error.h"
+#include "core/fast_paths.h"
 #include "core/formatting.h"
 #include "core/object.h"
 #include "core/own_methods.h"

@@ -324,6 +324,10 @@ class Generator:
                 "p0 = @%s" % self.pick(["g0", "q0", "grp", "grp\\a", "o0\\m", "grp\\sub"]),
                 "p1 = @%s" % self.pick(["g1", "grp", "grp\\sub\\b", "q1", "o0"]),
                 "v0.var"]
+        # Some queues grow long enough to be read through their index of
+        # positions, which the hostile statements then change under them.
+        if self.chance(0.3):
+            out.append("repeat (%d) { q0:append(%s) }" % (self.r.randint(16, 40), self.simple_literal()))
         if self.chance(0.1):
             out.append(self.pick(["#{ t0 = [1, 2] }", "#{ t0 = \"pp\" }", "#t0 = 3"]))
             out.append("t1 = #t0")
