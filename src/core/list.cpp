@@ -127,13 +127,19 @@ Item* RandomItem(const List* list) {
   return ItemAt(list, static_cast<int32_t>(RandomBelow(static_cast<uint32_t>(list->count))));
 }
 
-static void Unlink(List* list, Item* item) {
-  // Taking the last item moves no other: the index keeps the rest.
+// Taking the last item moves no other: the index keeps the rest. Any other
+// item taken drops it.
+[[gnu::noinline]] static void IndexAfterUnlink(List* list, const Item* item) {
   if (item == list->last && list->count > 1) {
     if (list->indexed >= list->count) list->indexed = list->count - 1;
   } else {
-    ForgetCursor(list);
+    DropIndex(list);
   }
+}
+
+static void Unlink(List* list, Item* item) {
+  if (list->index) [[unlikely]]
+    IndexAfterUnlink(list, item);
   if (item->prev) item->prev->next = item->next; else list->first = item->next;
   if (item->next) item->next->prev = item->prev; else list->last = item->prev;
   list->count--;
