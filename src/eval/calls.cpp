@@ -17,6 +17,17 @@ namespace {
 Name* Named(const char* text) { return InternName(text); }
 Name* const kValue = Named("value");
 
+// The result of a call once its locals are gone: null, with an error, when
+// their freeing deleted it.
+Value* ResultAfterCleanUp(Value* result) {
+  if (!result) return nullptr;
+  bool deleted = result->freeLater;
+  UnpinValue(result);
+  if (!deleted) return result;
+  if (!ErrorPending) RaiseError("A value was deleted while an operation still used it.");
+  return nullptr;
+}
+
 Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   FunctionPayload* fn = f->function();
   if (x && f->parent && f->parent->group()->slots[SlotNew] == f) {
@@ -55,12 +66,15 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   // caller's chain, one made by a _del that failed would be freed by the
   // release that ran the _del, whose next _del makes another, without end.
   ReleaseCallTemporaries(result, wantResult && !ErrorPending);
+  // Freeing the locals runs their _del, which may delete what the result is
+  // (a global the call handed back): the result is held until they are gone.
+  PinValue(result);
   if (classes) DropLocalClassTemporaries(local);
   LeaveContext();
   if (classes) ReleaseLocalClassValues(local);
   GiveBackLocalGroup(f, local);
   LetGoOfHolds(held);
-  return result;
+  return ResultAfterCleanUp(result);
 }
 
 // The call sequence after a function's name: argument lists, result blocks and
