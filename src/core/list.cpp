@@ -1,6 +1,7 @@
 // list.cpp - items and lists.
 #include "core/list.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/fast_paths.h"
@@ -80,7 +81,10 @@ static std::size_t IndexCapacity(const List* list) {
 static void GrowIndex(List* list, std::size_t needed) {
   std::size_t capacity = IndexCapacity(list);
   if (needed <= capacity) return;
-  std::size_t grown = capacity ? capacity : 64;
+  // The first block fits the whole list: reads reach the rest soon, and a
+  // long list would otherwise be copied at every doubling and end in a block
+  // up to twice its size. Appending doubles from there.
+  std::size_t grown = capacity ? 2 * capacity : std::max<std::size_t>(64, static_cast<std::size_t>(list->count));
   while (grown < needed) grown *= 2;
   auto** block = static_cast<Item**>(HeapAlloc((grown + 1) * sizeof(Item*)));
   block[0] = reinterpret_cast<Item*>(grown);
