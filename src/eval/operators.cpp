@@ -260,6 +260,32 @@ bool QuadInPlace(int op, Value* target, const Value* by) {
   return true;
 }
 
+// A quad with an integer or a quad, as the quad class's own methods compute
+// it: 64-bit two's complement, truncating division, exact comparison. Null
+// when the operation is not one computed here (or a slot was replaced).
+Value* QuadOperation(int op, const Value* left, const Value* right) {
+  int64_t a = QuadOf(left);
+  int64_t b = right->cls == Classes.quad ? QuadOf(right) : int64_t{IntOf(right)};
+  uint64_t ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
+  auto own = [](int slot) { return quadOwn.Is(slot); };
+  auto result = [](uint64_t x) { return PushQValue(static_cast<int64_t>(x)); };
+  auto truth = [](bool t) { return PushBValue(t ? 1 : 0); };
+  switch (op) {
+    case OpAdd: return own(SlotAdd) ? result(ua + ub) : nullptr;
+    case OpMinus: return own(SlotSub) ? result(ua - ub) : nullptr;
+    case OpMul: return own(SlotMul) ? result(ua * ub) : nullptr;
+    case OpDiv:
+      return b != 0 && !(b == -1 && a == INT64_MIN) && own(SlotDiv) ? result(static_cast<uint64_t>(a / b)) : nullptr;
+    case OpEq: return own(SlotEq) ? truth(a == b) : nullptr;
+    case OpUnequal: return own(SlotEq) ? truth(a != b) : nullptr;
+    case OpLess: return own(SlotLe) ? truth(a < b) : nullptr;
+    case OpGreater: return own(SlotGr) ? truth(a > b) : nullptr;
+    case OpLessEq: return own(SlotLe) && own(SlotEq) ? truth(a <= b) : nullptr;
+    case OpGreaterEq: return own(SlotGr) && own(SlotEq) ? truth(a >= b) : nullptr;
+    default: return nullptr;
+  }
+}
+
 // Two's-complement arithmetic on the 32-bit words, as the integer class wraps.
 int32_t Wrapped(int64_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x)); }
 
@@ -309,11 +335,19 @@ Value* IntegerOperation(int op, Value* left, Value* right) {
 
 }  // namespace
 
+// Whether a / b is one the processor does: the other two are the method's
+// errors, which the full way raises.
+static bool Divides(int64_t a, int64_t b, int64_t most) { return b != 0 && !(b == -1 && a == -most - 1); }
+
 bool CombineIntegers(int op, int32_t a, int32_t b, int32_t* result) {
   switch (op) {
     case OpAdd: *result = Wrapped(int64_t{a} + b); return IsOwn(SlotAdd);
     case OpMinus: *result = Wrapped(int64_t{a} - b); return IsOwn(SlotSub);
     case OpMul: *result = Wrapped(int64_t{a} * b); return IsOwn(SlotMul);
+    case OpDiv:  // truncating, as the method divides
+      if (!Divides(a, b, INT32_MAX)) return false;
+      *result = a / b;
+      return IsOwn(SlotDiv);
     default: return false;
   }
 }
@@ -325,6 +359,7 @@ bool AssignInteger(int op, Value* target, int32_t b) {
     case OpAddIn: return IsOwn(SlotAddIn) && (IntOf(target) = Wrapped(int64_t{a} + b), true);
     case OpSubIn: return IsOwn(SlotSubIn) && (IntOf(target) = Wrapped(int64_t{a} - b), true);
     case OpMulIn: return IsOwn(SlotMulIn) && (IntOf(target) = Wrapped(int64_t{a} * b), true);
+    case OpDivIn: return Divides(a, b, INT32_MAX) && IsOwn(SlotDivIn) && (IntOf(target) = a / b, true);
     default: return false;
   }
 }
@@ -357,9 +392,9 @@ Value* OperateValue(int op, Value* left, Value* right) {
       if (Value* fast = IntegerOperation(op, left, right)) return fast;
     } else if (left->cls == Classes.doubleClass && right->cls == Classes.doubleClass) {
       if (Value* fast = DoubleOperation(op, left, right)) return fast;
-    } else if (left->cls == Classes.quad && (right->cls == Classes.integer || right->cls == Classes.quad) &&
-               QuadInPlace(op, left, right)) {
-      return right;  // the assigning forms give their argument, as the methods do
+    } else if (left->cls == Classes.quad && (right->cls == Classes.integer || right->cls == Classes.quad)) {
+      if (QuadInPlace(op, left, right)) return right;  // the assigning forms give their argument
+      if (Value* fast = QuadOperation(op, left, right)) return fast;
     }
   }
   const Evaluation& entry = kEvaluation[op];
