@@ -111,7 +111,8 @@ int32_t ZelmarSetBVariable(ZelmarObject* variable, int32_t b) { return Write(var
 int32_t ZelmarSetSVariable(ZelmarObject* variable, const char* text) {
   Value* v = ValueOf(variable);
   if (!IsString(v)) return 0;
-  ReplaceText(static_cast<StringData*>(v->data), CopyText(In(text).data(), In(text).size()));
+  std::string_view copied = In(text);
+  ReplaceText(static_cast<StringData*>(v->data), CopyText(copied.data(), copied.size()), copied.size());
   return 0;
 }
 

@@ -60,7 +60,7 @@ void StoreText(Value* v, const std::string& text) {
     v->data = NewRecord<StringData>();
     v->scope &= ~ScopeReference;
   }
-  ReplaceText(static_cast<StringData*>(v->data), CopyText(text.data(), text.size()));
+  ReplaceText(static_cast<StringData*>(v->data), CopyText(text.data(), text.size()), text.size());
 }
 
 bool IsNumberClass(const Object* cls) {

@@ -35,7 +35,7 @@ StringData* Cell(Value* self) {
 
 void Store(Value* self, std::string_view text) {
   char* copy = CopyText(text.data(), text.size());
-  ReplaceText(Cell(self), copy);
+  ReplaceText(Cell(self), copy, text.size());
 }
 
 bool Fits(std::size_t length) {

@@ -90,7 +90,8 @@ void CopyValueAs(Value* target, Value* source) {
     if (source->data) std::memcpy(target->data, source->data, size);
   } else if (cls == Classes.string) {
     auto* cell = NewRecord<StringData>();
-    cell->text = CopyText(StringText(source));
+    std::string_view text = TextView(source);
+    SetCopiedText(cell, CopyText(text.data(), text.size()), text.size());
     target->data = cell;
   } else if (cls == Classes.pointer) {
     NameObject(target, NamedObject(source));  // pointers never own their object

@@ -339,7 +339,7 @@ template <class T> Value* Scalar(Object* cls, T x) {
 Value* Text(std::string_view s) {
   Value* v = NewValueRecord(Classes.string);
   auto* cell = NewRecord<StringData>();
-  cell->text = CopyText(s.data(), s.size());
+  SetCopiedText(cell, CopyText(s.data(), s.size()), s.size());
   v->data = cell;
   v->scope = ScopeBuiltin;
   return v;
@@ -631,6 +631,24 @@ void ReplaceText(StringData* cell, char* text) {
   cell->text = text;
   cell->length = 0;
   cell->capacity = 0;
+}
+
+void SetCopiedText(StringData* cell, char* text, std::size_t size) {
+  cell->text = text;
+  // Blocks past what the length field holds stay unmeasured, as before.
+  if (size >= UINT32_MAX) {
+    cell->length = 0;
+    cell->capacity = 0;
+    return;
+  }
+  const void* zero = std::memchr(text, 0, size);
+  cell->length = static_cast<uint32_t>(zero ? static_cast<const char*>(zero) - text : size);
+  cell->capacity = static_cast<uint32_t>(size + 1);
+}
+
+void ReplaceText(StringData* cell, char* text, std::size_t size) {
+  FreeText(cell->text);
+  SetCopiedText(cell, text, size);
 }
 
 void AppendText(StringData* cell, std::string_view more) {

@@ -237,6 +237,12 @@ inline std::string_view TextView(const Value* v) {
 }
 // Gives the cell the owned text `text` in place of its own, which is freed.
 void ReplaceText(StringData* cell, char* text);
+// The same for a block of `size` + 1 bytes from CopyText(…, size): the cell
+// keeps the text's length (up to a zero byte, where every text ends), so that
+// reading it never measures it again.
+void ReplaceText(StringData* cell, char* text, std::size_t size);
+// Fills a fresh cell that way.
+void SetCopiedText(StringData* cell, char* text, std::size_t size);
 // Appends `more` to the cell's text in place, growing its block by doubling.
 // `more` may lie inside the cell's own text.
 void AppendText(StringData* cell, std::string_view more);
