@@ -34,14 +34,14 @@ static int prepare(const char* function, char** texts, int count, regex_t* compi
 
 /* The next match at or after `from`; REG_NOTBOL past the start, so that ^
    anchors only at the beginning of the whole text. */
-static int next_match(const regex_t* compiled, const char* text, size_t from, regmatch_t* groups) {
-  if (regexec(compiled, text + from, GROUPS, groups, from ? REG_NOTBOL : 0) != 0) return 0;
-  for (int i = 0; i < GROUPS; ++i)
-    if (groups[i].rm_so >= 0) {
-      groups[i].rm_so += (regoff_t)from;
-      groups[i].rm_eo += (regoff_t)from;
-    }
-  return 1;
+static int next_match(const regex_t* compiled, const char* text, size_t length, size_t from,
+                      regmatch_t* groups) {
+  /* The range is given (REG_STARTEND), so the rest of the text is not
+     measured again at every match: a split into n pieces stays linear. The
+     offsets come back from the start of the text. */
+  groups[0].rm_so = (regoff_t)from;
+  groups[0].rm_eo = (regoff_t)length;
+  return regexec(compiled, text, GROUPS, groups, REG_STARTEND | (from ? REG_NOTBOL : 0)) == 0;
 }
 
 /* match?(pattern, text): whether the whole text matches. */
@@ -52,7 +52,7 @@ static ZelmarValue* regex_match(void) {
   regmatch_t groups[GROUPS];
   /* The leftmost match is also the longest there: it covers the whole text
      whenever any match does. */
-  int whole = next_match(&compiled, texts[1], 0, groups) && groups[0].rm_so == 0 &&
+  int whole = next_match(&compiled, texts[1], strlen(texts[1]), 0, groups) && groups[0].rm_so == 0 &&
               (size_t)groups[0].rm_eo == strlen(texts[1]);
   regfree(&compiled);
   free_texts(texts, 2);
@@ -66,7 +66,7 @@ static ZelmarValue* regex_search(void) {
   if (!prepare("regex\\search", texts, 2, &compiled)) return 0;
   regmatch_t groups[GROUPS];
   ZelmarValue* result;
-  if (next_match(&compiled, texts[1], 0, groups)) {
+  if (next_match(&compiled, texts[1], strlen(texts[1]), 0, groups)) {
     texts[1][groups[0].rm_eo] = 0;
     result = zt_push_s(texts[1] + groups[0].rm_so);
   } else {
@@ -130,7 +130,7 @@ static ZelmarValue* regex_replace(void) {
   Buffer b = {0, 0, 0, 0};
   put(&b, "", 0);
   regmatch_t groups[GROUPS];
-  while (at <= length && next_match(&compiled, text, at, groups)) {
+  while (at <= length && next_match(&compiled, text, length, at, groups)) {
     size_t start = (size_t)groups[0].rm_so, end = (size_t)groups[0].rm_eo;
     put(&b, text + at, start - at);
     put_replacement(&b, texts[2], text, groups);
@@ -159,7 +159,7 @@ static ZelmarValue* regex_split(void) {
   size_t length = strlen(text), piece = 0, at = 0;
   ZelmarValue* queue = zt_push_queue();
   regmatch_t groups[GROUPS];
-  while (at <= length && next_match(&compiled, text, at, groups)) {
+  while (at <= length && next_match(&compiled, text, length, at, groups)) {
     size_t start = (size_t)groups[0].rm_so, end = (size_t)groups[0].rm_eo;
     if (end == start) {
       at = start + 1;
