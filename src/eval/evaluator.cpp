@@ -76,7 +76,26 @@ Value* ParenToken(List* list, Value* v) {
   return v ? OperateValue(OpMul, v, inner) : inner;
 }
 
+// q[i] of a queue whose class holds its own _args, with one index that reads
+// without running code (an integer literal or an integer variable): the
+// item, or the index when there is none, as _args gives them, without the
+// call. Null for anything else.
+Value* QueueItemDirectly(const List* list, Value* v) {
+  if (!kFastPaths || v->cls != Classes.queue || !v->data) return nullptr;
+  const Item* first = list->first;
+  const Item* end = first ? first->next : nullptr;
+  if (!end || end->next || !IsSeparator(static_cast<const Token*>(end->data), SeparatorCode::ListEnd))
+    return nullptr;
+  Value* index = IntegerOperand(static_cast<const Token*>(first->data));
+  if (!index || !QueueOwns(SlotArgs)) return nullptr;
+  Item* item = ItemAt(static_cast<List*>(v->data), IntOf(index));
+  return item ? static_cast<Value*>(item->data) : index;
+}
+
 Value* SquareToken(List* list, Value* v) {
+  if (v) {
+    if (Value* item = QueueItemDirectly(list, v)) return item;
+  }
   List* elements = ReadArguments(list);
   if (!elements) return nullptr;
   if (!v) {

@@ -240,6 +240,7 @@ Value* OperateSlot(int slot, Value* left, Value* right, std::string_view text) {
 constinit OwnMethods integerOwn(&BuiltinClasses::integer);
 constinit OwnMethods quadOwn(&BuiltinClasses::quad);
 constinit OwnMethods doubleOwn(&BuiltinClasses::doubleClass);
+constinit OwnMethods queueOwn(&BuiltinClasses::queue);
 
 bool DoubleOwns(int slot) { return doubleOwn.Is(slot); }
 
@@ -376,10 +377,13 @@ bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth) {
   }
 }
 
+bool QueueOwns(int slot) { return queueOwn.Is(slot); }
+
 void RememberIntegerMethods() {
   integerOwn.Remember();
   quadOwn.Remember();
   doubleOwn.Remember();
+  queueOwn.Remember();
 }
 
 Value* OperateValue(int op, Value* left, Value* right) {

@@ -23,5 +23,7 @@ bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth);
 // Notes the integer and quad classes' own methods, once their tables are read
 // (start-up).
 void RememberIntegerMethods();
+// Whether the queue class's slot still holds the method start-up gave it.
+bool QueueOwns(int slot);
 
 }  // namespace zelmar

@@ -79,6 +79,20 @@ TEST(Evaluator, ReplacedIntegerMethodsAreCalled) {
   ReleaseTemporaries();
 }
 
+// A queue's item is read by one integer index without calling _args while
+// that is the class's own; a method a script puts in its place is called.
+TEST(Evaluator, ReplacedQueueIndexIsCalled) {
+  EXPECT_EQ(RunI("q = [5, 6, 7]\r\ni = 2\r\nq[i]"), 7);
+  {
+    ScriptedMethod args(Classes.queue, SlotArgs, "std\\queue\\_args", "std\\queue\\_args(n) { return 100 }");
+    EXPECT_EQ(RunI("q[i]"), 100);
+    EXPECT_EQ(RunI("q[0]"), 100);
+  }
+  EXPECT_EQ(RunI("q[i]"), 7);
+  RunI("delete q, i");
+  ReleaseTemporaries();
+}
+
 // Two doubles are combined, compared, assigned and rooted without calling
 // the double methods while those are the class's own; a method a script
 // puts in their place is called instead.
