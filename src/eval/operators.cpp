@@ -360,7 +360,6 @@ bool AssignInteger(int op, Value* target, int32_t b) {
     case OpAddIn: return IsOwn(SlotAddIn) && (IntOf(target) = Wrapped(int64_t{a} + b), true);
     case OpSubIn: return IsOwn(SlotSubIn) && (IntOf(target) = Wrapped(int64_t{a} - b), true);
     case OpMulIn: return IsOwn(SlotMulIn) && (IntOf(target) = Wrapped(int64_t{a} * b), true);
-    case OpDivIn: return Divides(a, b, INT32_MAX) && IsOwn(SlotDivIn) && (IntOf(target) = a / b, true);
     default: return false;
   }
 }
