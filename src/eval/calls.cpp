@@ -21,11 +21,10 @@ Name* const kValue = Named("value");
 // their freeing deleted it.
 Value* ResultAfterCleanUp(Value* result) {
   if (!result) return nullptr;
-  bool deleted = result->freeLater;
+  bool deleted = result->freeLater;  // read before the last pin may free it
+  if (!ErrorPending) DeletedWhileHeld(result);
   UnpinValue(result);
-  if (!deleted) return result;
-  if (!ErrorPending) RaiseError("A value was deleted while an operation still used it.");
-  return nullptr;
+  return deleted ? nullptr : result;
 }
 
 Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {

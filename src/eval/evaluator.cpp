@@ -210,14 +210,6 @@ Value* RightOperand(int32_t bound, Value* left, bool& pinned) {
   return ValueOfObject(o, thisValue, justDefined);
 }
 
-// True, with the error raised, when the left operand of an operator was freed
-// (its variable deleted) while the operation still needed it.
-bool LeftWasFreed(const Value* left) {
-  if (!left || !left->freeLater) return false;
-  RaiseError("A value was deleted while an operation still used it.");
-  return true;
-}
-
 }  // namespace
 
 Value* Evaluate(int32_t bound) {
@@ -242,9 +234,9 @@ Value* Evaluate(int32_t bound) {
         Value* left = v;
         bool pinned = false;
         Value* right = RightOperand(OperatorTable[t->code].priority, left, pinned);
-        if (!ErrorPending && !(pinned && LeftWasFreed(left))) v = OperateValue(t->code, v, right);
+        if (!ErrorPending && !(pinned && DeletedWhileHeld(left))) v = OperateValue(t->code, v, right);
         if (pinned) {
-          if (!ErrorPending && v == left && LeftWasFreed(left)) v = nullptr;
+          if (!ErrorPending && v == left && DeletedWhileHeld(left)) v = nullptr;
           UnpinValue(left);
         }
         break;
@@ -335,6 +327,12 @@ bool RaiseIfInterrupted() {
     return false;
   }
   return Interrupted();
+}
+
+bool DeletedWhileHeld(const Value* v) {
+  if (!v || !v->freeLater) return false;
+  RaiseError("A value was deleted while an operation still used it.");
+  return true;
 }
 
 Value* ExecuteBlock() {

@@ -42,6 +42,9 @@ Value* Evaluate(int32_t bound);
 Value* ExecuteBlock();
 // Runs statements until no token is left; the last one's value or null.
 Value* ExecuteRest();
+// True, with the error raised, when a value held across code that ran was
+// freed meanwhile (its variable deleted) while it was still needed.
+bool DeletedWhileHeld(const Value* v);
 // For a run that has ended: a Ctrl-C that came after its last statement began
 // (cutting a pause or a read short) is its error too, "Interrupted", so that
 // it does not stop the next run instead. True when it raised it.

@@ -261,6 +261,22 @@ bool QuadInPlace(int op, Value* target, const Value* by) {
   return true;
 }
 
+// A comparison of two numbers of one kind, as the class's own _eq, _le and
+// _gr give it (`own` tells whether a slot still holds its own method): the
+// composed forms need both of theirs. For doubles a NaN is unordered, and
+// these give what the methods give: only <> holds.
+template <class T, class Own> bool CompareOwn(int op, T a, T b, Own own, bool* truth) {
+  switch (op) {
+    case OpEq: *truth = a == b; return own(SlotEq);
+    case OpUnequal: *truth = a != b; return own(SlotEq);
+    case OpLess: *truth = a < b; return own(SlotLe);
+    case OpGreater: *truth = a > b; return own(SlotGr);
+    case OpLessEq: *truth = a <= b; return own(SlotLe) && own(SlotEq);
+    case OpGreaterEq: *truth = a >= b; return own(SlotGr) && own(SlotEq);
+    default: return false;
+  }
+}
+
 // A quad with an integer or a quad, as the quad class's own methods compute
 // it: 64-bit two's complement, truncating division, exact comparison. Null
 // when the operation is not one computed here (or a slot was replaced).
@@ -270,20 +286,16 @@ Value* QuadOperation(int op, const Value* left, const Value* right) {
   uint64_t ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
   auto own = [](int slot) { return quadOwn.Is(slot); };
   auto result = [](uint64_t x) { return PushQValue(static_cast<int64_t>(x)); };
-  auto truth = [](bool t) { return PushBValue(t ? 1 : 0); };
   switch (op) {
     case OpAdd: return own(SlotAdd) ? result(ua + ub) : nullptr;
     case OpMinus: return own(SlotSub) ? result(ua - ub) : nullptr;
     case OpMul: return own(SlotMul) ? result(ua * ub) : nullptr;
     case OpDiv:
       return b != 0 && !(b == -1 && a == INT64_MIN) && own(SlotDiv) ? result(static_cast<uint64_t>(a / b)) : nullptr;
-    case OpEq: return own(SlotEq) ? truth(a == b) : nullptr;
-    case OpUnequal: return own(SlotEq) ? truth(a != b) : nullptr;
-    case OpLess: return own(SlotLe) ? truth(a < b) : nullptr;
-    case OpGreater: return own(SlotGr) ? truth(a > b) : nullptr;
-    case OpLessEq: return own(SlotLe) && own(SlotEq) ? truth(a <= b) : nullptr;
-    case OpGreaterEq: return own(SlotGr) && own(SlotEq) ? truth(a >= b) : nullptr;
-    default: return nullptr;
+    default: {
+      bool truth;
+      return CompareOwn(op, a, b, own, &truth) ? PushBValue(truth ? 1 : 0) : nullptr;
+    }
   }
 }
 
@@ -298,7 +310,6 @@ Value* DoubleOperation(int op, Value* left, Value* right) {
   double a = DoubleOf(left), b = DoubleOf(right);
   auto own = [](int slot) { return doubleOwn.Is(slot); };
   auto result = [](double x) { return PushDValue(x); };
-  auto truth = [](bool t) { return PushBValue(t ? 1 : 0); };
   auto assign = [&](double x) {
     DoubleOf(left) = x;
     return right;  // the assigning forms give their argument, as the methods do
@@ -313,13 +324,10 @@ Value* DoubleOperation(int op, Value* left, Value* right) {
     case OpSubIn: return own(SlotSubIn) ? assign(a - b) : nullptr;
     case OpMulIn: return own(SlotMulIn) ? assign(a * b) : nullptr;
     case OpDivIn: return own(SlotDivIn) ? assign(a / b) : nullptr;
-    case OpEq: return own(SlotEq) ? truth(a == b) : nullptr;
-    case OpUnequal: return own(SlotEq) ? truth(!(a == b)) : nullptr;
-    case OpLess: return own(SlotLe) ? truth(a < b) : nullptr;
-    case OpGreater: return own(SlotGr) ? truth(a > b) : nullptr;
-    case OpLessEq: return own(SlotLe) && own(SlotEq) ? truth(a < b || a == b) : nullptr;
-    case OpGreaterEq: return own(SlotGr) && own(SlotEq) ? truth(a > b || a == b) : nullptr;
-    default: return nullptr;
+    default: {
+      bool truth;
+      return CompareOwn(op, a, b, own, &truth) ? PushBValue(truth ? 1 : 0) : nullptr;
+    }
   }
 }
 
@@ -364,17 +372,7 @@ bool AssignInteger(int op, Value* target, int32_t b) {
   }
 }
 
-bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth) {
-  switch (op) {
-    case OpEq: *truth = a == b; return IsOwn(SlotEq);
-    case OpUnequal: *truth = a != b; return IsOwn(SlotEq);
-    case OpLess: *truth = a < b; return IsOwn(SlotLe);
-    case OpGreater: *truth = a > b; return IsOwn(SlotGr);
-    case OpLessEq: *truth = a <= b; return IsOwn(SlotLe) && IsOwn(SlotEq);
-    case OpGreaterEq: *truth = a >= b; return IsOwn(SlotGr) && IsOwn(SlotEq);
-    default: return false;
-  }
-}
+bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth) { return CompareOwn(op, a, b, IsOwn, truth); }
 
 bool QueueOwns(int slot) { return queueOwn.Is(slot); }
 

@@ -251,24 +251,15 @@ void CountLines(LexState& lex) {
   TokenPlaceNow.line = lex.line;
 }
 
-namespace {
-int lexers = 0;  // Tokenize calls under way
-}
+// Set only while a lexer runs: there is always a current context.
+bool Lexing() { return LexingContext != nullptr; }
 
-bool Lexing() { return lexers > 0; }
-
-// Counts a running lexer, and marks the context it lexes in for the places
-// of its errors (error_places.h).
+// Marks the context a lexer lexes in, for the places of its errors
+// (error_places.h), and so that a text lexed meanwhile knows it is inside.
 class LexerRun {
  public:
-  LexerRun() : outer_(LexingContext) {
-    ++lexers;
-    LexingContext = Current;
-  }
-  ~LexerRun() {
-    --lexers;
-    LexingContext = outer_;
-  }
+  LexerRun() : outer_(LexingContext) { LexingContext = Current; }
+  ~LexerRun() { LexingContext = outer_; }
   LexerRun(const LexerRun&) = delete;
   LexerRun& operator=(const LexerRun&) = delete;
 
