@@ -10,6 +10,7 @@
 #include "core/call.h"
 #include "core/context.h"
 #include "core/object.h"
+#include "core/plan.h"
 #include "core/token.h"
 #include "core/value.h"
 
@@ -56,6 +57,8 @@ class HeapWalk {
   void WalkFunction(Object* f);
   void WalkSpare(const Object* f, Object* local);
   void WalkTokens(const List* tokens, const std::string& where, int depth);
+  void CheckPlan(Item* at, const std::string& where);
+  void CheckMemos();
   void Own(Value* v, Holder holder, const Object* variable, const std::string& where);
   void WalkContents(Value* v, const std::string& where);
   void Reach(Value* v, const std::string& where);
@@ -80,6 +83,7 @@ class HeapWalk {
   std::unordered_map<Object*, int32_t> instances_;         // records reached per counted class
   std::unordered_map<const Name*, uint32_t> nameHolders_;
   std::vector<Object*> pendingClasses_;
+  std::vector<Token*> memos_;  // name tokens that remember a find
 };
 
 bool HeapWalk::CheckList(const List* list, const std::string& what) {
@@ -239,14 +243,84 @@ void HeapWalk::WalkTokens(const List* tokens, const std::string& where, int dept
   if (!CheckList(tokens, where)) return;
   for (Item* i = tokens->first; i; i = i->next) {
     auto* token = static_cast<Token*>(i->data);
+    if (PlanOf(token) && PlanOf(token) != &kNoPlan) CheckPlan(i, where);
     switch (token->kind) {
-      case TokenKind::Name: nameHolders_[token->name]++; break;
+      case TokenKind::Name:
+        nameHolders_[token->name]++;
+        if (MemoOf(token).group) memos_.push_back(token);
+        break;
       case TokenKind::Literal: Own(token->literal, Holder::Literal, nullptr, where + " literal"); break;
       case TokenKind::Bracket:
         if (token->bracket && token->bracket->list) WalkTokens(token->bracket->list, where, depth + 1);
         break;
       default: break;
     }
+  }
+}
+
+// Every token a plan names must still be one of the tokens it was decoded
+// from: those of its statement (up to `after`) or of its condition's list.
+void HeapWalk::CheckPlan(Item* at, const std::string& where) {
+  auto* carrier = static_cast<Token*>(at->data);
+  const Plan* plan = PlanOf(carrier);
+  std::unordered_set<const Token*> span;
+  std::vector<const List*> nested;
+  auto take = [&](const Item* i) {
+    auto* t = static_cast<const Token*>(i->data);
+    span.insert(t);
+    if (t->kind == TokenKind::Bracket && t->bracket && t->bracket->list) nested.push_back(t->bracket->list);
+  };
+  if (plan->kind == PlanKind::Condition) {
+    if (carrier->kind != TokenKind::Bracket || !carrier->bracket->list)
+      return Fault(where + ": a condition's plan on a token that is no bracket");
+    nested.push_back(carrier->bracket->list);
+  } else {
+    const Item* i = at;
+    for (; i && i != plan->after; i = i->next) take(i);
+    if (i != plan->after) return Fault(where + ": a statement's plan ends past its list");
+  }
+  while (!nested.empty()) {
+    const List* list = nested.back();
+    nested.pop_back();
+    for (const Item* i = list->first; i; i = i->next) take(i);
+  }
+  for (int n = 0; n < plan->count; ++n) {
+    const PlanNode& node = plan->nodes[n];
+    bool literal = node.step == PlanStep::Number;
+    bool name = node.step == PlanStep::Variable || node.step == PlanStep::Member || node.step == PlanStep::Item;
+    if ((literal || name) && !span.count(node.token))
+      Fault(where + ": a plan names a token outside its statement");
+    else if (literal && node.token->kind != TokenKind::Literal)
+      Fault(where + ": a plan's number is no literal");
+    else if (name && node.token->kind != TokenKind::Name)
+      Fault(where + ": a plan's variable is no name");
+    if (node.step == PlanStep::Member && (!span.count(node.member) || node.member->kind != TokenKind::Name))
+      Fault(where + ": a plan's member is no name of its statement");
+    if (node.step == PlanStep::Item &&
+        (!span.count(node.member) ||
+         (node.member->kind != TokenKind::Name && node.member->kind != TokenKind::Literal)))
+      Fault(where + ": a plan's index is no literal or name of its statement");
+    for (int16_t operand : {node.left, node.right})
+      if (operand >= n) Fault(where + ": a plan's node reads one after it");
+  }
+}
+
+// A memo that is still taken (its group lives with the stamp it saw) must
+// give what a search of the group gives.
+void HeapWalk::CheckMemos() {
+  std::unordered_map<const GroupPayload*, const Object*> groups;
+  for (const Object* o : objects_)
+    if (o->isGroup() && !o->link) groups[o->group()] = o;
+  for (Token* t : memos_) {
+    const NameMemo& memo = MemoOf(t);
+    auto it = groups.find(memo.group);
+    if (it == groups.end() || memo.stamp != memo.group->stamp) continue;
+    const Object* first = nullptr;
+    for (const Item* i = memo.group->children->first; i && !first; i = i->next)
+      if (static_cast<const Object*>(i->data)->name == t->name) first = static_cast<const Object*>(i->data);
+    if (first != memo.found)
+      Fault("the memo of name \"" + std::string(t->name->view()) + "\" in " + Describe(it->second) +
+            " names another child than a search finds");
   }
 }
 
@@ -407,6 +481,7 @@ std::vector<std::string> HeapWalk::Run() {
     WalkPending();
   } while (!items_.empty());
   Settle();
+  CheckMemos();
   return std::move(faults_);
 }
 

@@ -19,6 +19,7 @@ namespace zelmar {
 
 Roots Root;
 uint64_t SlotChanges = 0;
+uint64_t GroupStamps = 0;
 
 // A group's name index. Small groups are scanned; from kIndexThreshold children
 // on, each name maps to its first child and the number of children bearing it,
@@ -188,6 +189,7 @@ void Register(Object* object, Object* parent) {
   if (group->slotKeepsRenamed) ForgetSlotsOf(group, object);
   if (group->index) IndexRemove(group->index, object);
   RemoveItem(group->children, object->childNode, nullptr);
+  RenewStamp(group);
   object->parent = nullptr;
   object->childNode = nullptr;
 }
@@ -196,6 +198,7 @@ GroupPayload* NewGroupPayload(std::size_t extraBytes) {
   auto* group = static_cast<GroupPayload*>(HeapAlloc(sizeof(GroupPayload) + extraBytes));
   group->children = NewList(sizeof(Object));
   group->extraSize = extraBytes;
+  RenewStamp(group);
   return group;
 }
 
@@ -432,9 +435,11 @@ bool ObjectInUse(const Object* object, bool classesWithValues) {
 void RenameObject(Object* object, std::string_view name) {
   // Slots stay as they are; only the index follows the new name.
   Object* parent = object->parent;
-  if (parent)
+  if (parent) {
     for (Object* kept : parent->group()->slots)
       if (kept == object) parent->group()->slotKeepsRenamed = true;
+    RenewStamp(parent->group());
+  }
   GroupIndex* index = parent ? parent->group()->index : nullptr;
   if (index) IndexRemove(index, object);
   Name* renamed = InternName(name);
@@ -467,6 +472,7 @@ void MoveChildToFront(Object* child) {
   Item* node = child->childNode;
   if (children->first == node) return;
   ForgetCursor(children);
+  RenewStamp(group);
   node->prev->next = node->next;
   if (node->next) node->next->prev = node->prev; else children->last = node->prev;
   node->prev = nullptr;

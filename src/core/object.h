@@ -23,6 +23,13 @@ using NativeRoutine = Value* (*)();
 
 struct GroupPayload {
   List* children;            // child objects in creation order
+  // Renewed from GroupStamps whenever a child goes, is renamed or moves to
+  // the front: the changes that can make a name find another child, or none.
+  // Appending cannot (the first child of a name stays the first), so it
+  // leaves the stamp. Unique over the whole run, so a memo that names this
+  // payload and its stamp (eval/name_memo.h) is still true; a payload made
+  // where a freed one was starts with a stamp no memo has.
+  uint64_t stamp;
   GroupIndex* index;         // name -> first child, built once the group grows
   std::size_t extraSize;     // bytes in `extra` (CreateVirtualTable)
   // Values whose class this group is (value.h, SetValueClass). A group with
@@ -138,6 +145,9 @@ extern Roots Root;
 // like _add defined or removed), so that a fast path which checks that a
 // builtin class still holds its own methods need ask only after a change.
 extern uint64_t SlotChanges;
+// The last stamp given to a group (GroupPayload::stamp).
+extern uint64_t GroupStamps;
+inline void RenewStamp(GroupPayload* group) { group->stamp = ++GroupStamps; }
 
 Object* CreateObject(ObjectKind kind, std::string_view name, Object* parent);
 Object* CreateGroup(std::string_view name, Object* parent);

@@ -1,12 +1,14 @@
 // token.cpp - releasing and copying tokens and token lists.
 #include "core/token.h"
 
+#include "core/plan.h"
 #include "core/value.h"
 #include "platform/heap.h"
 
 namespace zelmar {
 
 TokenPlace TokenPlaceNow{0, 0};
+Plan kNoPlan{};
 
 List* NewTokenList() { return NewList(sizeof(PlacedToken)); }
 
@@ -53,6 +55,7 @@ int FreeToken(void* data) {
       break;
     default: break;
   }
+  if (Plan* plan = PlanOf(token); plan && plan->bytes) HeapFree(plan, plan->bytes);
   FreeRecord(reinterpret_cast<PlacedToken*>(token));
   return 1;
 }

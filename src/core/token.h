@@ -10,6 +10,9 @@
 namespace zelmar {
 
 struct Value;
+struct Object;
+struct GroupPayload;
+struct Plan;
 
 enum class TokenKind : int32_t {
   Name = 0, Literal = 1, Operator = 2, Control = 3, Separator = 4, Bracket = 5, Keyword = 6
@@ -47,18 +50,35 @@ struct TokenPlace {
   uint32_t line;
 };
 
+// What a name token found the last time it was looked up in a group
+// (eval/name_memo.h): the group's payload, the payload's stamp at that time
+// and the child found. Only compared with the group looked in now, never
+// read through, so a memo of a group freed since is harmless.
+struct NameMemo {
+  const GroupPayload* group;
+  uint64_t stamp;
+  Object* found;
+};
+
 // Every token of a token list is allocated with its place right behind the
 // record, so that whatever moves or copies tokens between lists (blocks,
 // function bodies, included files spliced in) carries their lines with them
-// at no cost, and the Token itself stays as it is.
+// at no cost, and the Token itself stays as it is. A name token's memo
+// and the plan of a statement or condition that begins at the token follow
+// (core/plan.h); a copy starts with neither (the record comes zero-filled).
 struct PlacedToken {
   Token token;
   TokenPlace place;
+  NameMemo memo;
+  Plan* plan;
 };
 inline TokenPlace& PlaceOf(Token* token) { return reinterpret_cast<PlacedToken*>(token)->place; }
 inline TokenPlace PlaceOf(const Token* token) {
   return reinterpret_cast<const PlacedToken*>(token)->place;
 }
+
+inline NameMemo& MemoOf(Token* token) { return reinterpret_cast<PlacedToken*>(token)->memo; }
+inline Plan*& PlanOf(Token* token) { return reinterpret_cast<PlacedToken*>(token)->plan; }
 
 // The place new tokens are stamped with: the lexer keeps it on the line it
 // reads, the token-file reader on its file; elsewhere it is {0, 0}.

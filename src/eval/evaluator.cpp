@@ -11,6 +11,7 @@
 #include "eval/definitions.h"
 #include "eval/operators.h"
 #include "eval/paths.h"
+#include "eval/plans.h"
 #include "frontend/vocabulary.h"
 #include "platform/interrupt.h"
 #include "platform/stack.h"
@@ -62,7 +63,7 @@ Value* Juxtapose(Value* v, Value* operand) {
 Value* NameToken(Token* t, Value* v) {
   Value* thisValue = nullptr;
   bool justDefined = false;
-  Object* o = ResolveName(t->name, &thisValue, &justDefined);
+  Object* o = ResolveName(t, &thisValue, &justDefined);
   if (!o) return nullptr;
   Value* operand = ValueOfObject(o, thisValue, justDefined);
   if (!operand) return nullptr;
@@ -86,7 +87,7 @@ Value* QueueItemDirectly(const List* list, Value* v) {
   const Item* end = first ? first->next : nullptr;
   if (!end || end->next || !IsSeparator(static_cast<const Token*>(end->data), SeparatorCode::ListEnd))
     return nullptr;
-  Value* index = IntegerOperand(static_cast<const Token*>(first->data));
+  Value* index = IntegerOperand(static_cast<Token*>(first->data));
   if (!index || !QueueOwns(SlotArgs)) return nullptr;
   Item* item = ItemAt(static_cast<List*>(v->data), IntOf(index));
   return item ? static_cast<Value*>(item->data) : index;
@@ -197,7 +198,7 @@ Value* RightOperand(int32_t bound, Value* left, bool& pinned) {
   if (t->kind == TokenKind::Literal) return t->literal;
   Value* thisValue = nullptr;
   bool justDefined = false;
-  Object* o = ResolveName(t->name, &thisValue, &justDefined);
+  Object* o = ResolveName(t, &thisValue, &justDefined);
   if (!o) return nullptr;
   if (o->isVariable()) {
     Value* w = o->variable()->value;
@@ -263,12 +264,12 @@ Value* Evaluate(int32_t bound) {
   return bound > 0 ? nullptr : VoidValue();
 }
 
-Value* VariableValue(const Name* name) {
-  Object* o = LookUpName(name);
+Value* VariableValue(Token* t) {
+  Object* o = LookUpName(t);
   return o && o->isVariable() ? o->variable()->value : nullptr;
 }
 
-static const Token* TokenAt(const Item* item) { return static_cast<const Token*>(item->data); }
+static Token* TokenAt(const Item* item) { return static_cast<Token*>(item->data); }
 static bool EndsHere(const Item* item) { return !item || TokenAt(item)->kind == TokenKind::Separator; }
 
 Value* QuickOperandBeyondLiteral(Item* at) {
@@ -344,8 +345,11 @@ Value* ExecuteBlock() {
   for (;;) {
     Value* v = nullptr;
     Item* at = Current->position;
-    if (kFastPaths && at && at->next && static_cast<Token*>(at->next->data)->kind == TokenKind::Operator)
-      v = IntegerStatement(at);
+    if (kFastPaths && at) {
+      v = RunStatementPlan(at);
+      if (!v && at->next && static_cast<Token*>(at->next->data)->kind == TokenKind::Operator)
+        v = IntegerStatement(at);
+    }
     if (!v) v = Evaluate(0);
     if (ErrorPending) return nullptr;
     // One test after each statement for both: a break and a Ctrl-C, which

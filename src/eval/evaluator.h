@@ -62,14 +62,14 @@ inline void CountLoopLeft() {
 
 // The value of the variable a name token names, found as the full
 // evaluation finds it but never defined; null for anything else.
-Value* VariableValue(const Name* name);
+Value* VariableValue(Token* t);
 // The value a lone operand token stands for when reading it runs nothing: a
 // literal, or a variable's value. IntegerOperand: the same when an integer.
-inline Value* TokenValue(const Token* t) {
+inline Value* TokenValue(Token* t) {
   if (t->kind == TokenKind::Literal) return t->literal;
-  return t->kind == TokenKind::Name ? VariableValue(t->name) : nullptr;
+  return t->kind == TokenKind::Name ? VariableValue(t) : nullptr;
 }
-inline Value* IntegerOperand(const Token* t) {
+inline Value* IntegerOperand(Token* t) {
   Value* v = TokenValue(t);
   return v && v->cls == Classes.integer && v->data ? v : nullptr;
 }
@@ -91,8 +91,8 @@ inline bool ReadIntegerPair(Item* at, IntegerPair& pair) {
   if (!op || kindOf(op) != TokenKind::Operator) return false;
   Item* right = op->next;
   if (!right || (right->next && kindOf(right->next) != TokenKind::Separator)) return false;
-  pair.left = IntegerOperand(static_cast<const Token*>(at->data));
-  pair.right = pair.left ? IntegerOperand(static_cast<const Token*>(right->data)) : nullptr;
+  pair.left = IntegerOperand(static_cast<Token*>(at->data));
+  pair.right = pair.left ? IntegerOperand(static_cast<Token*>(right->data)) : nullptr;
   if (!pair.right) return false;
   pair.op = static_cast<const Token*>(op->data)->code;
   pair.after = right->next;

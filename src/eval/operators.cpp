@@ -74,15 +74,15 @@ Value* Minus(Value* left, Value* right) {
 }
 
 // a // b is a ** (1/b) with the exponent in single precision; // b alone is b ** 0.5.
-bool DoubleOwns(int slot);
 
 Value* Root(Value* left, Value* right) {
   if (!right) return nullptr;
   if (!left) {
     // The square root of a double, as its own _pow takes it: a double power
     // with the single 0.5 widened.
-    if (kFastPaths && right->cls == Classes.doubleClass && right->data && DoubleOwns(SlotPow))
-      return PushDValue(std::pow(DoubleOf(right), static_cast<double>(0.5f)));
+    double root;
+    if (kFastPaths && right->cls == Classes.doubleClass && right->data && RootOfDouble(DoubleOf(right), &root))
+      return PushDValue(root);
     return Special(right, SlotPow, ListOf1(PushFValue(0.5f)));
   }
   float exponent;
@@ -242,8 +242,6 @@ constinit OwnMethods quadOwn(&BuiltinClasses::quad);
 constinit OwnMethods doubleOwn(&BuiltinClasses::doubleClass);
 constinit OwnMethods queueOwn(&BuiltinClasses::queue);
 
-bool DoubleOwns(int slot) { return doubleOwn.Is(slot); }
-
 bool IsOwn(int slot) { return integerOwn.Is(slot); }
 
 // A quad changed in place by an integer or a quad (total += n), as the quad
@@ -302,33 +300,16 @@ Value* QuadOperation(int op, const Value* left, const Value* right) {
 // Two's-complement arithmetic on the 32-bit words, as the integer class wraps.
 int32_t Wrapped(int64_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x)); }
 
-// Two doubles, as the double class's own methods compute them: IEEE double
-// arithmetic (both are of the result's class, so no wider step is taken) and
-// comparison. Null when the operation is not one computed here (or a slot
-// was replaced).
+// Two doubles, as the double class's own methods compute them (the
+// functions below): null when the operation is not one computed here.
 Value* DoubleOperation(int op, Value* left, Value* right) {
-  double a = DoubleOf(left), b = DoubleOf(right);
-  auto own = [](int slot) { return doubleOwn.Is(slot); };
-  auto result = [](double x) { return PushDValue(x); };
-  auto assign = [&](double x) {
-    DoubleOf(left) = x;
-    return right;  // the assigning forms give their argument, as the methods do
-  };
-  switch (op) {
-    case OpAssign: return own(SlotSet) ? assign(b) : nullptr;
-    case OpAdd: return own(SlotAdd) ? result(a + b) : nullptr;
-    case OpMinus: return own(SlotSub) ? result(a - b) : nullptr;
-    case OpMul: return own(SlotMul) ? result(a * b) : nullptr;
-    case OpDiv: return own(SlotDiv) ? result(a / b) : nullptr;
-    case OpAddIn: return own(SlotAddIn) ? assign(a + b) : nullptr;
-    case OpSubIn: return own(SlotSubIn) ? assign(a - b) : nullptr;
-    case OpMulIn: return own(SlotMulIn) ? assign(a * b) : nullptr;
-    case OpDivIn: return own(SlotDivIn) ? assign(a / b) : nullptr;
-    default: {
-      bool truth;
-      return CompareOwn(op, a, b, own, &truth) ? PushBValue(truth ? 1 : 0) : nullptr;
-    }
-  }
+  double a = DoubleOf(left), b = DoubleOf(right), r;
+  bool truth;
+  if (CombineDoubles(op, a, b, &r)) return PushDValue(r);
+  if (CompareDoubles(op, a, b, &truth)) return PushBValue(truth);
+  // The assigning forms give their argument, as the methods do.
+  if (AssignDouble(op, left, b)) return right;
+  return nullptr;
 }
 
 // Null when the operation is not one computed here (or a slot was replaced).
@@ -373,6 +354,43 @@ bool AssignInteger(int op, Value* target, int32_t b) {
 }
 
 bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth) { return CompareOwn(op, a, b, IsOwn, truth); }
+
+// IEEE double arithmetic: both operands are of the result's class, so no
+// wider step is taken.
+bool CombineDoubles(int op, double a, double b, double* result) {
+  auto own = [](int slot) { return doubleOwn.Is(slot); };
+  switch (op) {
+    case OpAdd: *result = a + b; return own(SlotAdd);
+    case OpMinus: *result = a - b; return own(SlotSub);
+    case OpMul: *result = a * b; return own(SlotMul);
+    case OpDiv: *result = a / b; return own(SlotDiv);
+    default: return false;
+  }
+}
+
+bool CompareDoubles(int op, double a, double b, bool* truth) {
+  return CompareOwn(op, a, b, [](int slot) { return doubleOwn.Is(slot); }, truth);
+}
+
+bool AssignDouble(int op, Value* target, double b) {
+  auto own = [](int slot) { return doubleOwn.Is(slot); };
+  double& a = DoubleOf(target);
+  switch (op) {
+    case OpAssign: return own(SlotSet) && (a = b, true);
+    case OpAddIn: return own(SlotAddIn) && (a = a + b, true);
+    case OpSubIn: return own(SlotSubIn) && (a = a - b, true);
+    case OpMulIn: return own(SlotMulIn) && (a = a * b, true);
+    case OpDivIn: return own(SlotDivIn) && (a = a / b, true);
+    default: return false;
+  }
+}
+
+// The double class's own _pow with the single 0.5 widened.
+bool RootOfDouble(double x, double* result) {
+  if (!doubleOwn.Is(SlotPow)) return false;
+  *result = std::pow(x, static_cast<double>(0.5f));
+  return true;
+}
 
 bool QueueOwns(int slot) { return queueOwn.Is(slot); }
 

@@ -20,6 +20,14 @@ bool AssignInteger(int op, Value* target, int32_t b);
 // class's own methods compute it; false when op is no comparison or a method
 // it needs was replaced (then OperateValue must call it).
 bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth);
+// The same three for two doubles, as the double class's own methods compute
+// them (+, -, * and / in IEEE double arithmetic; the assigning forms also /=).
+bool CombineDoubles(int op, double a, double b, double* result);
+bool CompareDoubles(int op, double a, double b, bool* truth);
+bool AssignDouble(int op, Value* target, double b);
+// "// x" of a double x, as the double class's own _pow takes it (x ** 0.5);
+// false when that method was replaced.
+bool RootOfDouble(double x, double* result);
 // Notes the integer and quad classes' own methods, once their tables are read
 // (start-up).
 void RememberIntegerMethods();

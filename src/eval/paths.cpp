@@ -53,6 +53,10 @@ bool ComputedSegment(List* list, Object*& start, Segment& s) {
   return true;
 }
 
+Value* ObjectAsThis(Object* o) { return PushObjectValue(o, ScopeReference); }
+
+}  // namespace
+
 Object* SearchOutwardFrom(const Name* name) {
   if (!name) return nullptr;
   Object* group = Current->group;
@@ -63,10 +67,6 @@ Object* SearchOutwardFrom(const Name* name) {
     if (Object* o = FindObjectByName(Current->frame->group, name)) return o;
   return FindInContexts(name);
 }
-
-Value* ObjectAsThis(Object* o) { return PushObjectValue(o, ScopeReference); }
-
-}  // namespace
 
 Object* FindInContexts(const Name* name) {
   Context* frame = Current->frame;
@@ -193,6 +193,20 @@ static Object* FollowPath(Object* s, int mode, Name* firstName, Object* firstFou
   }
 }
 
+Object* FindMember(Object* o, ControlCode code, Token* member, Value** thisOut) {
+  Value* w = nullptr;
+  Object* in = nullptr;
+  if (o->isGroup()) {
+    if (code == ControlCode::Backslash) in = o;
+  } else if (o->isVariable() && (w = o->variable()->value)) {
+    if (code == ControlCode::Backslash) in = MemoryOf(w);
+    else if (code == ControlCode::Colon) in = w->cls;
+  }
+  Object* found = in ? FindByToken(in, member) : nullptr;
+  if (found && w) *thisOut = w;  // a group's member keeps the path's this
+  return found;
+}
+
 // The commonest paths of two names, a group's member or a variable's member
 // or method (math\sin, this\n, c:inc), taken at once when both steps find
 // their object and nothing follows: what FollowPath gives for them, without
@@ -204,18 +218,8 @@ static Object* MemberStep(Object* o, Value** thisOut) {
   Item* after = member->next;
   if (after && static_cast<Token*>(after->data)->kind == TokenKind::Control) return nullptr;
   auto code = static_cast<ControlCode>(static_cast<Token*>(at->data)->code);
-  Value* w = nullptr;
-  Object* in = nullptr;
-  if (o->isGroup()) {
-    if (code == ControlCode::Backslash) in = o;
-  } else if (o->isVariable() && (w = o->variable()->value)) {
-    if (code == ControlCode::Backslash) in = MemoryOf(w);
-    else if (code == ControlCode::Colon) in = w->cls;
-  }
-  Object* found = in ? FindObjectByName(in, static_cast<Token*>(member->data)->name) : nullptr;
-  if (!found) return nullptr;
-  Current->position = after;
-  if (w) *thisOut = w;  // a group's member keeps the path's this
+  Object* found = FindMember(o, code, static_cast<Token*>(member->data), thisOut);
+  if (found) Current->position = after;
   return found;
 }
 
@@ -224,18 +228,20 @@ Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, 
   if (justDefined) *justDefined = false;
   // A path read from the tokens that begins with a name starts as one whose
   // first name is given.
+  Token* firstToken = nullptr;
   if (!firstName) {
     Token* t = PeekToken();
     if (t && t->kind == TokenKind::Name) {
       ReadToken();
       firstName = t->name;
+      firstToken = t;
     }
   }
   // The common path is one name: looked up once here, and done when no
   // control token carries the path on; or two, done at once when both are found.
   Object* firstFound = nullptr;
   if (firstName) {
-    firstFound = FindObjectByName(start, firstName);
+    firstFound = firstToken ? FindByToken(start, firstToken) : FindObjectByName(start, firstName);
     if (!firstFound && (mode & SearchOutward) && start == Current->group)
       firstFound = SearchOutwardFrom(firstName);
     if (firstFound && !PathGoesOn()) {
@@ -250,11 +256,6 @@ Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, 
       }
   }
   return FollowPath(start, mode, firstName, firstFound, thisValue, thisOut, raise, justDefined);
-}
-
-Object* LookUpName(const Name* name) {
-  if (Object* o = FindObjectByName(Current->group, name)) return o;
-  return SearchOutwardFrom(name);
 }
 
 Object* ResolveNameSlow(Name* name, Object* found, Value** thisOut, bool* justDefined) {

@@ -6,6 +6,7 @@
 #include "core/object.h"
 #include "core/token.h"
 #include "core/value.h"
+#include "eval/name_memo.h"
 
 namespace zelmar {
 
@@ -18,11 +19,12 @@ enum PathMode : int { DefineMissing = 1, SearchOutward = 2 };
 Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, Value** thisOut,
                     bool raise, bool* justDefined);
 // ResolvePath(Current->group, DefineMissing | SearchOutward, name, null, ...)
-// for a name token, the most frequent lookup of all: a name found in the
-// current group and not carried on by a control token ends here, in line.
+// for a name token just read, the most frequent lookup of all: a name found
+// in the current group and not carried on by a control token ends here, in line.
 Object* ResolveNameSlow(Name* name, Object* found, Value** thisOut, bool* justDefined);
-inline Object* ResolveName(Name* name, Value** thisOut, bool* justDefined) {
-  Object* o = FindObjectByName(Current->group, name);
+inline Object* ResolveName(Token* t, Value** thisOut, bool* justDefined) {
+  Name* name = t->name;
+  Object* o = FindByToken(Current->group, t);
   if (o) {
     Item* next = Current->position;
     if (!next || static_cast<Token*>(next->data)->kind != TokenKind::Control) {
@@ -36,7 +38,15 @@ inline Object* ResolveName(Name* name, Value** thisOut, bool* justDefined) {
 // The object a name token followed by no path control names, as ResolveName
 // finds it (the current group, then the outward search), but never defined:
 // null when there is none.
-Object* LookUpName(const Name* name);
+Object* SearchOutwardFrom(const Name* name);
+inline Object* LookUpName(Token* t) {
+  if (Object* o = FindByToken(Current->group, t)) return o;
+  return SearchOutwardFrom(t->name);
+}
+// The member `member` names after o and a Backslash or Colon (`code`), as
+// a path of two names finds it: in o's children, a variable's memory or its
+// class. Null when there is none; a variable's value becomes the path's this.
+Object* FindMember(Object* o, ControlCode code, Token* member, Value** thisOut);
 // Searches the groups of the enclosing contexts inside the running function.
 Object* FindInContexts(const Name* name);
 // A path control token (or Dot, DoubleColon, Ellipsis) met in an expression

@@ -79,6 +79,7 @@ static void JoinName(LexState& lex, Token* previous, std::string_view word) {
   Name* joined = lex.names.Get(text);
   ReleaseName(previous->name);
   previous->name = joined;
+  MemoOf(previous) = {};  // what the old name found is nothing to the new one
 }
 
 bool AppendWord(LexState& lex, std::string_view word) {

@@ -5,9 +5,12 @@
 
 #include "api/execute.h"
 #include "core/conversions.h"
+#include "core/fast_paths.h"
 #include "core/error.h"
 #include "core/object.h"
+#include "core/plan.h"
 #include "core/special.h"
+#include "core/token.h"
 #include "core/value.h"
 #include "eval/evaluator.h"
 #include "eval/operators.h"
@@ -118,6 +121,39 @@ TEST(Evaluator, ReplacedDoubleMethodsAreCalled) {
 
 // A statement that changes an integer variable by an integer gives its right
 // operand, like the assigning methods; a replaced method is called instead.
+// Plans in a token list and its nested lists, by kind.
+void CountPlans(List* tokens, int& statements, int& conditions) {
+  for (Item* i = tokens->first; i; i = i->next) {
+    auto* t = static_cast<Token*>(i->data);
+    if (Plan* plan = PlanOf(t); plan && plan != &kNoPlan)
+      ++(plan->kind == PlanKind::Statement ? statements : conditions);
+    if (t->kind == TokenKind::Bracket && t->bracket->list) CountPlans(t->bracket->list, statements, conditions);
+  }
+}
+
+// A loop of numbers runs by plans, which follow a method replaced after
+// they were made and give way when an operand changes class.
+TEST(Evaluator, PlansRunLoopsOfNumbersAsTheMethodsWould) {
+  const char* loop = "f(x) { s = 0.0.d; i = 0; while (i < 4 and s < 100.0.d) { s = s + x * 2.0.d; i += 1 }; return s }";
+  RunI(loop);
+  EXPECT_EQ(RunI("f(1.5.d) == 12.0.d"), 1);
+  int statements = 0, conditions = 0;
+  Object* f = FindObject(Root.main, "f");
+  ASSERT_NE(f, nullptr);
+  CountPlans(f->function()->body, statements, conditions);
+  // s = 0.0.d, i = 0 and s = s + x * 2.0.d (i += 1 is the last); none
+  // where the fast paths are off.
+  EXPECT_EQ(statements, kFastPaths ? 3 : 0);
+  EXPECT_EQ(conditions, kFastPaths ? 1 : 0);
+  {
+    ScriptedMethod add(Classes.doubleClass, SlotAdd, "std\\double\\_add", "std\\double\\_add(b) { return 100.0.d }");
+    EXPECT_EQ(RunI("f(1.5.d) == 100.0.d"), 1);
+  }
+  EXPECT_EQ(RunI("f(1.5.d) == 12.0.d"), 1);
+  EXPECT_EQ(RunI("f(2) == 16.0.d"), 1);  // an integer times a double: the full way
+  RunI("delete f");
+}
+
 TEST(Evaluator, IntegerStatementsFollowTheClass) {
   EXPECT_EQ(RunI("f() { x = 5; x += 2 }\r\nf()"), 2);
   EXPECT_EQ(RunI("i = 0\r\ns = 0\r\nwhile (i < 10) { i += 1; s += i }\r\ns"), 55);

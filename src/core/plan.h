@@ -1,0 +1,58 @@
+// plan.h - the decoded form of a statement or condition of numbers, kept beside its first token.
+#pragma once
+#include <cstdint>
+
+#include "core/list.h"
+
+namespace zelmar {
+
+struct Token;
+
+// One step of a plan: an operand or an operation on the steps it names.
+enum class PlanStep : uint8_t {
+  Number,    // a literal: `token`
+  Variable,  // a name: `token`
+  Member,    // name\member: `token`, `member`
+  Item,      // name[index]: `token`, and `member` the index (a literal or a name)
+  Binary,    // left `op` right
+  Root,      // // right
+  And,       // left and right (right-recursive, as the keywords read)
+  Or,
+};
+
+struct PlanNode {
+  PlanStep step;
+  int8_t op;       // Binary: the operator's index
+  int16_t left;    // Binary, And, Or: the node of the left operand
+  int16_t right;   // Binary, Root, And, Or: the node of the right operand
+  Token* token;    // Number, Variable, Member: the token read
+  Token* member;   // Member: the member's name token; Item: the index token
+};
+
+enum class PlanKind : uint8_t { Statement, Condition };
+
+// A plan names tokens of its own list and nothing else, so it stays true for
+// as long as the list keeps those tokens: lists are not edited once they run
+// (a block's tokens are replaced by clearing its list, which frees every
+// token and the plan with it). It is freed with the token that carries it.
+struct Plan {
+  uint32_t bytes;     // the block's size; 0 only for kNoPlan
+  PlanKind kind;
+  int8_t assignOp;    // Statement: the assigning operator
+  int16_t root;       // the node of the expression (a statement's right side)
+  int16_t target;     // Statement: the node of the variable assigned
+  int16_t count;      // nodes
+  // Statement: its right side is one operand, whose value the full way hands
+  // on as the statement's own; the plan is not made for the last statement
+  // of a list, the one whose value is used.
+  bool lone;
+  bool last;          // Statement: the last of its list, whose value is used
+  uint16_t declined;  // runs in a row that gave way to the full evaluation
+  Item* after;        // Statement: the item after its last token, or null
+  PlanNode nodes[];
+};
+
+// The plan of a token that was decoded and found to be of no plan's form.
+extern Plan kNoPlan;
+
+}  // namespace zelmar

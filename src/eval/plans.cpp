@@ -1,0 +1,422 @@
+// plans.cpp - decoding statements and conditions of numbers into plans, and running them.
+#include "eval/plans.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "core/call.h"
+#include "core/object.h"
+#include "core/special.h"
+#include "eval/evaluator.h"
+#include "eval/operators.h"
+#include "eval/paths.h"
+#include "frontend/vocabulary.h"
+#include "platform/heap.h"
+
+namespace zelmar {
+
+namespace {
+
+// A plan longer than this is not made: such statements are rare, and the
+// nodes' indices stay small.
+constexpr int kMaxNodes = 64;
+// A plan that gave way this many runs in a row (its operands are of other
+// classes, say) is dropped, so that the statement pays nothing for it again.
+constexpr uint16_t kMostDeclined = 64;
+
+Token* TokenOf(const Item* item) { return item ? static_cast<Token*>(item->data) : nullptr; }
+
+bool IsSeparatorToken(const Token* t) { return t && t->kind == TokenKind::Separator; }
+
+bool IsKeyword(const Token* t, int32_t keyword) {
+  return t && t->kind == TokenKind::Keyword && t->code == keyword;
+}
+
+bool Computes(int op) {
+  switch (op) {
+    case OpAdd: case OpMinus: case OpMul: case OpDiv:
+    case OpEq: case OpLess: case OpGreater: case OpUnequal: case OpLessEq: case OpGreaterEq:
+      return true;
+    default: return false;
+  }
+}
+
+bool Assigns(int op) {
+  return op == OpAssign || op == OpAddIn || op == OpSubIn || op == OpMulIn || op == OpDivIn;
+}
+
+// Reads tokens as Evaluate reads them, into nodes; any form it does not
+// decode fails the whole plan. The priorities and their reading follow
+// Evaluate exactly: an operator ends a right operand of priority `bound`
+// when bound >= 1 and bound >= its priority, operands of equal priority
+// group to the left, and the logical keywords take everything after them.
+class Decoder {
+ public:
+  explicit Decoder(Item* at) : at_(at) {}
+
+  bool failed() const { return failed_; }
+  int count() const { return count_; }
+  Item* position() const { return at_; }
+  const PlanNode* nodes() const { return nodes_; }
+
+  // A name, a name and a member after a Backslash, or a queue's item by one
+  // index: a variable's place.
+  int Place() {
+    Token* t = Read();
+    if (!t || t->kind != TokenKind::Name) return Fail();
+    Token* next = Peek();
+    if (next && next->kind == TokenKind::Bracket) return Indexed(t);
+    if (next && next->kind == TokenKind::Control) {
+      if (next->code != static_cast<int32_t>(ControlCode::Backslash)) return Fail();
+      Read();
+      Token* member = Read();
+      if (!member || member->kind != TokenKind::Name) return Fail();
+      Token* after = Peek();
+      if (after && after->kind == TokenKind::Control) return Fail();
+      return Add({PlanStep::Member, 0, -1, -1, t, member});
+    }
+    return Add({PlanStep::Variable, 0, -1, -1, t, nullptr});
+  }
+
+  // An expression as Evaluate(bound) reads it, up to what ends it.
+  int Expression(int32_t bound) {
+    int v = Operand();
+    while (!failed_) {
+      Token* t = Peek();
+      if (!t || IsSeparatorToken(t)) break;
+      // A logical keyword ends every expression: Logical() takes it at
+      // bound 0 or -1, and after a right operand it is the caller's.
+      if (IsKeyword(t, KwAnd) || IsKeyword(t, KwOr)) break;
+      if (t->kind != TokenKind::Operator) return Fail();  // two operands side by side
+      int32_t priority = OperatorTable[t->code].priority;
+      if (bound >= 1 && bound >= priority) break;
+      if (!Computes(t->code)) return Fail();
+      Read();
+      int right = Expression(priority);
+      v = Add({PlanStep::Binary, static_cast<int8_t>(t->code), static_cast<int16_t>(v),
+               static_cast<int16_t>(right), nullptr, nullptr});
+    }
+    return v;
+  }
+
+  // What Evaluate(0) or (-1) reads: an expression, and after `and` or `or`
+  // everything up to the separator.
+  int Logical(int32_t bound) {
+    int left = Expression(bound);
+    Token* t = Peek();
+    if (failed_ || !(IsKeyword(t, KwAnd) || IsKeyword(t, KwOr))) return left;
+    Read();
+    int right = Logical(-1);
+    PlanStep step = t->code == KwAnd ? PlanStep::And : PlanStep::Or;
+    return Add({step, 0, static_cast<int16_t>(left), static_cast<int16_t>(right), nullptr, nullptr});
+  }
+
+  Token* Peek() const { return TokenOf(at_); }
+
+ private:
+  Token* Read() {
+    Token* t = TokenOf(at_);
+    if (at_) at_ = at_->next;
+    return t;
+  }
+
+  int Fail() {
+    failed_ = true;
+    return -1;
+  }
+
+  int Add(const PlanNode& node) {
+    if (failed_ || count_ == kMaxNodes) return Fail();
+    nodes_[count_] = node;
+    return count_++;
+  }
+
+  // name[index] with one literal or name inside and nothing after but what
+  // ends an operand: the form a queue's item is read in without its _args.
+  int Indexed(Token* name) {
+    Token* t = Read();
+    List* list = t->bracket->list;
+    if (t->bracket->bracket != BracketIndex::Square || !list || !list->first || !list->first->next ||
+        list->first->next->next || !IsSeparator(TokenOf(list->first->next), SeparatorCode::ListEnd))
+      return Fail();
+    Token* index = TokenOf(list->first);
+    Token* after = Peek();
+    if ((index->kind != TokenKind::Literal && index->kind != TokenKind::Name) ||
+        (after && (after->kind == TokenKind::Control || after->kind == TokenKind::Bracket)))
+      return Fail();
+    return Add({PlanStep::Item, 0, -1, -1, name, index});
+  }
+
+  // A literal, a name or a member, a nested expression in parentheses, or
+  // the root of one.
+  int Operand() {
+    Token* t = Peek();
+    if (!t) return Fail();
+    switch (t->kind) {
+      case TokenKind::Literal:
+        Read();
+        return Add({PlanStep::Number, 0, -1, -1, t, nullptr});
+      case TokenKind::Name: return Place();
+      case TokenKind::Bracket: return Parenthesised();
+      case TokenKind::Operator: {
+        // An operator with no value before it takes only its right operand.
+        if (t->code != OpRoot) return Fail();
+        Read();
+        int right = Expression(OperatorTable[OpRoot].priority);
+        return Add({PlanStep::Root, 0, -1, static_cast<int16_t>(right), nullptr, nullptr});
+      }
+      default: return Fail();
+    }
+  }
+
+  // ( ... ): the first statement of the list, which must be all of it.
+  int Parenthesised() {
+    Token* t = Read();
+    if (t->bracket->bracket != BracketIndex::Paren || !t->bracket->list) return Fail();
+    Item* outer = at_;
+    at_ = t->bracket->list->first;
+    int v = Logical(0);
+    Token* end = Peek();
+    if (!IsSeparator(end, SeparatorCode::ListEnd) || at_->next) return Fail();
+    at_ = outer;
+    return v;
+  }
+
+  Item* at_;
+  bool failed_ = false;
+  int count_ = 0;
+  PlanNode nodes_[kMaxNodes];
+};
+
+// A plan of the nodes of `first` and then those of `second` (when given),
+// whose operands' indices move up by first's count.
+Plan* NewPlan(const Decoder& first, const Decoder* second, PlanKind kind) {
+  int shift = first.count(), count = shift + (second ? second->count() : 0);
+  std::size_t bytes = sizeof(Plan) + sizeof(PlanNode) * static_cast<std::size_t>(count);
+  auto* plan = static_cast<Plan*>(HeapAlloc(bytes));
+  plan->bytes = static_cast<uint32_t>(bytes);
+  plan->kind = kind;
+  plan->count = static_cast<int16_t>(count);
+  std::memcpy(plan->nodes, first.nodes(), sizeof(PlanNode) * static_cast<std::size_t>(shift));
+  for (int i = shift; i < count; ++i) {
+    PlanNode node = second->nodes()[i - shift];
+    if (node.left >= 0) node.left = static_cast<int16_t>(node.left + shift);
+    if (node.right >= 0) node.right = static_cast<int16_t>(node.right + shift);
+    plan->nodes[i] = node;
+  }
+  return plan;
+}
+
+// Whether the statement that ends before `after` is its list's last: the
+// one ExecuteBlock gives the value of (after a StatementEnd or a Comma, no
+// token, or the list's end).
+bool LastOfList(const Item* after) {
+  if (after && (IsSeparator(TokenOf(after), SeparatorCode::StatementEnd) ||
+                IsSeparator(TokenOf(after), SeparatorCode::Comma)))
+    after = after->next;
+  return !after || IsSeparator(TokenOf(after), SeparatorCode::ListEnd);
+}
+
+// target op= expression, then a separator or the list's end. The right
+// side reads as Evaluate(priority of the operator) reads it; its nodes
+// follow the target's in the plan.
+Plan* DecodeStatement(Item* at) {
+  Decoder left(at);
+  int target = left.Place();
+  Token* op = left.Peek();
+  if (left.failed() || !op || op->kind != TokenKind::Operator || !Assigns(op->code)) return nullptr;
+  Decoder right(left.position()->next);
+  int root = right.Expression(OperatorTable[op->code].priority);
+  Token* end = right.Peek();
+  if (right.failed() || (end && !IsSeparatorToken(end))) return nullptr;
+  bool lone = right.count() == 1;
+  bool last = LastOfList(right.position());
+  const int shift = left.count();
+  if (lone && last) return nullptr;
+  if (shift + right.count() > kMaxNodes) return nullptr;
+  Plan* plan = NewPlan(left, &right, PlanKind::Statement);
+  plan->assignOp = static_cast<int8_t>(op->code);
+  plan->target = static_cast<int16_t>(target);
+  plan->root = static_cast<int16_t>(root + shift);
+  plan->lone = lone;
+  plan->last = last;
+  plan->after = right.position();
+  return plan;
+}
+
+Plan* DecodeCondition(Token* paren) {
+  if (paren->bracket->bracket != BracketIndex::Paren || !paren->bracket->list) return nullptr;
+  Decoder d(paren->bracket->list->first);
+  int root = d.Logical(0);
+  if (d.failed() || !IsSeparator(d.Peek(), SeparatorCode::ListEnd) || d.position()->next) return nullptr;
+  Plan* plan = NewPlan(d, nullptr, PlanKind::Condition);
+  plan->root = static_cast<int16_t>(root);
+  return plan;
+}
+
+// A number as a plan computes with it.
+struct Number {
+  enum Kind : uint8_t { Integer, Double, Truth } kind;
+  int32_t i;  // Integer, Truth (0 or 1)
+  double d;   // Double
+};
+
+// q[i] as the evaluator reads it without the call of _args: the item, or
+// the index itself when the queue has none there; null when q holds no
+// queue, the index is no integer or the class holds another _args.
+// A place assigned to must be an item.
+Value* ItemValue(Value* queue, Token* indexToken, bool assigned) {
+  if (!queue || queue->cls != Classes.queue || !queue->data) return nullptr;
+  Value* index = IntegerOperand(indexToken);
+  if (!index || !QueueOwns(SlotArgs)) return nullptr;
+  Item* item = ItemAt(static_cast<List*>(queue->data), IntOf(index));
+  return item ? static_cast<Value*>(item->data) : assigned ? nullptr : index;
+}
+
+// The value a name, member or item names, as the full evaluation reads it
+// for an operand followed by no further path: null when it names no variable.
+Value* PlaceValue(const PlanNode& node, bool assigned = false) {
+  Object* o = LookUpName(node.token);
+  if (!o) return nullptr;
+  if (node.step == PlanStep::Item)
+    return o->isVariable() ? ItemValue(o->variable()->value, node.member, assigned) : nullptr;
+  if (node.step == PlanStep::Member) {
+    Value* ignored = nullptr;
+    o = FindMember(o, ControlCode::Backslash, node.member, &ignored);
+    if (!o) return nullptr;
+  }
+  return o->isVariable() ? o->variable()->value : nullptr;
+}
+
+bool Read(const Value* v, Number& n) {
+  if (!v || !v->data) return false;
+  if (v->cls == Classes.integer) {
+    n.kind = Number::Integer;
+    n.i = IntOf(v);
+    return true;
+  }
+  if (v->cls == Classes.doubleClass) {
+    n.kind = Number::Double;
+    n.d = DoubleOf(v);
+    return true;
+  }
+  return false;
+}
+
+bool Compute(const Plan& plan, int index, Number& out);
+
+// The truth of a node as Truth() gives it for an integer or a boolean.
+bool TruthOf(const Plan& plan, int index, int32_t& truth) {
+  Number n;
+  if (!Compute(plan, index, n) || n.kind == Number::Double) return false;
+  truth = n.i != 0;
+  return true;
+}
+
+bool Binary(int op, const Number& a, const Number& b, Number& out) {
+  bool truth;
+  if (a.kind == Number::Integer && b.kind == Number::Integer) {
+    if (CombineIntegers(op, a.i, b.i, &out.i)) {
+      out.kind = Number::Integer;
+      return true;
+    }
+    if (!CompareIntegers(op, a.i, b.i, &truth)) return false;
+  } else if (a.kind == Number::Double && b.kind == Number::Double) {
+    if (CombineDoubles(op, a.d, b.d, &out.d)) {
+      out.kind = Number::Double;
+      return true;
+    }
+    if (!CompareDoubles(op, a.d, b.d, &truth)) return false;
+  } else {
+    return false;  // mixed classes take the full way
+  }
+  out.kind = Number::Truth;
+  out.i = truth ? 1 : 0;
+  return true;
+}
+
+bool Compute(const Plan& plan, int index, Number& out) {
+  const PlanNode& node = plan.nodes[index];
+  switch (node.step) {
+    case PlanStep::Number: return Read(node.token->literal, out);
+    case PlanStep::Variable:
+    case PlanStep::Member:
+    case PlanStep::Item: return Read(PlaceValue(node), out);
+    case PlanStep::Binary: {
+      Number a, b;
+      return Compute(plan, node.left, a) && Compute(plan, node.right, b) && Binary(node.op, a, b, out);
+    }
+    case PlanStep::Root: {
+      Number x;
+      if (!Compute(plan, node.right, x) || x.kind != Number::Double || !RootOfDouble(x.d, &out.d)) return false;
+      out.kind = Number::Double;
+      return true;
+    }
+    case PlanStep::And:
+    case PlanStep::Or: {
+      int32_t left, right = 0;
+      if (!TruthOf(plan, node.left, left)) return false;
+      bool decided = node.step == PlanStep::And ? !left : left;
+      if (!decided && !TruthOf(plan, node.right, right)) return false;
+      out.kind = Number::Truth;
+      out.i = decided ? left : right;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Counts a run that gave way; drops the plan of one that keeps giving way.
+void Declined(Token* carrier) {
+  Plan* plan = PlanOf(carrier);
+  if (++plan->declined < kMostDeclined) return;
+  HeapFree(plan, plan->bytes);
+  PlanOf(carrier) = &kNoPlan;
+}
+
+// The plan of a token, decoded on its first run.
+template <class Decode> Plan* PlanFor(Token* carrier, Decode decode) {
+  Plan* plan = PlanOf(carrier);
+  if (!plan) PlanOf(carrier) = plan = decode();
+  if (!plan) PlanOf(carrier) = plan = &kNoPlan;
+  return plan == &kNoPlan ? nullptr : plan;
+}
+
+}  // namespace
+
+Value* RunStatementPlanSlow(Item* at, Token* first) {
+  Plan* plan = PlanFor(first, [at] { return DecodeStatement(at); });
+  if (!plan || plan->kind != PlanKind::Statement) return nullptr;
+  Number r, target;
+  Value* place = PlaceValue(plan->nodes[plan->target], true);
+  bool done = Read(place, target) && Compute(*plan, plan->root, r) && target.kind == r.kind &&
+              (r.kind == Number::Integer ? AssignInteger(plan->assignOp, place, r.i)
+               : r.kind == Number::Double ? AssignDouble(plan->assignOp, place, r.d)
+                                          : false);
+  if (!done) {
+    Declined(first);
+    return nullptr;
+  }
+  plan->declined = 0;
+  Item* after = plan->after;
+  if (after && IsSeparator(TokenOf(after), SeparatorCode::StatementEnd)) after = after->next;
+  Current->position = after;
+  // Only the last statement's value is looked at (ExecuteBlock gives it):
+  // the others give the void value as a mark that they ran.
+  if (!plan->last) return VoidValue();
+  return r.kind == Number::Integer ? PushIValue(r.i) : PushDValue(r.d);
+}
+
+int RunConditionPlanSlow(Token* paren) {
+  Plan* plan = PlanFor(paren, [paren] { return DecodeCondition(paren); });
+  if (!plan || plan->kind != PlanKind::Condition) return -1;
+  Number r;
+  if (!Compute(*plan, plan->root, r) || r.kind == Number::Double) {
+    Declined(paren);
+    return -1;
+  }
+  plan->declined = 0;
+  return r.i != 0;
+}
+
+}  // namespace zelmar
