@@ -60,8 +60,8 @@ int IntegerComparison(const List* list) {
 // The truth of the next control operand: 1, 0, or -1 with an error pending.
 int Condition() {
   if (Token* t = PeekToken(); IsBracket(t, BracketIndex::Paren)) {
-    int fast = RunConditionPlan(t);
-    if (fast < 0) fast = IntegerComparison(t->bracket->list);
+    int fast = IntegerComparison(t->bracket->list);
+    if (fast < 0) fast = RunConditionPlan(t);
     if (fast >= 0) {
       ReadToken();
       return fast;

@@ -345,10 +345,11 @@ Value* ExecuteBlock() {
   for (;;) {
     Value* v = nullptr;
     Item* at = Current->position;
+    // An integer statement is tried first: its test of the tokens' form is
+    // cheaper than a plan's run, and it fails early for other forms.
     if (kFastPaths && at) {
-      v = RunStatementPlan(at);
-      if (!v && at->next && static_cast<Token*>(at->next->data)->kind == TokenKind::Operator)
-        v = IntegerStatement(at);
+      if (at->next && static_cast<Token*>(at->next->data)->kind == TokenKind::Operator) v = IntegerStatement(at);
+      if (!v) v = RunStatementPlan(at);
     }
     if (!v) v = Evaluate(0);
     if (ErrorPending) return nullptr;
