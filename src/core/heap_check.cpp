@@ -83,7 +83,8 @@ class HeapWalk {
   std::unordered_map<Object*, int32_t> instances_;         // records reached per counted class
   std::unordered_map<const Name*, uint32_t> nameHolders_;
   std::vector<Object*> pendingClasses_;
-  std::vector<Token*> memos_;  // name tokens that remember a find
+  std::vector<Token*> memos_;         // name tokens that remember a find
+  std::vector<const Plan*> guarded_;  // plans whose names stand found
 };
 
 bool HeapWalk::CheckList(const List* list, const std::string& what) {
@@ -284,6 +285,7 @@ void HeapWalk::CheckPlan(Item* at, const std::string& where) {
     nested.pop_back();
     for (const Item* i = list->first; i; i = i->next) take(i);
   }
+  if (plan->guard) guarded_.push_back(plan);
   for (int n = 0; n < plan->count; ++n) {
     const PlanNode& node = plan->nodes[n];
     bool literal = node.step == PlanStep::Number;
@@ -321,6 +323,22 @@ void HeapWalk::CheckMemos() {
     if (first != memo.found)
       Fault("the memo of name \"" + std::string(t->name->view()) + "\" in " + Describe(it->second) +
             " names another child than a search finds");
+  }
+  // A plan whose guard stands must name, for each place, the first child of
+  // its name in the guarding group.
+  for (const Plan* plan : guarded_) {
+    auto it = groups.find(plan->guard);
+    if (it == groups.end() || plan->guardShape != plan->guard->shape) continue;
+    for (int n = 0; n < plan->count; ++n) {
+      const PlanNode& node = plan->nodes[n];
+      if (node.step != PlanStep::Variable && node.step != PlanStep::Member && node.step != PlanStep::Item) continue;
+      const Object* first = nullptr;
+      for (const Item* i = plan->guard->children->first; i && !first; i = i->next)
+        if (static_cast<const Object*>(i->data)->name == node.token->name) first = static_cast<const Object*>(i->data);
+      if (first != node.resolved)
+        Fault("a plan's name \"" + std::string(node.token->name->view()) + "\" in " + Describe(it->second) +
+              " stands for another child than a search finds");
+    }
   }
 }
 

@@ -157,6 +157,7 @@ void Register(Object* object, Object* parent) {
   GroupPayload* group = parent->group();
   object->childNode = AppendItem(group->children, object);
   object->parent = parent;
+  group->shape = ++GroupStamps;
   if (group->index) IndexAdd(group->index, object);
   else if (kFastPaths && group->children->count >= kIndexThreshold) BuildIndex(group);
   int slot = SpecialIndexOf(object->name);

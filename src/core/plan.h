@@ -7,6 +7,8 @@
 namespace zelmar {
 
 struct Token;
+struct Object;
+struct GroupPayload;
 
 // One step of a plan: an operand or an operation on the steps it names.
 enum class PlanStep : uint8_t {
@@ -27,6 +29,9 @@ struct PlanNode {
   int16_t right;   // Binary, Root, And, Or: the node of the right operand
   Token* token;    // Number, Variable, Member: the token read
   Token* member;   // Member: the member's name token; Item: the index token
+  // Variable, Member, Item: the object `token` names, while the plan's
+  // guard stands (Plan::guard).
+  Object* resolved = nullptr;
 };
 
 enum class PlanKind : uint8_t { Statement, Condition };
@@ -49,6 +54,12 @@ struct Plan {
   bool last;          // Statement: the last of its list, whose value is used
   uint16_t declined;  // runs in a row that gave way to the full evaluation
   Item* after;        // Statement: the item after its last token, or null
+  // The group every name of the plan was found in the last time, and its
+  // shape then: while the current group is that one with that shape, the
+  // names find what they found (the nodes' `resolved`). Null when some name
+  // was found further out; compared, never read through.
+  const GroupPayload* guard;
+  uint64_t guardShape;
   PlanNode nodes[];
 };
 

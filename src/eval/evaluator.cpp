@@ -70,9 +70,11 @@ Value* NameToken(Token* t, Value* v) {
   return Juxtapose(v, operand);
 }
 
-Value* ParenToken(List* list, Value* v) {
+Value* ParenToken(Token* t, Value* v) {
+  List* list = t->bracket->list;
   if (v && v->cls == Classes.object) return CreateInstance(v, list);
-  Value* inner = EvaluateParen(list);
+  Value* inner = RunExpressionPlan(t);
+  if (!inner) inner = EvaluateParen(list);
   if (ErrorPending) return nullptr;
   return v ? OperateValue(OpMul, v, inner) : inner;
 }
@@ -247,7 +249,7 @@ Value* Evaluate(int32_t bound) {
       case TokenKind::Bracket: {
         List* list = t->bracket->list;
         switch (t->bracket->bracket) {
-          case BracketIndex::Paren: v = ParenToken(list, v); break;
+          case BracketIndex::Paren: v = ParenToken(t, v); break;
           case BracketIndex::Square: v = SquareToken(list, v); break;
           case BracketIndex::Curly: v = CurlyToken(list, v, finished); break;
         }

@@ -273,10 +273,36 @@ Value* ItemValue(Value* queue, Token* indexToken, bool assigned) {
   return item ? static_cast<Value*>(item->data) : assigned ? nullptr : index;
 }
 
-// The value a name, member or item names, as the full evaluation reads it
-// for an operand followed by no further path: null when it names no variable.
+bool IsPlace(const PlanNode& node) {
+  return node.step == PlanStep::Variable || node.step == PlanStep::Member || node.step == PlanStep::Item;
+}
+
+// Finds the object of each place's first name, as the full evaluation finds
+// a name followed by no control or by a path: in the current group, then
+// outward. While the current group keeps the shape it had when every name
+// was found in it, the objects found then stand and nothing is searched.
+void Resolve(Plan& plan) {
+  GroupPayload* here = Current->group->group();
+  if (plan.guard == here && plan.guardShape == here->shape) return;
+  bool allHere = true;
+  for (int n = 0; n < plan.count; ++n) {
+    PlanNode& node = plan.nodes[n];
+    if (!IsPlace(node)) continue;
+    node.resolved = FindByToken(Current->group, node.token);
+    if (!node.resolved) {
+      allHere = false;
+      node.resolved = SearchOutwardFrom(node.token->name);
+    }
+  }
+  plan.guard = allHere ? here : nullptr;
+  plan.guardShape = here->shape;
+}
+
+// The value a name, member or item names (its first name resolved), as the
+// full evaluation reads it for an operand followed by no further path: null
+// when it names no variable.
 Value* PlaceValue(const PlanNode& node, bool assigned = false) {
-  Object* o = LookUpName(node.token);
+  Object* o = node.resolved;
   if (!o) return nullptr;
   if (node.step == PlanStep::Item)
     return o->isVariable() ? ItemValue(o->variable()->value, node.member, assigned) : nullptr;
@@ -388,6 +414,7 @@ Value* RunStatementPlanSlow(Item* at, Token* first) {
   Plan* plan = PlanFor(first, [at] { return DecodeStatement(at); });
   if (!plan || plan->kind != PlanKind::Statement) return nullptr;
   Number r, target;
+  Resolve(*plan);
   Value* place = PlaceValue(plan->nodes[plan->target], true);
   bool done = Read(place, target) && Compute(*plan, plan->root, r) && target.kind == r.kind &&
               (r.kind == Number::Integer ? AssignInteger(plan->assignOp, place, r.i)
@@ -407,10 +434,29 @@ Value* RunStatementPlanSlow(Item* at, Token* first) {
   return r.kind == Number::Integer ? PushIValue(r.i) : PushDValue(r.d);
 }
 
+Value* RunExpressionPlanSlow(Token* paren) {
+  Plan* plan = PlanFor(paren, [paren] { return DecodeCondition(paren); });
+  // One operand in parentheses gives its own record the full way.
+  if (!plan || plan->kind != PlanKind::Condition || plan->count == 1) return nullptr;
+  Number r;
+  Resolve(*plan);
+  if (!Compute(*plan, plan->root, r)) {
+    Declined(paren);
+    return nullptr;
+  }
+  plan->declined = 0;
+  switch (r.kind) {
+    case Number::Integer: return PushIValue(r.i);
+    case Number::Double: return PushDValue(r.d);
+    default: return PushBValue(r.i);
+  }
+}
+
 int RunConditionPlanSlow(Token* paren) {
   Plan* plan = PlanFor(paren, [paren] { return DecodeCondition(paren); });
   if (!plan || plan->kind != PlanKind::Condition) return -1;
   Number r;
+  Resolve(*plan);
   if (!Compute(*plan, plan->root, r) || r.kind == Number::Double) {
     Declined(paren);
     return -1;

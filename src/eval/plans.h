@@ -37,4 +37,15 @@ inline int RunConditionPlan(Token* paren) {
   return RunConditionPlanSlow(paren);
 }
 
+// The value of an expression in parentheses read as an operand, by the
+// plan it shares with a condition: a temporary of the class the full
+// evaluation gives. Null, with nothing read, when it has none, the plan gave
+// way, or the parentheses hold one operand (whose own record the full way
+// gives).
+Value* RunExpressionPlanSlow(Token* paren);
+inline Value* RunExpressionPlan(Token* paren) {
+  if (!kFastPaths || PlanOf(paren) == &kNoPlan) return nullptr;
+  return RunExpressionPlanSlow(paren);
+}
+
 }  // namespace zelmar
