@@ -18,6 +18,10 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-plain -DCMAKE_BUILD_TYPE=Release -DZELMAR_FAST_PATHS=OFF -DZELMAR_BENCH=OFF >/dev/null
 cmake --build build-plain -j "$jobs"
 ctest --test-dir build-plain --output-on-failure -j "$jobs"
+# Generated programs, each run by both builds: their output, errors and exit
+# status must be the same.
+python3 tests/fuzz/generator/run.py --binary build/zelmar --compare build-plain/zelmar \
+  --start 1 --count 3000 --jobs 2 --scratch "${TMPDIR:-/tmp}/zelmar-compare"
 
 # The whole suite again under the sanitizers, leak detection on.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELMAR_SANITIZE=ON -DZELMAR_BENCH=OFF >/dev/null

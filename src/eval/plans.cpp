@@ -80,7 +80,7 @@ class Decoder {
 
   // An expression as Evaluate(bound) reads it, up to what ends it.
   int Expression(int32_t bound) {
-    int v = Operand();
+    int v = Operand(bound);
     while (!failed_) {
       Token* t = Peek();
       if (!t || IsSeparatorToken(t)) break;
@@ -148,8 +148,9 @@ class Decoder {
   }
 
   // A literal, a name or a member, a nested expression in parentheses, or
-  // the root of one.
-  int Operand() {
+  // the root of one. Evaluate(bound) ends at an operator before any operand
+  // as it ends at one after it, so a root there ends a right operand too.
+  int Operand(int32_t bound) {
     Token* t = Peek();
     if (!t) return Fail();
     switch (t->kind) {
@@ -160,7 +161,8 @@ class Decoder {
       case TokenKind::Bracket: return Parenthesised();
       case TokenKind::Operator: {
         // An operator with no value before it takes only its right operand.
-        if (t->code != OpRoot) return Fail();
+        int32_t priority = OperatorTable[OpRoot].priority;
+        if (t->code != OpRoot || (bound >= 1 && bound >= priority)) return Fail();
         Read();
         int right = Expression(OperatorTable[OpRoot].priority);
         return Add({PlanStep::Root, 0, -1, static_cast<int16_t>(right), nullptr, nullptr});

@@ -200,6 +200,41 @@ class Generator:
             return "%s %s= %s" % (lv(), self.pick(["+", "-", "*"]), self.expr(ctx))
         return "output %s" % self.expr(ctx)
 
+    def number_expr(self, operands, depth=0):
+        """Integers and doubles combined the way loops of numbers combine them."""
+        if depth > 2 or self.chance(0.3):
+            return self.pick(operands)
+        a = self.number_expr(operands, depth + 1)
+        b = self.number_expr(operands, depth + 1)
+        k = self.r.randrange(8)
+        if k == 0:
+            return "(%s %s %s)" % (a, self.pick(["==", "<>", "<", ">", "<=", ">="]), b)
+        if k == 1:
+            return "(%s %s %s)" % (a, self.pick(["and", "or"]), b)
+        if k == 2:
+            return "// %s" % a
+        if k == 3:
+            return "(%s)" % a
+        return "%s %s %s" % (a, self.pick(["+", "-", "*", "/"]), b)
+
+    def number_loop(self, ctx):
+        """A loop of number statements on locals, items and members, with now
+        and then a statement that deletes, retypes or replaces what they read."""
+        w, n, d = self.fresh("w"), self.fresh("n"), self.fresh("d")
+        places = [n, d, n, d, "q0[%d]" % self.r.randrange(3), "grp\\a", "x0\\m", "o0\\m"]
+        operands = places + ["1", "2", "0", "-1", "1.5.d", "0.25.d", "2.0.d", "0.0.d", w]
+        body = []
+        for _ in range(self.r.randint(1, 4)):
+            if self.chance(0.2):
+                body.append(self.pick([self.hostile(ctx), "delete %s" % self.pick([n, d]),
+                                       "%s = %s" % (self.pick([n, d]), self.pick(["1", "2.5", "1.0.d", '"s"', "[1]"])),
+                                       "q0 = [%s, 1.0.d]" % self.pick(["1", "2.0.d"])]))
+            else:
+                body.append("%s %s %s" % (self.pick(places), self.pick(["=", "+=", "-=", "*=", "/="]),
+                                          self.number_expr(operands)))
+        return "%s = 0; %s = 1; %s = 0.5.d\n  while (%s < %d and %s) { %s += 1; %s }" % (
+            w, n, d, w, self.r.randint(1, 6), self.number_expr(operands), w, "; ".join(body))
+
     def classes_calls(self):
         return ["%s(1)" % c for c in self.classes]
 
@@ -238,6 +273,8 @@ class Generator:
             return pad + "%s:poke(%s)" % (self.pick(INSTANCES), self.expr(ctx))
         if k == 9:
             return pad + "%s = %s" % (self.lvalue(ctx), self.expr(ctx))
+        if k == 11:
+            return pad + self.number_loop(ctx)
         if k == 10 and ctx.get("top"):
             return pad + "%s.%s(%s)" % (self.pick(INSTANCES + ["y0"]), self.pick(self.classes), self.simple_literal()) \
                 if self.classes else pad + "output 1"

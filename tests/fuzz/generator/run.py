@@ -3,6 +3,7 @@
 
   run.py [--binary build-asan/zelmar] [--start 1] [--count 500]
          [--timeout 10] [--jobs 2] [--scratch /tmp/zelmar-generator]
+         [--compare build-plain/zelmar]
 
 Build the binary with the sanitizers first:
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELMAR_SANITIZE=ON -DZELMAR_BENCH=OFF
@@ -12,7 +13,10 @@ A long run for developers is the same with more seeds, e.g.
 
 A program fails when the process dies by a signal, a sanitizer reports
 anything, the exit status is neither 0 nor 1, or it runs past the timeout
-(every generated loop is bounded, so that is a hang). Each failing program is
+(every generated loop is bounded, so that is a hang). With --compare, each
+program is run by that binary too (a build with the fast paths off, say), and
+one whose output, errors or exit status differ between the two fails as well:
+every fast path must give what the full way gives. Each failing program is
 kept in the scratch folder as <seed>.zs with its report in <seed>.err;
 failures are grouped by the kind of report and its top frames. The exit
 status is 1 when anything failed.
@@ -95,20 +99,44 @@ def classify(returncode, stderr, timed_out):
     return None
 
 
-def run_one(binary, seed, timeout, scratch):
+def run_program(binary, path, timeout, scratch):
+    """(exit status, output, errors, timed out) of one run."""
+    try:
+        done = subprocess.run([binary, path], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, env=ENVIRONMENT, timeout=timeout, cwd=scratch)
+        return (done.returncode, done.stdout.decode("utf-8", "replace"),
+                done.stderr.decode("utf-8", "replace"), False)
+    except subprocess.TimeoutExpired as e:
+        return -9, "", (e.stderr or b"").decode("utf-8", "replace"), True
+
+
+def difference(first, second):
+    """The first line where two runs' output or errors differ, or None."""
+    if first[0] != second[0]:
+        return "exit status %d against %d" % (first[0], second[0])
+    for a, b in ((first[1], second[1]), (first[2], second[2])):
+        if a != b:
+            la, lb = a.splitlines(), b.splitlines()
+            for x, y in zip(la + [""] * len(lb), lb + [""] * len(la)):
+                if x != y:
+                    return "%r against %r" % (x, y)
+    return None
+
+
+def run_one(binary, seed, timeout, scratch, compare=None):
     text = generate.generate(seed)
     path = os.path.join(scratch, "work-%d.zs" % seed)
     with open(path, "w") as f:
         f.write(text)
-    timed_out = False
-    try:
-        done = subprocess.run([binary, path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.PIPE, env=ENVIRONMENT, timeout=timeout, cwd=scratch)
-        returncode, stderr = done.returncode, done.stderr.decode("utf-8", "replace")
-    except subprocess.TimeoutExpired as e:
-        timed_out = True
-        returncode, stderr = -9, (e.stderr or b"").decode("utf-8", "replace")
+    run = run_program(binary, path, timeout, scratch)
+    returncode, stderr, timed_out = run[0], run[2], run[3]
     verdict = classify(returncode, stderr, timed_out)
+    if verdict is None and compare:
+        other = run_program(compare, path, timeout, scratch)
+        differs = None if other[3] else difference(run, other)
+        if differs:
+            verdict = ("differs from " + os.path.basename(os.path.dirname(compare)), differs)
+            stderr += "\n--- the compared binary differs: " + differs + "\n"
     if verdict is None:
         os.remove(path)
         return seed, None
@@ -126,7 +154,9 @@ def main():
     parser.add_argument("--timeout", type=float, default=10)
     parser.add_argument("--jobs", type=int, default=2, choices=[1, 2])
     parser.add_argument("--scratch", default="/tmp/zelmar-generator")
+    parser.add_argument("--compare", help="a second binary whose runs must give the same")
     args = parser.parse_args()
+    compare = os.path.abspath(args.compare) if args.compare else None
     binary = os.path.abspath(args.binary)
     if not os.access(binary, os.X_OK):
         sys.exit("no zelmar binary at " + binary)
@@ -137,7 +167,7 @@ def main():
     groups = {}
     seeds = range(args.start, args.start + args.count)
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for seed, verdict in pool.map(lambda s: run_one(binary, s, args.timeout, scratch), seeds):
+        for seed, verdict in pool.map(lambda s: run_one(binary, s, args.timeout, scratch, compare), seeds):
             if verdict:
                 groups.setdefault(verdict[0], []).append((seed, verdict[1]))
 
