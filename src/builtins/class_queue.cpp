@@ -26,23 +26,19 @@ constexpr std::size_t kLineWidth = 30;
 constexpr int kMaxFormDepth = 200;
 int formDepth = 0;
 
-// Copies of queues inside queues deeper than this (a queue that holds itself,
-// copied by assignment, dup or push) end with an error, not a stack overflow.
-constexpr int kMaxCopyDepth = 200;
-int copyDepth = 0;
 
 Value* Self() { return ThisOf(Classes.queue); }
 
 // Counts the queue copies under way; false, with the error raised, when they
 // nest deeper than kMaxCopyDepth.
 struct CopyNesting {
-  bool ok = copyDepth < kMaxCopyDepth;
+  bool ok = QueueCopyDepth < kMaxCopyDepth;
   CopyNesting() {
-    if (ok) ++copyDepth;
+    if (ok) ++QueueCopyDepth;
     else RaiseError("A queue that holds itself can not be copied.");
   }
   ~CopyNesting() {
-    if (ok) --copyDepth;
+    if (ok) --QueueCopyDepth;
   }
 };
 

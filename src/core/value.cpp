@@ -237,6 +237,7 @@ constinit NumberClass numberClasses[5] = {{sizeof(int32_t), OwnMethods(&BuiltinC
                                           {sizeof(double), OwnMethods(&BuiltinClasses::doubleClass)},
                                           {sizeof(int32_t), OwnMethods(&BuiltinClasses::boolean)}};
 constinit OwnMethods variantOwn(&BuiltinClasses::variant);
+constinit OwnMethods queueOwn(&BuiltinClasses::queue);
 
 NumberClass* NumberClassOf(const Object* cls) {
   return cls->numberClass ? &numberClasses[cls->numberClass - 1] : nullptr;
@@ -323,6 +324,7 @@ void RememberNumberMethods() {
     (Classes.*numberClasses[i].own.cls)->numberClass = static_cast<uint8_t>(i + 1);
   }
   variantOwn.Remember();
+  queueOwn.Remember();
 }
 
 
@@ -617,12 +619,50 @@ void FreeValue(Value* v) {
   else FreeWithDel(v);
 }
 
+int QueueCopyDepth = 0;
+
+namespace {
+
+// Set while a queue is copied directly: the values below it were found
+// plain already.
+bool copyingPlainly = false;
+
+// Whether copying v by its class's own _new and _set can run nothing else
+// and fail in no way: a number of a class that holds its own two, or a queue
+// (the queue class holding its own) with a list whose items are all plain,
+// nested no deeper than the copy depth allows (the queues of a tree).
+bool PlainToCopy(const Value* v, int depth) {
+  if (NumberClass* n = NumberClassOf(v->cls)) return v->data && n->own.Is(SlotNew) && n->own.Is(SlotSet);
+  if (v->cls != Classes.queue || !v->data || (v->scope & ScopeObject)) return false;
+  if (QueueCopyDepth + depth >= kMaxCopyDepth || !queueOwn.Is(SlotNew) || !queueOwn.Is(SlotSet)) return false;
+  for (const Item* i = static_cast<const List*>(v->data)->first; i; i = i->next)
+    if (!PlainToCopy(static_cast<const Value*>(i->data), depth + 1)) return false;
+  return true;
+}
+
+// A copy of a plain queue into a fresh record, as the queue class's own _new
+// (an empty list) and _set (a copy of each item in order) make it.
+bool QueueCopiedDirectly(Value* to, const Value* from) {
+  if (!kFastPaths || from->cls != Classes.queue) return false;
+  bool outermost = !copyingPlainly;
+  if (outermost && !PlainToCopy(from, 0)) return false;
+  copyingPlainly = true;
+  to->data = NewList(sizeof(Value));
+  to->scope = ScopeBuiltin;
+  CopyList(static_cast<const List*>(from->data), static_cast<List*>(to->data), nullptr, CopyValueInto);
+  if (outermost) copyingPlainly = false;
+  return true;
+}
+
+}  // namespace
+
 int CopyValueInto(const void* source, void* record) {
   auto* from = static_cast<Value*>(const_cast<void*>(source));
   auto* to = static_cast<Value*>(record);
   SetValueClass(to, from->cls);
-  CallSpecial(to->cls, SlotNew, NewArgumentsRequest(), to, false, true);
-  if (!ErrorPending) CallSpecial(to->cls, SlotSet, ListOf1(from), to, false, true);
+  if (QueueCopiedDirectly(to, from)) return 1;
+  if (!MadeDirectly(to)) CallSpecial(to->cls, SlotNew, NewArgumentsRequest(), to, false, true);
+  if (!ErrorPending && !AssignedDirectly(to, from)) CallSpecial(to->cls, SlotSet, ListOf1(from), to, false, true);
   return ErrorPending ? 0 : 1;
 }
 

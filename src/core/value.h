@@ -195,6 +195,12 @@ bool FreesUnderWay();
 // Notes the number classes' own _new, _set and _del (and variant's _new),
 // once their tables are read.
 void RememberNumberMethods();
+// Copies of queues inside queues deeper than kMaxCopyDepth (a queue that
+// holds itself, copied by assignment, dup or push) end with an error, not a
+// stack overflow. QueueCopyDepth counts the queue copies under way (the
+// queue class's _set).
+constexpr int kMaxCopyDepth = 200;
+extern int QueueCopyDepth;
 
 // A zero-filled record of the class, not registered anywhere (the building
 // block of the constructors above).

@@ -1,6 +1,9 @@
 // call_results.cpp - what a scripted call hands back, and the temporaries it leaves.
 #include "eval/call_results.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/call.h"
 #include "core/context.h"
 
@@ -24,15 +27,85 @@ bool IsValueOf(const Value* v, const Object* owner) {
   return owner && owner->isVariable() && owner->variable()->value == v;
 }
 
+// The records that die with a group: the value of each of its variables (a
+// reference's record too), and what those values own: a queue's items and
+// an instance's members, at any depth. Aliases are passed over: what they
+// stand for lives elsewhere. Made once per call that needs it, walked
+// without recursion, so that a local queue nested deep costs no stack.
+class DyingRecords {
+ public:
+  explicit DyingRecords(const Object* group) {
+    if (!TakeFlat(group)) TakeAll(group);
+  }
+  bool Holds(const Value* v) const {
+    if (!all_.empty()) return std::binary_search(all_.begin(), all_.end(), v);
+    return std::find(flat_, flat_ + flatCount_, v) != flat_ + flatCount_;
+  }
+
+ private:
+  // The common local group: a few variables whose values own nothing
+  // beneath them (numbers, strings, references), kept without allocating.
+  bool TakeFlat(const Object* group) {
+    for (const Item* item = group->group()->children->first; item; item = item->next) {
+      auto* child = static_cast<const Object*>(item->data);
+      if (child->link) continue;
+      if (!child->isVariable()) {
+        if (child->isGroup()) return false;
+        continue;
+      }
+      const Value* v = child->variable()->value;
+      if (!v) continue;
+      if (flatCount_ == kFlat || !(SelfContained(v) || (v->scope & ScopeReference))) return false;
+      flat_[flatCount_++] = v;
+    }
+    return true;
+  }
+
+  void TakeAll(const Object* group) {
+    std::vector<const Object*> groups{group};
+    std::vector<const Value*> values;
+    while (!groups.empty() || !values.empty()) {
+      if (!values.empty()) {
+        const Value* v = values.back();
+        values.pop_back();
+        all_.push_back(v);
+        if (v->scope & ScopeReference) continue;  // what it shares lives elsewhere
+        if (v->cls == Classes.queue && v->data)
+          for (const Item* i = static_cast<const List*>(v->data)->first; i; i = i->next)
+            values.push_back(static_cast<const Value*>(i->data));
+        if (Object* memory = MemoryOf(v)) groups.push_back(memory);
+        continue;
+      }
+      const Object* g = groups.back();
+      groups.pop_back();
+      for (const Item* item = g->group()->children->first; item; item = item->next) {
+        auto* child = static_cast<const Object*>(item->data);
+        if (child->link) continue;
+        if (child->isGroup()) groups.push_back(child);
+        else if (child->isVariable() && child->variable()->value) values.push_back(child->variable()->value);
+      }
+    }
+    all_.push_back(nullptr);  // never empty once taken this way (null is never asked)
+    std::sort(all_.begin(), all_.end());
+  }
+
+  static constexpr int kFlat = 16;
+  const Value* flat_[kFlat];
+  int flatCount_ = 0;
+  std::vector<const Value*> all_;
+};
+
 // Whether a value shares data that lives in `group`: a value a variable there
-// owns, a reference to one, or a queue with such an element.
-bool SharesDataOf(const Value* v, const Object* group, int depth) {
+// owns, a reference to one, a record that dies with the group, or a queue
+// with such an element.
+bool SharesDataOf(const Value* v, const Object* group, const DyingRecords& dying, int depth) {
   if (depth > 64) return true;  // too deep to tell: treat it as shared
   if (OwnedInside(OwnerOf(v), group)) return true;
+  if (depth > 0 && dying.Holds(v)) return true;  // an element borrowed from the group
   if ((v->scope & ScopeReference) && v->data && DataInside(v->data, group)) return true;
   if (v->cls == Classes.queue && v->data)
     for (Item* item = static_cast<List*>(v->data)->first; item; item = item->next)
-      if (SharesDataOf(static_cast<Value*>(item->data), group, depth + 1)) return true;
+      if (SharesDataOf(static_cast<Value*>(item->data), group, dying, depth + 1)) return true;
   return false;
 }
 
@@ -121,6 +194,13 @@ void DropLocalClassTemporaries(Object* local) {
 
 void ReleaseLocalClassValues(Object* local) { ReleaseValuesIn(local, local); }
 
+// Whether v is one of the temporaries of the running call's last statement.
+static bool OnCallsChain(const Value* v) {
+  for (const Value* t = Current->temporaries; t && t != Current->temporariesMark; t = t->nextTemporary)
+    if (t == v) return true;
+  return false;
+}
+
 Value* HandedBack(Value* b, Object* local, bool classes) {
   // A value of a class defined in the call dies with its class.
   if (classes && UsesClassInside(b, local)) return VoidValue();
@@ -130,9 +210,18 @@ Value* HandedBack(Value* b, Object* local, bool classes) {
   if ((b->scope & ScopeObject) && IsInside(NamedObject(b), local))
     return VoidValue();
   if (OwnedInside(OwnerOf(b), local)) return PushDuplicatedValue(b);
-  // A value sharing data of the local group (a reference to a local, a queue
-  // literal of locals) would be left with freed data: the caller gets a copy.
-  if (!SelfContained(b) && SharesDataOf(b, local, 0)) return PushDuplicatedValue(b);
+  // An item of a local queue or a member of a local instance dies with the
+  // group; so does a queue literal that holds one, or the record of a local
+  // reference: the caller gets a copy. A value sharing data of the local
+  // group (a reference to a local, a queue literal of locals) would be left
+  // with freed data: the caller gets a copy too.
+  // A temporary of the body's last statement belongs to the statement, not
+  // to the group; a number or string one holds nothing else either.
+  if (!SelfContained(b) || !OnCallsChain(b)) {
+    DyingRecords dying(local);
+    if (!(b->scope & ScopeReference) && dying.Holds(b)) return PushDuplicatedValue(b);
+    if (!SelfContained(b) && SharesDataOf(b, local, dying, 0)) return PushDuplicatedValue(b);
+  }
   // A queue on the call's own argument queue (argument\queue) would outlive
   // that queue, which goes when the call ends: the caller gets a copy.
   if (OnOwnArguments(b)) return PushDuplicatedValue(b);

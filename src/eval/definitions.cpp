@@ -303,26 +303,44 @@ Object* Define(std::string_view name, Object* g, const Name* interned) {
   }
 }
 
+namespace {
+
+struct ClassName {
+  std::string_view text;
+  Object* BuiltinClasses::*cls;
+};
+
+constexpr ClassName kClassNames[] = {
+    {"integer", &BuiltinClasses::integer}, {"int", &BuiltinClasses::integer},
+    {"i", &BuiltinClasses::integer},       {"float", &BuiltinClasses::floating},
+    {"f", &BuiltinClasses::floating},      {"quad", &BuiltinClasses::quad},
+    {"q", &BuiltinClasses::quad},          {"double", &BuiltinClasses::doubleClass},
+    {"d", &BuiltinClasses::doubleClass},   {"bool", &BuiltinClasses::boolean},
+    {"b", &BuiltinClasses::boolean},       {"string", &BuiltinClasses::string},
+    {"str", &BuiltinClasses::string},      {"s", &BuiltinClasses::string},
+    {"queue", &BuiltinClasses::queue},     {"block", &BuiltinClasses::block},
+    {"pointer", &BuiltinClasses::pointer}, {"ptr", &BuiltinClasses::pointer},
+    {"p", &BuiltinClasses::pointer},       {"variant", &BuiltinClasses::variant},
+    {"var", &BuiltinClasses::variant},     {"v", &BuiltinClasses::variant},
+    {"reference", &BuiltinClasses::reference}, {"ref", &BuiltinClasses::reference},
+    {"r", &BuiltinClasses::reference}};
+constexpr std::size_t kClassNameCount = sizeof kClassNames / sizeof kClassNames[0];
+
+// The builtin class a name token names: the names are interned once, so a
+// parameter's class (tree.ref, n.int) is found by comparing records, not texts.
+Object* BuiltinClassByName(const Name* name) {
+  static const Name* interned[kClassNameCount] = {};
+  if (!interned[0])
+    for (std::size_t i = 0; i < kClassNameCount; ++i) interned[i] = InternName(kClassNames[i].text);
+  for (std::size_t i = 0; i < kClassNameCount; ++i)
+    if (interned[i] == name) return Classes.*kClassNames[i].cls;
+  return nullptr;
+}
+
+}  // namespace
+
 Object* BuiltinClassByName(std::string_view text) {
-  struct Entry {
-    std::string_view text;
-    Object* BuiltinClasses::*cls;
-  };
-  static constexpr Entry kNames[] = {
-      {"integer", &BuiltinClasses::integer}, {"int", &BuiltinClasses::integer},
-      {"i", &BuiltinClasses::integer},       {"float", &BuiltinClasses::floating},
-      {"f", &BuiltinClasses::floating},      {"quad", &BuiltinClasses::quad},
-      {"q", &BuiltinClasses::quad},          {"double", &BuiltinClasses::doubleClass},
-      {"d", &BuiltinClasses::doubleClass},   {"bool", &BuiltinClasses::boolean},
-      {"b", &BuiltinClasses::boolean},       {"string", &BuiltinClasses::string},
-      {"str", &BuiltinClasses::string},      {"s", &BuiltinClasses::string},
-      {"queue", &BuiltinClasses::queue},     {"block", &BuiltinClasses::block},
-      {"pointer", &BuiltinClasses::pointer}, {"ptr", &BuiltinClasses::pointer},
-      {"p", &BuiltinClasses::pointer},       {"variant", &BuiltinClasses::variant},
-      {"var", &BuiltinClasses::variant},     {"v", &BuiltinClasses::variant},
-      {"reference", &BuiltinClasses::reference}, {"ref", &BuiltinClasses::reference},
-      {"r", &BuiltinClasses::reference}};
-  for (const Entry& e : kNames)
+  for (const ClassName& e : kClassNames)
     if (e.text == text) return Classes.*e.cls;
   return nullptr;
 }
@@ -331,7 +349,7 @@ Object* ReadClass() {
   Token* t = ReadToken();
   if (!t) return nullptr;
   if (t->kind == TokenKind::Name) {
-    if (Object* builtin = BuiltinClassByName(t->name->view())) return builtin;
+    if (Object* builtin = BuiltinClassByName(t->name)) return builtin;
     Object* c = ResolvePath(Current->group, SearchOutward, t->name, nullptr, nullptr, false, nullptr);
     if (ErrorPending) return nullptr;
     if (!c) {

@@ -343,7 +343,15 @@ class Generator:
                 "d - 1" if p == "d" else self.pick([p, self.expr(ctx)]) for p in params)))
         for _ in range(self.r.randint(1, 4)):
             body.append(self.statement(ctx, 1, 1).strip())
-        body.append("return %s" % self.pick(params + ["1", "g0", "q0"]))
+        result = self.pick(params + ["1", "g0", "q0"])
+        if recursive and self.chance(0.4):
+            # A queue literal of calls' results, nested as deep as the recursion.
+            result = "[%s]" % ", ".join(self.pick(["%s(%s)" % (name, ", ".join(
+                "d - 1" if p == "d" else p for p in params)) if "d" in params else "[]",
+                "d * 2", '"s" << d' if "d" in params else '"s"', "[d, [d]]" if "d" in params else "[1]",
+                self.pick(params)]) for _ in range(self.r.randint(1, 3)))
+            body.insert(1, "if (d <= 0) { return [] }" if "d" in params else "1")
+        body.append("return %s" % result)
         return "%s(%s) {\n%s\n}" % (name, ", ".join(params), "\n".join("  " + s for s in body))
 
     def program(self):
