@@ -39,17 +39,24 @@ void AimReference(Value* self, Value* source) {
     RaiseError("A value that is being freed can not be referred to.");
     return;
   }
+  // Letting go of what the reference shared may free it, and the _del that
+  // runs then may aim this very reference elsewhere: the old record is held
+  // until the reference is whole, so that such a _del comes after, not in
+  // the middle, and its aim stands.
+  Value* before = self->target;
+  PinValue(before);
   if (DiesWithStatement(source)) {
     StopSharing(self);  // a copy shares nothing
     CopyValueAs(self, source);
-    return;
+  } else {
+    ShareInto(self, source);
+    // The owner is read through the target (OwnerOf); one without a target
+    // (aimed at itself) keeps its own.
+    if (!self->target) self->owner = source->owner;
+    else self->owner = nullptr;
+    if (source->cls == Classes.variant) self->data = source;
   }
-  ShareInto(self, source);
-  // The owner is read through the target (OwnerOf); one without a target
-  // (aimed at itself) keeps its own.
-  if (!self->target) self->owner = source->owner;
-  else self->owner = nullptr;
-  if (source->cls == Classes.variant) self->data = source;
+  UnpinValue(before);
 }
 
 void DescribeReference(TableBuilder& t) {
