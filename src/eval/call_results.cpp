@@ -27,85 +27,60 @@ bool IsValueOf(const Value* v, const Object* owner) {
   return owner && owner->isVariable() && owner->variable()->value == v;
 }
 
-// The records that die with a group: the value of each of its variables (a
-// reference's record too), and what those values own: a queue's items and
-// an instance's members, at any depth. Aliases are passed over: what they
-// stand for lives elsewhere. Made once per call that needs it, walked
-// without recursion, so that a local queue nested deep costs no stack.
-class DyingRecords {
- public:
-  explicit DyingRecords(const Object* group) {
-    if (!TakeFlat(group)) TakeAll(group);
-  }
-  bool Holds(const Value* v) const {
-    if (!all_.empty()) return std::binary_search(all_.begin(), all_.end(), v);
-    return std::find(flat_, flat_ + flatCount_, v) != flat_ + flatCount_;
-  }
-
- private:
-  // The common local group: a few variables whose values own nothing
-  // beneath them (numbers, strings, references), kept without allocating.
-  bool TakeFlat(const Object* group) {
-    for (const Item* item = group->group()->children->first; item; item = item->next) {
+// Whether any of `records` (sorted) dies with the group: is the value of one
+// of its variables (a reference's record too), or is owned by one of those
+// values: a queue's items and an instance's members, at any depth. Aliases
+// are passed over: what they stand for lives elsewhere. The walk keeps one
+// cursor a level, so a local queue of millions of items costs no memory.
+bool AnyDiesWith(const std::vector<const Value*>& records, const Object* group) {
+  auto asked = [&](const Value* v) { return std::binary_search(records.begin(), records.end(), v); };
+  struct Level {
+    const Item* next;  // the next child or item to look at
+    bool children;     // a group's children, or a queue's items
+  };
+  std::vector<Level> levels{{group->group()->children->first, true}};
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    const Item* item = level.next;
+    if (!item) {
+      levels.pop_back();
+      continue;
+    }
+    level.next = item->next;
+    const Value* v = nullptr;
+    if (level.children) {
       auto* child = static_cast<const Object*>(item->data);
       if (child->link) continue;
-      if (!child->isVariable()) {
-        if (child->isGroup()) return false;
+      if (child->isGroup()) {
+        levels.push_back({child->group()->children->first, true});
         continue;
       }
-      const Value* v = child->variable()->value;
-      if (!v) continue;
-      if (flatCount_ == kFlat || !(SelfContained(v) || (v->scope & ScopeReference))) return false;
-      flat_[flatCount_++] = v;
+      if (!child->isVariable() || !(v = child->variable()->value)) continue;
+    } else {
+      v = static_cast<const Value*>(item->data);
     }
-    return true;
+    if (asked(v)) return true;
+    if (v->scope & ScopeReference) continue;  // what it shares lives elsewhere
+    if (v->cls == Classes.queue && v->data) levels.push_back({static_cast<const List*>(v->data)->first, false});
+    else if (Object* memory = MemoryOf(v)) levels.push_back({memory->group()->children->first, true});
   }
-
-  void TakeAll(const Object* group) {
-    std::vector<const Object*> groups{group};
-    std::vector<const Value*> values;
-    while (!groups.empty() || !values.empty()) {
-      if (!values.empty()) {
-        const Value* v = values.back();
-        values.pop_back();
-        all_.push_back(v);
-        if (v->scope & ScopeReference) continue;  // what it shares lives elsewhere
-        if (v->cls == Classes.queue && v->data)
-          for (const Item* i = static_cast<const List*>(v->data)->first; i; i = i->next)
-            values.push_back(static_cast<const Value*>(i->data));
-        if (Object* memory = MemoryOf(v)) groups.push_back(memory);
-        continue;
-      }
-      const Object* g = groups.back();
-      groups.pop_back();
-      for (const Item* item = g->group()->children->first; item; item = item->next) {
-        auto* child = static_cast<const Object*>(item->data);
-        if (child->link) continue;
-        if (child->isGroup()) groups.push_back(child);
-        else if (child->isVariable() && child->variable()->value) values.push_back(child->variable()->value);
-      }
-    }
-    all_.push_back(nullptr);  // never empty once taken this way (null is never asked)
-    std::sort(all_.begin(), all_.end());
-  }
-
-  static constexpr int kFlat = 16;
-  const Value* flat_[kFlat];
-  int flatCount_ = 0;
-  std::vector<const Value*> all_;
-};
+  return false;
+}
 
 // Whether a value shares data that lives in `group`: a value a variable there
-// owns, a reference to one, a record that dies with the group, or a queue
-// with such an element.
-bool SharesDataOf(const Value* v, const Object* group, const DyingRecords& dying, int depth) {
+// owns, a reference to one, or a queue with such an element. An element that
+// is no temporary might be a record the group owns (an item of a local queue,
+// a local reference's record): it is put in `borrowed` for the caller to ask.
+// A temporary is linked into a chain (its next temporary is set), so only
+// the oldest of a chain is put there with the records that are none.
+bool SharesDataOf(const Value* v, const Object* group, std::vector<const Value*>& borrowed, int depth) {
   if (depth > 64) return true;  // too deep to tell: treat it as shared
   if (OwnedInside(OwnerOf(v), group)) return true;
-  if (depth > 0 && dying.Holds(v)) return true;  // an element borrowed from the group
+  if (depth > 0 && !v->nextTemporary) borrowed.push_back(v);
   if ((v->scope & ScopeReference) && v->data && DataInside(v->data, group)) return true;
   if (v->cls == Classes.queue && v->data)
     for (Item* item = static_cast<List*>(v->data)->first; item; item = item->next)
-      if (SharesDataOf(static_cast<Value*>(item->data), group, dying, depth + 1)) return true;
+      if (SharesDataOf(static_cast<Value*>(item->data), group, borrowed, depth + 1)) return true;
   return false;
 }
 
@@ -215,12 +190,14 @@ Value* HandedBack(Value* b, Object* local, bool classes) {
   // reference: the caller gets a copy. A value sharing data of the local
   // group (a reference to a local, a queue literal of locals) would be left
   // with freed data: the caller gets a copy too.
-  // A temporary of the body's last statement belongs to the statement, not
-  // to the group; a number or string one holds nothing else either.
-  if (!SelfContained(b) || !OnCallsChain(b)) {
-    DyingRecords dying(local);
-    if (!(b->scope & ScopeReference) && dying.Holds(b)) return PushDuplicatedValue(b);
-    if (!SelfContained(b) && SharesDataOf(b, local, dying, 0)) return PushDuplicatedValue(b);
+  // A temporary belongs to its statement, not to the group: only a record
+  // that is none, or the elements of a queue, need asking.
+  std::vector<const Value*> borrowed;
+  if (!(b->scope & ScopeReference) && !b->nextTemporary && !OnCallsChain(b)) borrowed.push_back(b);
+  if (!SelfContained(b) && SharesDataOf(b, local, borrowed, 0)) return PushDuplicatedValue(b);
+  if (!borrowed.empty()) {
+    std::sort(borrowed.begin(), borrowed.end());
+    if (AnyDiesWith(borrowed, local)) return PushDuplicatedValue(b);
   }
   // A queue on the call's own argument queue (argument\queue) would outlive
   // that queue, which goes when the call ends: the caller gets a copy.
