@@ -195,6 +195,10 @@ void Register(Object* object, Object* parent) {
   object->childNode = nullptr;
 }
 
+// Groups are made and dropped with every call and instance: their payloads
+// must come from the pools, not from malloc.
+static_assert(sizeof(GroupPayload) <= heap_pool::kPooledMax, "a group's payload fits a pool");
+
 GroupPayload* NewGroupPayload(std::size_t extraBytes) {
   auto* group = static_cast<GroupPayload*>(HeapAlloc(sizeof(GroupPayload) + extraBytes));
   group->children = NewList(sizeof(Object));

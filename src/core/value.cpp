@@ -276,7 +276,7 @@ bool ReleasedDirectly(Value* v) {
 }
 
 // _new of a fresh record.
-bool MadeDirectly(Value* v) {
+[[gnu::always_inline]] inline bool MadeDirectly(Value* v) {
   if (!kFastPaths) return false;
   if (NumberClass* n = NumberClassOf(v->cls)) {
     if (!n->own.Is(SlotNew)) return false;
@@ -291,7 +291,7 @@ bool MadeDirectly(Value* v) {
   return false;
 }
 
-bool AssignedDirectly(Value* target, Value* source) {
+[[gnu::always_inline]] inline bool AssignedDirectly(Value* target, Value* source) {
   if (!kFastPaths || !source->data) return false;
   // An unassigned variant takes on a number's class with a copy of its block.
   if (target->cls == Classes.variant && !(target->scope & ScopeReference) && !target->data) {

@@ -76,7 +76,7 @@ bool AnyDiesWith(const std::vector<const Value*>& records, const Object* group) 
 bool SharesDataOf(const Value* v, const Object* group, std::vector<const Value*>& borrowed, int depth) {
   if (depth > 64) return true;  // too deep to tell: treat it as shared
   if (OwnedInside(OwnerOf(v), group)) return true;
-  if (depth > 0 && !v->nextTemporary) borrowed.push_back(v);
+  if (depth > 0 && !v->nextTemporary && !(v->scope & ScopeLiteral)) borrowed.push_back(v);
   if ((v->scope & ScopeReference) && v->data && DataInside(v->data, group)) return true;
   if (v->cls == Classes.queue && v->data)
     for (Item* item = static_cast<List*>(v->data)->first; item; item = item->next)
@@ -192,8 +192,10 @@ Value* HandedBack(Value* b, Object* local, bool classes) {
   // with freed data: the caller gets a copy too.
   // A temporary belongs to its statement, not to the group: only a record
   // that is none, or the elements of a queue, need asking.
+  // A literal is its token list's, never the group's variables'.
   std::vector<const Value*> borrowed;
-  if (!(b->scope & ScopeReference) && !b->nextTemporary && !OnCallsChain(b)) borrowed.push_back(b);
+  if (!(b->scope & (ScopeReference | ScopeLiteral)) && !b->nextTemporary && !OnCallsChain(b))
+    borrowed.push_back(b);
   if (!SelfContained(b) && SharesDataOf(b, local, borrowed, 0)) return PushDuplicatedValue(b);
   if (!borrowed.empty()) {
     std::sort(borrowed.begin(), borrowed.end());

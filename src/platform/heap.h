@@ -13,7 +13,7 @@ namespace heap_pool {
 // 8, so that a queue's item (three pointers) takes 24 bytes, not 32: a queue
 // of a hundred thousand values then needs 0.8 MB less.
 constexpr std::size_t kGrain = 8;
-constexpr std::size_t kPooledMax = 320;  // a group's payload (its 36 slots) fits
+constexpr std::size_t kPooledMax = 336;  // a group's payload (its 36 slots, two stamps) fits
 constexpr std::size_t kClasses = kPooledMax / kGrain;
 
 struct FreeBlock { FreeBlock* next; };
