@@ -128,7 +128,13 @@ Value* Def() {
 Value* Del() {
   Value* self = Self();
   if (!self) return nullptr;
-  if (!(self->scope & ScopeReference)) FreeList(static_cast<List*>(self->data), ReleaseValue);
+  if (!(self->scope & ScopeReference)) {
+    // A walk over the items (a copy of this queue under way) still reads
+    // them: the list is left to it, and the last walk frees it.
+    auto* list = static_cast<List*>(self->data);
+    if (list && list->busy) list->busy |= kListOrphaned;
+    else FreeList(list, ReleaseValue);
+  }
   self->data = nullptr;
   return nullptr;
 }

@@ -65,6 +65,11 @@ List* ListOf2(Value* a, Value* b) {
   return list;
 }
 
+void FreeOrphanedList(List* list) {
+  list->busy = 0;
+  FreeList(list, ReleaseValue);
+}
+
 void DropIndex(List* list) {
   if (!list->index) return;
   Item** block = list->index - 1;

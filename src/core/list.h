@@ -39,6 +39,16 @@ struct List {
   int32_t busy;
 };
 
+// Set in List::busy beside the count of walks when the queue that owned the
+// list let go of it while walks went on: the last walk frees it then.
+constexpr int32_t kListOrphaned = int32_t{1} << 30;
+// Frees a list (and its items) that its queue left to the walks.
+void FreeOrphanedList(List* list);
+// Ends one walk over a list (see List::busy).
+inline void EndListWalk(List* list) {
+  if (--list->busy == kListOrphaned) FreeOrphanedList(list);
+}
+
 // Marks a list busy for as long as it lives (see List::busy).
 class ListWalk {
  public:
@@ -46,7 +56,7 @@ class ListWalk {
     if (list_) ++list_->busy;
   }
   ~ListWalk() {
-    if (list_) --list_->busy;
+    if (list_) EndListWalk(list_);
   }
   ListWalk(const ListWalk&) = delete;
   ListWalk& operator=(const ListWalk&) = delete;

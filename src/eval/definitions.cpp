@@ -163,7 +163,7 @@ bool DefineArray(Object* variable, List* bracket) {
   }
   FreeList(dims, nullptr);
   if (arguments) FreeList(arguments, nullptr);
-  --items->busy;
+  EndListWalk(items);
   LetGoOfPin(q);
   return !ErrorPending && !made.Lost(variable->nameText());
 }

@@ -110,8 +110,15 @@ def run_program(binary, path, timeout, scratch):
         return -9, "", (e.stderr or b"").decode("utf-8", "replace"), True
 
 
+RECURSION = "Recursion too deep"
+
+
 def difference(first, second):
-    """The first line where two runs' output or errors differ, or None."""
+    """The first line where two runs' output or errors differ, or None. Two
+    runs stopped by the recursion guard are alike: where the native stack
+    runs out depends on each build's frames, so the calls left differ."""
+    if RECURSION in first[2] and RECURSION in second[2]:
+        return None
     if first[0] != second[0]:
         return "exit status %d against %d" % (first[0], second[0])
     for a, b in ((first[1], second[1]), (first[2], second[2])):
