@@ -307,6 +307,14 @@ void HeapWalk::CheckPlan(Item* at, const std::string& where) {
   }
 }
 
+// The first child of that name, by the links alone (not the group's index,
+// which is checked on its own).
+const Object* FirstChildNamed(const GroupPayload* group, const Name* name) {
+  for (const Item* i = group->children->first; i; i = i->next)
+    if (static_cast<const Object*>(i->data)->name == name) return static_cast<const Object*>(i->data);
+  return nullptr;
+}
+
 // A memo that is still taken (its group lives with the stamp it saw) must
 // give what a search of the group gives.
 void HeapWalk::CheckMemos() {
@@ -317,10 +325,7 @@ void HeapWalk::CheckMemos() {
     const NameMemo& memo = MemoOf(t);
     auto it = groups.find(memo.group);
     if (it == groups.end() || memo.stamp != memo.group->stamp) continue;
-    const Object* first = nullptr;
-    for (const Item* i = memo.group->children->first; i && !first; i = i->next)
-      if (static_cast<const Object*>(i->data)->name == t->name) first = static_cast<const Object*>(i->data);
-    if (first != memo.found)
+    if (FirstChildNamed(memo.group, t->name) != memo.found)
       Fault("the memo of name \"" + std::string(t->name->view()) + "\" in " + Describe(it->second) +
             " names another child than a search finds");
   }
@@ -332,10 +337,7 @@ void HeapWalk::CheckMemos() {
     for (int n = 0; n < plan->count; ++n) {
       const PlanNode& node = plan->nodes[n];
       if (node.step != PlanStep::Variable && node.step != PlanStep::Member && node.step != PlanStep::Item) continue;
-      const Object* first = nullptr;
-      for (const Item* i = plan->guard->children->first; i && !first; i = i->next)
-        if (static_cast<const Object*>(i->data)->name == node.token->name) first = static_cast<const Object*>(i->data);
-      if (first != node.resolved)
+      if (FirstChildNamed(plan->guard, node.token->name) != node.resolved)
         Fault("a plan's name \"" + std::string(node.token->name->view()) + "\" in " + Describe(it->second) +
               " stands for another child than a search finds");
     }

@@ -47,11 +47,10 @@ struct Plan {
   int16_t root;       // the node of the expression (a statement's right side)
   int16_t target;     // Statement: the node of the variable assigned
   int16_t count;      // nodes
-  // Statement: its right side is one operand, whose value the full way hands
-  // on as the statement's own; the plan is not made for the last statement
-  // of a list, the one whose value is used.
-  bool lone;
-  bool last;          // Statement: the last of its list, whose value is used
+  // Statement: the last of its list, whose value is used. (A right side of
+  // one operand hands on that operand's own record the full way: such a
+  // statement gets no plan when it is the last.)
+  bool last;
   uint16_t declined;  // runs in a row that gave way to the full evaluation
   Item* after;        // Statement: the item after its last token, or null
   // The group every name of the plan was found in the last time, and its

@@ -621,6 +621,8 @@ void FreeValue(Value* v) {
 
 int QueueCopyDepth = 0;
 
+bool QueueOwns(int slot) { return queueOwn.Is(slot); }
+
 namespace {
 
 // Set while a queue is copied directly: the values below it were found
@@ -662,7 +664,7 @@ int CopyValueInto(const void* source, void* record) {
   SetValueClass(to, from->cls);
   if (QueueCopiedDirectly(to, from)) return 1;
   if (!MadeDirectly(to)) CallSpecial(to->cls, SlotNew, NewArgumentsRequest(), to, false, true);
-  if (!ErrorPending && !AssignedDirectly(to, from)) CallSpecial(to->cls, SlotSet, ListOf1(from), to, false, true);
+  if (!ErrorPending) SetValue(to, from);
   return ErrorPending ? 0 : 1;
 }
 

@@ -195,6 +195,9 @@ bool FreesUnderWay();
 // Notes the number classes' own _new, _set and _del (and variant's _new),
 // once their tables are read.
 void RememberNumberMethods();
+// Whether the queue class's slot still holds the method start-up gave it
+// (noted by RememberNumberMethods).
+bool QueueOwns(int slot);
 // Copies of queues inside queues deeper than kMaxCopyDepth (a queue that
 // holds itself, copied by assignment, dup or push) end with an error, not a
 // stack overflow. QueueCopyDepth counts the queue copies under way (the

@@ -185,14 +185,13 @@ Value* HandedBack(Value* b, Object* local, bool classes) {
   if ((b->scope & ScopeObject) && IsInside(NamedObject(b), local))
     return VoidValue();
   if (OwnedInside(OwnerOf(b), local)) return PushDuplicatedValue(b);
-  // An item of a local queue or a member of a local instance dies with the
-  // group; so does a queue literal that holds one, or the record of a local
-  // reference: the caller gets a copy. A value sharing data of the local
-  // group (a reference to a local, a queue literal of locals) would be left
-  // with freed data: the caller gets a copy too.
-  // A temporary belongs to its statement, not to the group: only a record
-  // that is none, or the elements of a queue, need asking.
-  // A literal is its token list's, never the group's variables'.
+  // A value sharing data of the local group (a reference to a local, a queue
+  // literal of locals) would be left with freed data, and a record the group
+  // owns (an item of a local queue, a member of a local instance, a local
+  // reference's record) dies with it, as a queue literal holding one would
+  // lose it: the caller gets a copy. Only records that are no temporaries
+  // (those belong to their statement) and no literals (those belong to
+  // their token lists) need asking whether the group owns them.
   std::vector<const Value*> borrowed;
   if (!(b->scope & (ScopeReference | ScopeLiteral)) && !b->nextTemporary && !OnCallsChain(b))
     borrowed.push_back(b);

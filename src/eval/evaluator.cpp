@@ -79,19 +79,15 @@ Value* ParenToken(Token* t, Value* v) {
   return v ? OperateValue(OpMul, v, inner) : inner;
 }
 
-// q[i] of a queue whose class holds its own _args, with one index that reads
-// without running code (an integer literal or an integer variable): the
-// item, or the index when there is none, as _args gives them, without the
-// call. Null for anything else.
+// q[i] with one index token inside, read as _args reads it: the item, or
+// the index when there is none. Null for anything else.
 Value* QueueItemDirectly(const List* list, Value* v) {
-  if (!kFastPaths || v->cls != Classes.queue || !v->data) return nullptr;
   const Item* first = list->first;
   const Item* end = first ? first->next : nullptr;
   if (!end || end->next || !IsSeparator(static_cast<const Token*>(end->data), SeparatorCode::ListEnd))
     return nullptr;
-  Value* index = IntegerOperand(static_cast<Token*>(first->data));
-  if (!index || !QueueOwns(SlotArgs)) return nullptr;
-  Item* item = ItemAt(static_cast<List*>(v->data), IntOf(index));
+  Value* index = nullptr;
+  Item* item = IndexedQueueItem(v, static_cast<Token*>(first->data), &index);
   return item ? static_cast<Value*>(item->data) : index;
 }
 
@@ -264,6 +260,15 @@ Value* Evaluate(int32_t bound) {
   }
   if (v) return v;
   return bound > 0 ? nullptr : VoidValue();
+}
+
+Item* IndexedQueueItem(Value* queue, Token* indexToken, Value** index) {
+  *index = nullptr;
+  if (!kFastPaths || !queue || queue->cls != Classes.queue || !queue->data) return nullptr;
+  Value* i = IntegerOperand(indexToken);
+  if (!i || !QueueOwns(SlotArgs)) return nullptr;
+  *index = i;
+  return ItemAt(static_cast<List*>(queue->data), IntOf(i));
 }
 
 Value* VariableValue(Token* t) {

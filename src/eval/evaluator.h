@@ -74,6 +74,13 @@ inline Value* IntegerOperand(Token* t) {
   return v && v->cls == Classes.integer && v->data ? v : nullptr;
 }
 
+// q[i] of a queue whose class holds its own _args, with an index token that
+// reads without running code (an integer literal or an integer variable),
+// as _args reads it without the call: the item at the index, or null when
+// there is none; *index is the index's value, or null (and null is given)
+// when the queue, the index or the class's _args is of another kind.
+Item* IndexedQueueItem(Value* queue, Token* indexToken, Value** index);
+
 // Two integers joined by an operator and followed by a separator or the
 // list's end (n - 1, i < j, x += 1), each a literal or a variable: read from
 // `at` without running anything or moving the position. False for any other

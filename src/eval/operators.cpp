@@ -74,7 +74,6 @@ Value* Minus(Value* left, Value* right) {
 }
 
 // a // b is a ** (1/b) with the exponent in single precision; // b alone is b ** 0.5.
-
 Value* Root(Value* left, Value* right) {
   if (!right) return nullptr;
   if (!left) {
@@ -240,7 +239,6 @@ Value* OperateSlot(int slot, Value* left, Value* right, std::string_view text) {
 constinit OwnMethods integerOwn(&BuiltinClasses::integer);
 constinit OwnMethods quadOwn(&BuiltinClasses::quad);
 constinit OwnMethods doubleOwn(&BuiltinClasses::doubleClass);
-constinit OwnMethods queueOwn(&BuiltinClasses::queue);
 
 bool IsOwn(int slot) { return integerOwn.Is(slot); }
 
@@ -258,6 +256,10 @@ bool QuadInPlace(int op, Value* target, const Value* by) {
   QuadOf(target) = static_cast<int64_t>(a);
   return true;
 }
+
+// Whether a / b is one the processor does: the other two are the method's
+// errors, which the full way raises.
+bool Divides(int64_t a, int64_t b, int64_t most) { return b != 0 && !(b == -1 && a == -most - 1); }
 
 // A comparison of two numbers of one kind, as the class's own _eq, _le and
 // _gr give it (`own` tells whether a slot still holds its own method): the
@@ -289,7 +291,7 @@ Value* QuadOperation(int op, const Value* left, const Value* right) {
     case OpMinus: return own(SlotSub) ? result(ua - ub) : nullptr;
     case OpMul: return own(SlotMul) ? result(ua * ub) : nullptr;
     case OpDiv:
-      return b != 0 && !(b == -1 && a == INT64_MIN) && own(SlotDiv) ? result(static_cast<uint64_t>(a / b)) : nullptr;
+      return Divides(a, b, INT64_MAX) && own(SlotDiv) ? result(static_cast<uint64_t>(a / b)) : nullptr;
     default: {
       bool truth;
       return CompareOwn(op, a, b, own, &truth) ? PushBValue(truth ? 1 : 0) : nullptr;
@@ -324,10 +326,6 @@ Value* IntegerOperation(int op, Value* left, Value* right) {
 }
 
 }  // namespace
-
-// Whether a / b is one the processor does: the other two are the method's
-// errors, which the full way raises.
-static bool Divides(int64_t a, int64_t b, int64_t most) { return b != 0 && !(b == -1 && a == -most - 1); }
 
 bool CombineIntegers(int op, int32_t a, int32_t b, int32_t* result) {
   switch (op) {
@@ -392,13 +390,11 @@ bool RootOfDouble(double x, double* result) {
   return true;
 }
 
-bool QueueOwns(int slot) { return queueOwn.Is(slot); }
 
 void RememberIntegerMethods() {
   integerOwn.Remember();
   quadOwn.Remember();
   doubleOwn.Remember();
-  queueOwn.Remember();
 }
 
 Value* OperateValue(int op, Value* left, Value* right) {

@@ -28,10 +28,8 @@ bool AssignDouble(int op, Value* target, double b);
 // "// x" of a double x, as the double class's own _pow takes it (x ** 0.5);
 // false when that method was replaced.
 bool RootOfDouble(double x, double* result);
-// Notes the integer and quad classes' own methods, once their tables are read
+// Notes the integer, quad and double classes' own methods, once their tables are read
 // (start-up).
 void RememberIntegerMethods();
-// Whether the queue class's slot still holds the method start-up gave it.
-bool QueueOwns(int slot);
 
 }  // namespace zelmar

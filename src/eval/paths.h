@@ -35,10 +35,12 @@ inline Object* ResolveName(Token* t, Value** thisOut, bool* justDefined) {
   }
   return ResolveNameSlow(name, o, thisOut, justDefined);
 }
+// The outward search for a name the current group does not hold: main, std,
+// the running function's group and the enclosing contexts'.
+Object* SearchOutwardFrom(const Name* name);
 // The object a name token followed by no path control names, as ResolveName
 // finds it (the current group, then the outward search), but never defined:
 // null when there is none.
-Object* SearchOutwardFrom(const Name* name);
 inline Object* LookUpName(Token* t) {
   if (Object* o = FindByToken(Current->group, t)) return o;
   return SearchOutwardFrom(t->name);

@@ -6,7 +6,6 @@
 
 #include "core/call.h"
 #include "core/object.h"
-#include "core/special.h"
 #include "eval/evaluator.h"
 #include "eval/operators.h"
 #include "eval/paths.h"
@@ -113,6 +112,16 @@ class Decoder {
 
   Token* Peek() const { return TokenOf(at_); }
 
+  // A bracket's list read as Evaluate(0) reads it, which must take all of
+  // it up to its ListEnd (a Paren's inside, a condition).
+  int WholeList(const List* list) {
+    if (!list) return Fail();
+    at_ = list->first;
+    int v = Logical(0);
+    if (!IsSeparator(Peek(), SeparatorCode::ListEnd) || at_->next) return Fail();
+    return v;
+  }
+
  private:
   Token* Read() {
     Token* t = TokenOf(at_);
@@ -164,7 +173,7 @@ class Decoder {
         int32_t priority = OperatorTable[OpRoot].priority;
         if (t->code != OpRoot || (bound >= 1 && bound >= priority)) return Fail();
         Read();
-        int right = Expression(OperatorTable[OpRoot].priority);
+        int right = Expression(priority);
         return Add({PlanStep::Root, 0, -1, static_cast<int16_t>(right), nullptr, nullptr});
       }
       default: return Fail();
@@ -174,12 +183,9 @@ class Decoder {
   // ( ... ): the first statement of the list, which must be all of it.
   int Parenthesised() {
     Token* t = Read();
-    if (t->bracket->bracket != BracketIndex::Paren || !t->bracket->list) return Fail();
+    if (t->bracket->bracket != BracketIndex::Paren) return Fail();
     Item* outer = at_;
-    at_ = t->bracket->list->first;
-    int v = Logical(0);
-    Token* end = Peek();
-    if (!IsSeparator(end, SeparatorCode::ListEnd) || at_->next) return Fail();
+    int v = WholeList(t->bracket->list);
     at_ = outer;
     return v;
   }
@@ -231,26 +237,24 @@ Plan* DecodeStatement(Item* at) {
   int root = right.Expression(OperatorTable[op->code].priority);
   Token* end = right.Peek();
   if (right.failed() || (end && !IsSeparatorToken(end))) return nullptr;
-  bool lone = right.count() == 1;
   bool last = LastOfList(right.position());
   const int shift = left.count();
-  if (lone && last) return nullptr;
+  if (right.count() == 1 && last) return nullptr;
   if (shift + right.count() > kMaxNodes) return nullptr;
   Plan* plan = NewPlan(left, &right, PlanKind::Statement);
   plan->assignOp = static_cast<int8_t>(op->code);
   plan->target = static_cast<int16_t>(target);
   plan->root = static_cast<int16_t>(root + shift);
-  plan->lone = lone;
   plan->last = last;
   plan->after = right.position();
   return plan;
 }
 
 Plan* DecodeCondition(Token* paren) {
-  if (paren->bracket->bracket != BracketIndex::Paren || !paren->bracket->list) return nullptr;
-  Decoder d(paren->bracket->list->first);
-  int root = d.Logical(0);
-  if (d.failed() || !IsSeparator(d.Peek(), SeparatorCode::ListEnd) || d.position()->next) return nullptr;
+  if (paren->bracket->bracket != BracketIndex::Paren) return nullptr;
+  Decoder d(nullptr);
+  int root = d.WholeList(paren->bracket->list);
+  if (d.failed()) return nullptr;
   Plan* plan = NewPlan(d, nullptr, PlanKind::Condition);
   plan->root = static_cast<int16_t>(root);
   return plan;
@@ -263,15 +267,12 @@ struct Number {
   double d;   // Double
 };
 
-// q[i] as the evaluator reads it without the call of _args: the item, or
-// the index itself when the queue has none there; null when q holds no
-// queue, the index is no integer or the class holds another _args.
-// A place assigned to must be an item.
+// q[i] as the evaluator reads it: the item, or the index itself when the
+// queue has none there (a place assigned to must be an item); null when it
+// is read another way.
 Value* ItemValue(Value* queue, Token* indexToken, bool assigned) {
-  if (!queue || queue->cls != Classes.queue || !queue->data) return nullptr;
-  Value* index = IntegerOperand(indexToken);
-  if (!index || !QueueOwns(SlotArgs)) return nullptr;
-  Item* item = ItemAt(static_cast<List*>(queue->data), IntOf(index));
+  Value* index = nullptr;
+  Item* item = IndexedQueueItem(queue, indexToken, &index);
   return item ? static_cast<Value*>(item->data) : assigned ? nullptr : index;
 }
 
