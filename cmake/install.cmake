@@ -1,5 +1,5 @@
 # install.cmake - what `cmake --install` puts under the prefix: the library with
-# its soname, the header, the console program, the resources in share/zelmar,
+# its soname, the headers, the console program, the resources in share/zelmar,
 # a pkg-config file and a CMake package giving the imported target Zelmar::zelmar.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -29,7 +29,8 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/host_program.cpp APPEND PRO
 install(TARGETS zelmar EXPORT ZelmarTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/include/zelmar.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/include/zelmar.h ${CMAKE_SOURCE_DIR}/include/zelmar.hpp
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 if(TARGET zelmar_app)
   install(TARGETS zelmar_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -1,7 +1,7 @@
 #!/bin/sh
 # install_and_embed.sh - installs the build into a temporary prefix, checks the
 # installed tree, and builds and runs the example host against it once with
-# pkg-config and once with find_package.
+# pkg-config and once with find_package, in C and in C++.
 # Usage: install_and_embed.sh BUILD_DIR EXAMPLE_DIR LIBDIR HOME_FROM_LIBDIR CMAKE
 set -eu
 build="$1"
@@ -17,7 +17,7 @@ prefix="$work/prefix"
 
 fail() { echo "$*"; exit 1; }
 for file in "$libdir/libzelmar.so.5.10.0" "$libdir/libzelmar.so.5" "$libdir/libzelmar.so" \
-            include/zelmar.h bin/zelmar "$libdir/pkgconfig/zelmar.pc" \
+            include/zelmar.h include/zelmar.hpp bin/zelmar "$libdir/pkgconfig/zelmar.pc" \
             "$libdir/cmake/Zelmar/ZelmarConfig.cmake" "$libdir/cmake/Zelmar/ZelmarConfigVersion.cmake"; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
@@ -58,9 +58,12 @@ run_host() {
 cflags_libs=$(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --cflags --libs zelmar)
 cc "$example/host.c" $cflags_libs -o "$work/host_pkgconfig"
 run_host "$work/host_pkgconfig"
+c++ -std=c++17 "$example/host.cpp" $cflags_libs -o "$work/host_cxx_pkgconfig"
+run_host "$work/host_cxx_pkgconfig"
 
 # find_package(Zelmar), from CMAKE_PREFIX_PATH.
 "$cmake" -S "$example" -B "$work/build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 "$cmake" --build "$work/build" >/dev/null
 run_host "$work/build/host"
-echo "installed, and the example host built both ways runs"
+run_host "$work/build/host_cxx"
+echo "installed, and the example hosts in C and C++ built both ways run"
