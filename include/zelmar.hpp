@@ -238,8 +238,11 @@ template <bool kPersistent, class T> ZelmarValue* ValueOf(const T& x) {
     return kPersistent ? ZelmarCreatePValue(nullptr) : ZelmarPushPValue(nullptr);
   } else {
     static_assert(kText<T>, "no Zelmar value for this type");
-    // The C interface takes NUL-terminated texts: a text ends at its first NUL.
-    std::string text{std::string_view(x)};
+    // The C interface takes NUL-terminated texts: a text ends at its first
+    // NUL. A null char pointer is the empty text.
+    std::string text;
+    if constexpr (std::is_pointer_v<Bare<T>>) text = x ? x : "";
+    else text = std::string(std::string_view(x));
     return kPersistent ? ZelmarCreateSValue(text.c_str()) : ZelmarPushSValue(text.c_str());
   }
 }
@@ -329,10 +332,16 @@ class Value {
     v.value_ = created;
     return v;
   }
-  // A copy of a lent value (a result, an argument): the way to keep it.
+  // A copy of a lent value (a result, an argument): the way to keep it. A
+  // group's own value (class object) can not be copied and is kept as a
+  // pointer to the group, which names nothing once the group is freed. A
+  // value of a class without _set can not be copied: an Error.
   static Value copy_of(ValueRef lent) {
     if (!lent) return Value();
-    return adopt(detail::Made(ZelmarDuplicateValue(lent.handle())));
+    ZelmarValue* v = lent.handle();
+    if (ZelmarValueClass(v) == ZelmarObjectClass())
+      return adopt(detail::Made(ZelmarCreatePValue(ZelmarValueP(v))));
+    return adopt(detail::Made(ZelmarDuplicateValue(v)));
   }
   // An empty queue.
   static Value queue() { return adopt(detail::Made(ZelmarCreateQueueValue())); }
@@ -372,6 +381,8 @@ class Value {
 
   // Appends a copy of v to this queue, which owns the copy.
   void push_back(const Value& v) {
+    if (!value_ || ZelmarValueClass(value_) != ZelmarValueClass(detail::Disposal()))
+      throw Error("Only a queue takes items.");
     Value copy(v);
     ZelmarAppendItem(value_, copy.get());
     detail::ThrowPending();
@@ -524,8 +535,7 @@ inline ZelmarValue* RelayFailed(Relayed& r) {
 // the function without a list of its own, so that it shares that queue, as a
 // function named without brackets does. The function's error is taken here,
 // so it reads as if the host had called it itself.
-inline ZelmarValue* Relay() {
-  Relayed& r = *CurrentRelayed();
+inline ZelmarValue* RelayCall(Relayed& r) {
   ZelmarObject* argumentQueue =
       ZelmarFindObject(ZelmarFindObject(ZelmarStandardLibrary(), "argument"), "queue");
   ZelmarValue* own = ZelmarCall(argumentQueue, ZelmarArguments1(nullptr), nullptr);
@@ -538,6 +548,18 @@ inline ZelmarValue* Relay() {
   ZelmarValue* result = ZelmarCall(r.function, nullptr, r.self);
   if (ZelmarError()) return RelayFailed(r);
   return result;
+}
+
+// The relay's routine: nothing it meets is thrown into the library.
+inline ZelmarValue* Relay() {
+  Relayed* r = CurrentRelayed();
+  if (!r) return nullptr;
+  try {
+    return RelayCall(*r);
+  } catch (...) {
+    ZelmarRaiseError("The call could not be made.");
+    return nullptr;
+  }
 }
 
 inline ZelmarValue* CallWith(ZelmarObject* function, ZelmarValue* self, ZelmarValue* const* values,
@@ -702,15 +724,21 @@ inline std::size_t& SlotsUsed() {
 
 // Runs a slot's callable; whatever it throws becomes a library error here,
 // so no exception unwinds through the library's frames.
+// A message with no text would raise only the flag.
+inline void RaiseFailure(const char* message) {
+  ZelmarRaiseError(message && *message ? message : "A native function failed.");
+}
+
 template <std::size_t N> ZelmarValue* Trampoline() {
   try {
+    if (!Slots()[N]) return nullptr;
     return Slots()[N]();
   } catch (const Error& error) {
-    ZelmarRaiseError(error.message().c_str());
+    RaiseFailure(error.message().c_str());
   } catch (const std::exception& error) {
-    ZelmarRaiseError(error.what());
+    RaiseFailure(error.what());
   } catch (...) {
-    ZelmarRaiseError("A native function failed with an unknown exception.");
+    RaiseFailure("A native function failed with an unknown exception.");
   }
   return nullptr;
 }

@@ -121,11 +121,69 @@ static void CopiesAndMoves() {
   // Handed over and taken back.
   Value adopted = Value::adopt(Value(17).release());
   CHECK(adopted.as<int32_t>() == 17);
+  bool refused = false;
+  try {
+    Value(1).push_back(Value(2));
+  } catch (const zelmar::Error&) {
+    refused = true;
+  }
+  CHECK(refused);
+  // A group's value is kept as a pointer to the group, naming nothing once
+  // the group is gone.
+  Value group = zelmar::execute("shelf { x = 1 }\ngive() { return shelf }\ngive()");
+  Value same = zelmar::call("give");
+  CHECK_STR(same.class_name(), "pointer");
+  CHECK(same.as<ZelmarObject*>() == zelmar::find("shelf").handle());
+  zelmar::execute("delete shelf");
+  CHECK(same.is_null());
   // A result is kept as a copy: later runs do not touch it.
   Value kept = zelmar::execute("x = 40\nx + 2");
   for (int i = 0; i < 10; ++i) zelmar::execute("x = x + 1");
   CHECK(kept.as<int32_t>() == 42);
   CHECK(zelmar::execute("x").as<int32_t>() == 50);
+}
+
+// A class whose values count how many were made and how many went: the
+// records a Value owns, and the copies a call makes, must all go.
+static const char kTracked[] =
+    "made = 0\n"
+    "gone = 0\n"
+    "tracked {\n"
+    "  _new() { made += 1; this\\n = 0 }\n"
+    "  _def() { pop this\\n }\n"
+    "  _set() { pop this\\n; return this }\n"
+    "  _del() { gone += 1 }\n"
+    "  _fSet() { (pop) = this\\n }\n"
+    "}\n"
+    "takeAll(a = 0, b = 0, c = 0, d = 0) { return (a as int) + (b as int) + (c as int) + (d as int) }\n"
+    "takeNone() { }\n";
+
+static int32_t Count(const char* what) { return zelmar::execute(what).as<int32_t>(); }
+
+static void NoValueLeftBehind() {
+  zelmar::execute(kTracked);
+  Value a = zelmar::execute("tracked(5)");
+  // Each count is read by a run of its own, so the temporaries of the runs
+  // before it are the library's to free, and never counted here.
+  int32_t gone = Count("gone");
+  {
+    Value b = a;
+    Value c = std::move(b);
+    Value d = c;
+    d = a;  // frees the record d held
+    CHECK(Count("gone") == gone + 1);
+    gone = Count("gone");
+    CHECK(d.as<int32_t>() == 5 && c.as<int32_t>() == 5);
+  }
+  CHECK(Count("gone") == gone + 2);
+  // Calls of two and of four arguments: what they copy goes with them.
+  int32_t alive = Count("made - gone");
+  for (int i = 0; i < 3; ++i) {
+    CHECK(zelmar::call("takeAll", a, a, a, 1).as<int32_t>() == 16);
+    CHECK(zelmar::call("takeAll", a, a).as<int32_t>() == 10);
+    zelmar::call("takeNone", a, a, a, a, a);
+  }
+  CHECK(Count("made - gone") == alive);
 }
 
 static void ErrorsAsExceptions() {
@@ -256,6 +314,7 @@ static void NativeCallables() {
   zelmar::define("copyBack", [](Value v) { return v; });
   zelmar::define("nothing", [&calls]() { ++calls; });
   zelmar::define("noPointer", [] { return nullptr; });
+  zelmar::define("noText", []() -> const char* { return nullptr; });
   zelmar::define("thisPlusOne", [] { return zelmar::this_value().as<int32_t>() + 1; });
   CHECK(zelmar::execute("scaled(4)").as<int32_t>() == 12);
   CHECK(zelmar::call("scaled", 5).as<int32_t>() == 15);
@@ -265,6 +324,7 @@ static void NativeCallables() {
   zelmar::execute("nothing()");
   CHECK(calls == 3);
   CHECK(zelmar::execute("noPointer()").is_null());
+  CHECK_STR(zelmar::execute("noText()").text(), "");
   CHECK(zelmar::call_method(zelmar::find("thisPlusOne"), Value(41)).as<int32_t>() == 42);
   // A missing argument is the script's error.
   zelmar::Result<Value> missing = zelmar::try_execute("scaled()");
@@ -324,6 +384,7 @@ static void ThrownBecomesScriptError() {
 int main() {
   ValuesAndConversions();
   CopiesAndMoves();
+  NoValueLeftBehind();
   ErrorsAsExceptions();
   ErrorsAsResults();
   CallsByName();
