@@ -136,6 +136,17 @@ static void CopiesAndMoves() {
   CHECK(same.as<ZelmarObject*>() == zelmar::find("shelf").handle());
   zelmar::execute("delete shelf");
   CHECK(same.is_null());
+  // A value given away behind the Value's back (while the queue that took
+  // it still lives) is not freed by the Value, and the library's refusal to
+  // take it is no error of the program's.
+  {
+    Value owner = Value::queue();
+    Value given(5);
+    ZelmarAppendItem(owner.get(), given.get());
+  }
+  CHECK(!zelmar::error_pending());
+  // An empty Value is given as a pointer that names nothing.
+  CHECK_STR(zelmar::call("rules\\check", Value()).text(), "1:<NULL>|<UNTYPED>|<UNTYPED>|<UNTYPED>|<UNTYPED>");
   // A result is kept as a copy: later runs do not touch it.
   Value kept = zelmar::execute("x = 40\nx + 2");
   for (int i = 0; i < 10; ++i) zelmar::execute("x = x + 1");
@@ -266,7 +277,6 @@ static void ErrorsAsResults() {
 }
 
 static void CallsByName() {
-  zelmar::execute(kRules);
   Value held(int64_t(5));
   zelmar::ValueRef lent = held;
   CHECK_STR(zelmar::call("rules\\check").text(), "0:<UNTYPED>|<UNTYPED>|<UNTYPED>|<UNTYPED>|<UNTYPED>");
@@ -337,6 +347,16 @@ static void NativeCallables() {
   zelmar::define("inside", [] { return zelmar::call("rules\\check", 1, 2, 3); });
   CHECK_STR(zelmar::execute("rules\\check(inside(), 9)").text(),
             "2:3:1|2|3|<UNTYPED>|<UNTYPED>|9|<UNTYPED>|<UNTYPED>|<UNTYPED>");
+  // Relayed calls nested in relayed calls, each with its own arguments.
+  zelmar::define("deeper", [](int32_t a, int32_t b, int32_t c) {
+    return zelmar::call("rules\\check", a, b, c, zelmar::call("inside")).text();
+  });
+  CHECK_STR(zelmar::call("deeper", 7, 8, 9).text(),
+            "4:7|8|9|3:1|2|3|<UNTYPED>|<UNTYPED>|<UNTYPED>");
+  // A native method of a scripted class reads its this through the class.
+  zelmar::execute("box {\n  _new() { this\\n = 0 }\n  _def() { pop this\\n }\n  _fSet() { (pop) = this\\n }\n}");
+  zelmar::define("doubled", [] { return 2 * zelmar::this_value().as<int32_t>(); }, zelmar::find("box"));
+  CHECK(zelmar::execute("b.box(21)\nb:doubled()").as<int32_t>() == 42);
   // A function in a group of the host's.
   ZelmarObject* tools = ZelmarCreateGroup("tools", ZelmarMainObject());
   zelmar::define("twice", [](double d) { return 2 * d; }, zelmar::Object(tools));
@@ -382,6 +402,7 @@ static void ThrownBecomesScriptError() {
 }
 
 int main() {
+  zelmar::execute(kRules);
   ValuesAndConversions();
   CopiesAndMoves();
   NoValueLeftBehind();
