@@ -614,6 +614,10 @@ template <class... A> Result<Value> try_call(std::string_view path, A&&... args)
 template <class... A> Result<Value> try_call(Object function, A&&... args) {
   return detail::Catching<Value>([&] { return call(function, std::forward<A>(args)...); });
 }
+template <class... A> Result<Value> try_call_method(Object function, ValueRef self, A&&... args) {
+  return detail::Catching<Value>(
+      [&] { return call_method(function, self, std::forward<A>(args)...); });
+}
 
 // ---- Native functions -------------------------------------------------------------
 

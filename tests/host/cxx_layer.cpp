@@ -294,6 +294,7 @@ static void CallsByName() {
   // A method gets this, with any number of arguments.
   zelmar::Object sum = zelmar::find("rules\\sumThis");
   CHECK(zelmar::call_method(sum, Value(1), 2, 3, 4).as<int32_t>() == 10);
+  CHECK(!zelmar::try_call_method(sum, Value("a"), 2, 3, 4).ok());
   // A call of three arguments fails just as one of two does: same message,
   // same places.
   zelmar::Result<Value> three = zelmar::try_call("rules\\failing", 1, 2, 3);
