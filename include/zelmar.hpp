@@ -596,7 +596,8 @@ inline ZelmarObject* FunctionAt(std::string_view path) {
 }  // namespace detail
 
 // Calls the function at the path with the arguments (Values, lent values,
-// C++ scalars and texts, nullptr); its result, kept. Throws an Error.
+// C++ scalars and texts, nullptr, Objects as pointers); its result, kept.
+// Throws an Error. Three or more arguments go through the relay above.
 template <class... A> Value call(std::string_view path, A&&... args) {
   return detail::CallObject(detail::FunctionAt(path), nullptr, std::forward<A>(args)...);
 }
@@ -726,13 +727,13 @@ inline std::size_t& SlotsUsed() {
   return used;
 }
 
-// Runs a slot's callable; whatever it throws becomes a library error here,
-// so no exception unwinds through the library's frames.
-// A message with no text would raise only the flag.
+// Raises a callable's failure; a message with no text would raise only the flag.
 inline void RaiseFailure(const char* message) {
   ZelmarRaiseError(message && *message ? message : "A native function failed.");
 }
 
+// Runs a slot's callable; whatever it throws becomes a library error here,
+// so no exception unwinds through the library's frames.
 template <std::size_t N> ZelmarValue* Trampoline() {
   try {
     if (!Slots()[N]) return nullptr;
