@@ -438,6 +438,39 @@ ZELMAR_API const ZelmarRoutine* ZelmarFunctionTable(void);
 
 /* ==== Beyond the 125: exports that are not in the host function table ====== */
 
+/* ---- How long what a host gets lives ------------------------------------- */
+
+/* Objects live until they are freed (ZelmarFreeObject, or with their group).
+   A variable's value lives as long as the variable holds it; an item's value
+   as long as its queue holds the item. Texts returned by the *_ exports stay
+   valid until the next such call.
+   Created values (ZelmarCreate*Value, ZelmarDuplicateValue) are the host's
+   until it frees them (ZelmarFreeValue) or gives them to a queue.
+   Everything else a host gets outside any run is a temporary: the values it
+   pushes (ZelmarPush*Value, ZelmarPushDuplicatedValue) and the results of the
+   top-level runs: ZelmarCall, ZelmarExecute, ZelmarExecuteCommands and
+   ZelmarOperateValue (the other ZelmarExecute* forms and ZelmarExecuteFile are
+   top-level runs too). A temporary lives until the end of the next top-level
+   run, so that it can be that run's argument or operand; the run then frees
+   every temporary that was there when it began, but for the value it gives
+   back. A host that keeps a temporary longer copies it with
+   ZelmarDuplicateValue. So a host that calls in a loop keeps flat memory.
+   Inside a native routine (a script is running) nothing is a top-level run:
+   what the routine pushes or gets back lives until the statement that called
+   it ends. */
+
+/* Frees a value the host created (ZelmarCreate*Value, ZelmarDuplicateValue)
+   and has not given to a queue; returns 1. Any other value is refused with
+   the error "The host gave a value to free that is not its own." and 0. A
+   value that running code or a reference still reads is freed when they are
+   done with it. */
+ZELMAR_API int32_t ZelmarFreeValue(ZelmarValue* value);
+/* Frees every temporary the host got outside a run (pushed values and
+   results), at once; returns 1. From a native routine (while a script runs)
+   it is refused with the error "Temporaries can only be released outside a
+   run." and 0. */
+ZELMAR_API int32_t ZelmarReleaseTemporaries(void);
+
 /* ---- A script's arguments and exit status -------------------------------- */
 
 /* Makes std\system\arguments a queue of copies of the count texts (0 or a
