@@ -471,6 +471,18 @@ ZELMAR_API int32_t ZelmarFreeValue(ZelmarValue* value);
    run." and 0. */
 ZELMAR_API int32_t ZelmarReleaseTemporaries(void);
 
+/* ---- Processor faults ------------------------------------------------------ */
+
+/* At load the library handles SIGSEGV, SIGBUS, SIGFPE and SIGILL, each only
+   when it is still at its default action (a host's or a sanitizer's own
+   handler stays): it prints "Error: " and the fault's description on standard
+   error, then lets the signal end the process as it would have without the
+   library (the same status, a core dump where they are enabled).
+   ZelmarSetFaultReports(0) puts the default action back wherever the
+   library's handler is still installed; 1 installs it again for the signals
+   at their default. Returns 1 when a handler of the library was installed. */
+ZELMAR_API int32_t ZelmarSetFaultReports(int32_t on);
+
 /* ---- A script's arguments and exit status -------------------------------- */
 
 /* Makes std\system\arguments a queue of copies of the count texts (0 or a
