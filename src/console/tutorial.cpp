@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/console_state.h"
 #include "console/dialogs.h"
+#include "console/options.h"
 #include "console/user_options.h"
 #include "core/error.h"
 #include "eval/evaluator.h"
@@ -138,11 +139,13 @@ void TutorialCommand() {
 }
 
 // Only a person at a terminal is greeted: input from a pipe or a file drives
-// the Console-IDE with statements, which a tutorial would eat.
+// the Console-IDE with statements, which a tutorial would eat. The greeting
+// is given once: the user's options file then says New = 0.
 void StartTutorial() {
   if (!ConsoleInputIsInteractive() || !TakeNewUserFlag()) return;
   RunTutorial(TutorialFolder() + "/start.txt");
   ReportError();
+  RememberTourGiven();
 }
 
 }  // namespace zelmar
