@@ -128,6 +128,36 @@ static void Lifetimes(void) {
   ZelmarFreeObject(variable);
 }
 
+/* A result whose _del runs script code when the next run frees it: the code
+   makes temporaries, calls the host back and runs more code meanwhile. */
+static int deletions = 0;
+static ZelmarValue* CountingRoutine(void) {
+  ++deletions;
+  ZelmarCall(twice, ZelmarArguments1(ZelmarPushIValue(1)), 0);
+  return ZelmarPushIValue(deletions);
+}
+
+static void ResultsWithDel(void) {
+  ZelmarCreateFunction("counted", CountingRoutine, ZelmarMainObject());
+  ZelmarExecuteCommands(
+      "noisy { _new() { this\\n = [1, 2] }; _set() { other.ref = pop; this\\n = other\\n; return this };"
+      " _del() { counted(); x = twice(3) + 1 } }");
+  ZelmarExecuteCommands("makeNoisy() { v.noisy; return v }");
+  ZelmarObject* make = ZelmarFindObject(ZelmarMainObject(), "makeNoisy");
+  deletions = 0;
+  for (int k = 0; k < 100; ++k) {
+    ZelmarValue* v = ZelmarCall(make, 0, 0);
+    CHECK(v && !ZelmarError());
+    ZelmarValue* again = ZelmarOperateValue(ZELMAR_OP_ASSIGN, v, v); /* gives v back */
+    CHECK(again == v || again != 0);
+  }
+  ZelmarExecuteI("0");
+  ZelmarExecuteI("0");
+  CHECK(deletions >= 99);
+  CHECK(ZelmarReleaseTemporaries() == 1);
+  CHECK(!ZelmarError());
+}
+
 /* Inside a native routine the release is refused: the statement owns its temporaries. */
 static ZelmarValue* ReleasingRoutine(void) {
   CHECK(ZelmarReleaseTemporaries() == 0);
@@ -143,6 +173,7 @@ int main(void) {
   nested = ZelmarCreateFunction("nested", NestedRoutine, ZelmarMainObject());
   seven = ZelmarCreateIValue(7);
   Lifetimes();
+  ResultsWithDel();
   ZelmarCreateFunction("releasing", ReleasingRoutine, ZelmarMainObject());
   ZelmarExecuteCommands("releasing()");
   CHECK(ZelmarError());
