@@ -9,6 +9,7 @@
 #include "console/dialogs.h"
 #include "console/user_options.h"
 #include "core/error.h"
+#include "core/sandbox.h"
 #include "eval/evaluator.h"
 #include "platform/interrupt.h"
 #include "platform/home.h"
@@ -131,6 +132,7 @@ void RunTutorial(const std::string& path) {
 }
 
 void TutorialCommand() {
+  if (RefusedInSandbox(SandboxDialogs, "showing a file box")) return;
   std::vector<std::string> chosen = ActiveDialogs().OpenFiles("Tutorial", TutorialFolder(), "*.txt", false);
   if (chosen.empty()) return;
   RunTutorial(chosen.front());
