@@ -496,7 +496,7 @@ ZELMAR_API const char* ZelmarErrorTrace_(void);
 #define ZELMAR_SANDBOX_FILES 0x01
 /* program:open and program:_def; the Console-IDE's execute and compile. */
 #define ZELMAR_SANDBOX_PROGRAMS 0x02
-/* import of plug-ins. */
+/* import of plug-ins (the functions of those imported before stay). */
 #define ZELMAR_SANDBOX_PLUGINS 0x04
 /* executeFile (execFile): source and token files. */
 #define ZELMAR_SANDBOX_EXECUTE_FILE 0x08
