@@ -292,10 +292,13 @@ static void IdeCommandsAreRefused(void) {
   CHECK(Exists("touch.html"));
   CHECK(Count(written, REFUSED "opening the document \"touch.html\"") == 1);
 
-  /* Without the sandbox the boxes answer again. */
-  IdeRuns(0, "output sys\\message(\"typed\")\n\nend\n", written, sizeof written);
+  /* Without the sandbox the boxes answer again, and the page is handed on
+     (without a display: its path is written). */
+  remove("touch.html");
+  IdeRuns(0, "output sys\\message(\"typed\")\n\n.html\ntouch.zs\n\nend\n", written, sizeof written);
   CHECK(Count(written, REFUSED) == 0);
   CHECK(Count(written, ">>> : 1") == 1);  /* OK chosen by the empty answer */
+  CHECK(Exists("touch.html") && Count(written, "    : touch.html\n") == 1);
 }
 
 int main(void) {
