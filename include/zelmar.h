@@ -526,6 +526,40 @@ ZELMAR_API const char* ZelmarErrorPlaceName_(int32_t index);
    ("  at rules.zs:12 calling \"check\""), joined by CR LF. */
 ZELMAR_API const char* ZelmarErrorTrace_(void);
 
+/* ---- Sandbox --------------------------------------------------------------- */
+
+/* What scripts may not reach. Each bit refuses one kind of service; a script
+   (or a line typed in the Console-IDE) that asks for a refused one gets the
+   error "Refused in the sandbox: " and what it asked (for instance: opening
+   the file "/etc/hostname"), which ends its statement like any error. Console
+   output and input stay, and so do the host's own calls (ZelmarExecuteFile
+   reads and runs its file, the host's native functions do what they do);
+   a refused std function is refused whoever calls it, ZelmarCall too, and an
+   #include is refused in every text lexed, the host's included. */
+/* fileStream: open, create, _def with a name, and every read and write (also
+   on a stream opened before); the Console-IDE's html command. */
+#define ZELMAR_SANDBOX_FILES 0x01
+/* program:open and program:_def; the Console-IDE's execute and compile. */
+#define ZELMAR_SANDBOX_PROGRAMS 0x02
+/* import of plug-ins (the functions of those imported before stay). */
+#define ZELMAR_SANDBOX_PLUGINS 0x04
+/* executeFile (execFile): source and token files. */
+#define ZELMAR_SANDBOX_EXECUTE_FILE 0x08
+/* #include (#inc) of the preprocessor, wherever the text is lexed. */
+#define ZELMAR_SANDBOX_INCLUDES 0x10
+/* system\message and system\input; the file boxes of the Console-IDE's
+   execute, compile, html and tutorial commands, and its style window. */
+#define ZELMAR_SANDBOX_DIALOGS 0x20
+/* Handing a document to the desktop's opener (the html command's page). */
+#define ZELMAR_SANDBOX_DOCUMENTS 0x40
+#define ZELMAR_SANDBOX_ALL 0x7F
+
+/* Refuses the services of flags for the rest of the process, until called
+   again (0 allows everything again; bits outside ZELMAR_SANDBOX_ALL are
+   ignored, so -1 refuses all); returns the flags refused before. Costs
+   nothing while scripts run: only the refused services ask. */
+ZELMAR_API int32_t ZelmarSetSandbox(int32_t flags);
+
 #ifdef __cplusplus
 }
 #endif

@@ -10,6 +10,7 @@
 #include "console/options.h"
 #include "console/user_options.h"
 #include "core/error.h"
+#include "core/sandbox.h"
 #include "eval/evaluator.h"
 #include "platform/interrupt.h"
 #include "platform/home.h"
@@ -132,6 +133,7 @@ void RunTutorial(const std::string& path) {
 }
 
 void TutorialCommand() {
+  if (RefusedInSandbox(SandboxDialogs, "showing a file box")) return;
   std::vector<std::string> chosen = ActiveDialogs().OpenFiles("Tutorial", TutorialFolder(), "*.txt", false);
   if (chosen.empty()) return;
   RunTutorial(chosen.front());
