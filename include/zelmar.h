@@ -438,6 +438,51 @@ ZELMAR_API const ZelmarRoutine* ZelmarFunctionTable(void);
 
 /* ==== Beyond the 125: exports that are not in the host function table ====== */
 
+/* ---- How long what a host gets lives ------------------------------------- */
+
+/* Objects live until they are freed (ZelmarFreeObject, or with their group).
+   A variable's value lives as long as the variable holds it; an item's value
+   as long as its queue holds the item. Texts returned by the *_ exports stay
+   valid until the next such call.
+   Created values (ZelmarCreate*Value, ZelmarDuplicateValue) are the host's
+   until it frees them (ZelmarFreeValue) or gives them to a queue.
+   Everything else a host gets outside any run is a temporary: the values it
+   pushes (ZelmarPush*Value, ZelmarPushDuplicatedValue) and the results of the
+   top-level runs: ZelmarCall, ZelmarExecute, ZelmarExecuteCommands and
+   ZelmarOperateValue (the other ZelmarExecute* forms and ZelmarExecuteFile are
+   top-level runs too). A temporary lives until the end of the next top-level
+   run, so that it can be that run's argument or operand; the run then frees
+   every temporary that was there when it began, but for the value it gives
+   back. A host that keeps a temporary longer copies it with
+   ZelmarDuplicateValue. So a host that calls in a loop keeps flat memory.
+   Inside a native routine (a script is running) nothing is a top-level run:
+   what the routine pushes or gets back lives until the statement that called
+   it ends. */
+
+/* Frees a value the host created (ZelmarCreate*Value, ZelmarDuplicateValue)
+   and has not given to a queue; returns 1. Any other value is refused with
+   the error "The host gave a value to free that is not its own." and 0. A
+   value that running code or a reference still reads is freed when they are
+   done with it. */
+ZELMAR_API int32_t ZelmarFreeValue(ZelmarValue* value);
+/* Frees every temporary the host got outside a run (pushed values and
+   results), at once; returns 1. From a native routine (while a script runs)
+   it is refused with the error "Temporaries can only be released outside a
+   run." and 0. */
+ZELMAR_API int32_t ZelmarReleaseTemporaries(void);
+
+/* ---- Processor faults ------------------------------------------------------ */
+
+/* At load the library handles SIGSEGV, SIGBUS, SIGFPE and SIGILL, each only
+   when it is still at its default action (a host's or a sanitizer's own
+   handler stays): it prints "Error: " and the fault's description on standard
+   error, then lets the signal end the process as it would have without the
+   library (the same status, a core dump where they are enabled).
+   ZelmarSetFaultReports(0) puts the default action back wherever the
+   library's handler is still installed; 1 installs it again for the signals
+   at their default. Returns 1 when a handler of the library was installed. */
+ZELMAR_API int32_t ZelmarSetFaultReports(int32_t on);
+
 /* ---- A script's arguments and exit status -------------------------------- */
 
 /* Makes std\system\arguments a queue of copies of the count texts (0 or a
@@ -480,6 +525,40 @@ ZELMAR_API const char* ZelmarErrorPlaceName_(int32_t index);
 /* All places as the console prints them after the message, one per line
    ("  at rules.zs:12 calling \"check\""), joined by CR LF. */
 ZELMAR_API const char* ZelmarErrorTrace_(void);
+
+/* ---- Sandbox --------------------------------------------------------------- */
+
+/* What scripts may not reach. Each bit refuses one kind of service; a script
+   (or a line typed in the Console-IDE) that asks for a refused one gets the
+   error "Refused in the sandbox: " and what it asked (for instance: opening
+   the file "/etc/hostname"), which ends its statement like any error. Console
+   output and input stay, and so do the host's own calls (ZelmarExecuteFile
+   reads and runs its file, the host's native functions do what they do);
+   a refused std function is refused whoever calls it, ZelmarCall too, and an
+   #include is refused in every text lexed, the host's included. */
+/* fileStream: open, create, _def with a name, and every read and write (also
+   on a stream opened before); the Console-IDE's html command. */
+#define ZELMAR_SANDBOX_FILES 0x01
+/* program:open and program:_def; the Console-IDE's execute and compile. */
+#define ZELMAR_SANDBOX_PROGRAMS 0x02
+/* import of plug-ins (the functions of those imported before stay). */
+#define ZELMAR_SANDBOX_PLUGINS 0x04
+/* executeFile (execFile): source and token files. */
+#define ZELMAR_SANDBOX_EXECUTE_FILE 0x08
+/* #include (#inc) of the preprocessor, wherever the text is lexed. */
+#define ZELMAR_SANDBOX_INCLUDES 0x10
+/* system\message and system\input; the file boxes of the Console-IDE's
+   execute, compile, html and tutorial commands, and its style window. */
+#define ZELMAR_SANDBOX_DIALOGS 0x20
+/* Handing a document to the desktop's opener (the html command's page). */
+#define ZELMAR_SANDBOX_DOCUMENTS 0x40
+#define ZELMAR_SANDBOX_ALL 0x7F
+
+/* Refuses the services of flags for the rest of the process, until called
+   again (0 allows everything again; bits outside ZELMAR_SANDBOX_ALL are
+   ignored, so -1 refuses all); returns the flags refused before. Costs
+   nothing while scripts run: only the refused services ask. */
+ZELMAR_API int32_t ZelmarSetSandbox(int32_t flags);
 
 #ifdef __cplusplus
 }

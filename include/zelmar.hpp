@@ -8,10 +8,11 @@
 // the library called it and raised there as a library error.
 //
 // Lifetimes: a value the library hands back to the host (a call's or a run's
-// result) is a temporary that lives only until the next run starts at the top
-// level, so this layer copies it at once into a zelmar::Value, which owns its
-// copy and frees it when it goes. Arguments made from C++ values are created
-// for the call and freed after it; no temporary of the host's is left behind.
+// result) is a temporary that lives only until the next top-level run ends,
+// so this layer copies it at once into a zelmar::Value, which owns its copy
+// and frees it (ZelmarFreeValue) when it goes. Arguments made from C++ values
+// are created for the call and freed after it; the layer pushes nothing at
+// the top level, so it never needs ZelmarReleaseTemporaries.
 //
 // One thread at a time, as for the C interface. Do not keep zelmar::Value
 // objects in static storage: they are freed through the library, which must
@@ -177,24 +178,27 @@ inline std::string LinesForLibrary(std::string_view text) {
   return out;
 }
 
-// The queue that frees values: the C interface frees a created value when a
-// queue that took it is cleared. It lives for the process.
-inline ZelmarValue* Disposal() {
-  static ZelmarValue* queue = ZelmarCreateQueueValue();
-  return queue;
-}
-
 // Frees a created value the host owns. A value that something else took
 // meanwhile (a native routine appended it to a queue) is refused by the
-// library; that refusal is no error of the host's program and is dropped,
-// unless another error was pending already.
+// library; that refusal, and an error its class's _del raises, is no error
+// the destructor could report, and is dropped unless another error was
+// pending already.
 inline void FreeValue(ZelmarValue* value) noexcept {
   if (!value) return;
   bool pending = ZelmarError() != 0;
-  ZelmarValue* queue = Disposal();
-  ZelmarAppendItem(queue, value);
-  ZelmarClearQueue(queue);
+  ZelmarFreeValue(value);
   if (!pending && ZelmarError()) ZelmarErrorMessage_();
+}
+
+// The class queue, which the C interface names no export for.
+inline ZelmarObject* QueueClass() {
+  static ZelmarObject* const queue = [] {
+    ZelmarValue* q = ZelmarCreateQueueValue();
+    ZelmarObject* cls = ZelmarValueClass(q);
+    FreeValue(q);
+    return cls;
+  }();
+  return queue;
 }
 
 // A made value, or the error the library gave for it.
@@ -381,7 +385,7 @@ class Value {
 
   // Appends a copy of v to this queue, which owns the copy.
   void push_back(const Value& v) {
-    if (!value_ || ZelmarValueClass(value_) != ZelmarValueClass(detail::Disposal()))
+    if (!value_ || ZelmarValueClass(value_) != detail::QueueClass())
       throw Error("Only a queue takes items.");
     Value copy(v);
     ZelmarAppendItem(value_, copy.get());

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "api/host_checks.h"
+#include "api/host_runs.h"
 #include "core/call.h"
 #include "core/error.h"
 
@@ -38,7 +39,7 @@ ZelmarValue* ZelmarCall(ZelmarObject* function, ZelmarList* arguments, ZelmarVal
     if (!callable) RaiseError(std::string(kNoFunction));
     return nullptr;
   }
-  return H(Call(O(function), L(arguments), V(self), true));
+  return H(AsHostRun([&] { return Call(O(function), L(arguments), V(self), true); }));
 }
 
 ZelmarList* ZelmarArguments1(ZelmarValue* value) { return H(ArgumentsOf({V(value)})); }

@@ -3,6 +3,7 @@
 #include "api/exports.h"
 
 #include "api/host_checks.h"
+#include "api/host_runs.h"
 #include "core/conversions.h"
 #include "core/error.h"
 #include "eval/operators.h"
@@ -22,7 +23,7 @@ ZelmarObject* ZelmarValueP(ZelmarValue* value) { return H(ValueP(V(value))); }
 // The operator may be the host's own method calling back in: it nests under the guard.
 ZelmarValue* ZelmarOperateValue(int32_t op, ZelmarValue* left, ZelmarValue* right) {
   if (HostNestingTooDeep()) return nullptr;
-  return H(OperateValue(op, V(left), V(right)));
+  return H(AsHostRun([&] { return OperateValue(op, V(left), V(right)); }));
 }
 
 }

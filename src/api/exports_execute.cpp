@@ -1,7 +1,9 @@
-// exports_execute.cpp - the execution exports: each run starts with no break pending.
+// exports_execute.cpp - the execution exports: each run starts with no break pending
+// and, at the top level, frees what the host got before it (host_runs.h).
 #include "api/exports.h"
 
 #include "api/execute.h"
+#include "api/host_runs.h"
 #include "core/error.h"
 #include "eval/evaluator.h"
 
@@ -11,42 +13,42 @@ extern "C" {
 
 ZelmarValue* ZelmarExecute(const char* text) {
   BreakCount = 0;
-  return H(Execute(text, nullptr, false));
+  return H(AsHostRun([&] { return Execute(text, nullptr, false); }));
 }
 
 ZelmarValue* ZelmarExecuteCommands(const char* text) {
   BreakCount = 0;
-  return H(ExecuteCommands(text, nullptr, false));
+  return H(AsHostRun([&] { return ExecuteCommands(text, nullptr, false); }));
 }
 
 int32_t ZelmarExecuteI(const char* text) {
   BreakCount = 0;
-  return ExecuteI(text, nullptr, false);
+  return AsHostRun([&] { return ExecuteI(text, nullptr, false); });
 }
 
 int64_t ZelmarExecuteQ(const char* text) {
   BreakCount = 0;
-  return ExecuteQ(text, nullptr, false);
+  return AsHostRun([&] { return ExecuteQ(text, nullptr, false); });
 }
 
 float ZelmarExecuteF(const char* text) {
   BreakCount = 0;
-  return ExecuteF(text, nullptr, false);
+  return AsHostRun([&] { return ExecuteF(text, nullptr, false); });
 }
 
 double ZelmarExecuteD(const char* text) {
   BreakCount = 0;
-  return ExecuteD(text, nullptr, false);
+  return AsHostRun([&] { return ExecuteD(text, nullptr, false); });
 }
 
 const char* ZelmarExecuteS_(const char* text) {
   BreakCount = 0;
-  return SetResultText(ExecuteS(text, nullptr, false));
+  return AsHostRun([&] { return SetResultText(ExecuteS(text, nullptr, false)); });
 }
 
 int32_t ZelmarExecuteFile(const char* path) {
   BreakCount = 0;
-  return ExecuteFile(path ? path : "");
+  return AsHostRun([&] { return ExecuteFile(path ? path : ""); });
 }
 
 }

@@ -51,6 +51,12 @@ bool TakeFromHost(Value* v) {
   return false;
 }
 
+bool GiveBackFromHost(Value* v) {
+  if (HostValues().erase(v)) return true;
+  RaiseError(std::string(kNotOwnedToFree));
+  return false;
+}
+
 // Walks the lists without recursing, so that deep nesting costs no stack; a
 // list met twice (shared through a reference's data) is read once.
 template <class Found> bool AnyItemInside(const Value* holder, Found found) {

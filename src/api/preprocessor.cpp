@@ -20,6 +20,7 @@
 #include "core/error_places.h"
 #include "core/nesting.h"
 #include "core/object.h"
+#include "core/sandbox.h"
 #include "core/token.h"
 #include "core/value.h"
 #include "eval/controls.h"
@@ -245,7 +246,7 @@ bool IfDirective(LexState& lex, const char* end) {
 bool IncludeDirective(LexState& lex, const DirectiveArguments& arguments) {
   for (const std::string& a : arguments.texts) {
     std::string name = ExecuteS(a.c_str(), nullptr, false);
-    if (ErrorPending) return false;
+    if (ErrorPending || RefusedInSandbox(SandboxIncludes, "including the file \"" + name + "\"")) return false;
     std::string source;
     if (!ReadScriptFile(name.c_str(), source)) return false;
     if (NestedTooDeeply("Included files", name)) return false;

@@ -11,6 +11,7 @@
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/object.h"
+#include "core/sandbox.h"
 #include "core/special.h"
 #include "platform/byte_file.h"
 #include "platform/heap.h"
@@ -33,14 +34,23 @@ Value* Self() { return ThisOf(StreamClass()); }
 // The value's cell holds the file's handle, 0 for none.
 int32_t Handle(const Value* self) { return CellHandle(self); }
 
-// The open methods: the name argument (missing: nothing is done) opened in `mode`.
-Value* Open(FileMode mode) {
+// The open methods: the name argument (missing: nothing is done) opened in
+// `mode`; `verb` tells the sandbox's refusal what was asked.
+Value* Open(FileMode mode, std::string_view verb) {
   Value* self = Self();
   if (!self || ArgumentCount() == 0) return nullptr;
   std::string name = ValueS(PopArgument());
-  if (!ErrorPending) StoreHandle(self, OpenByteFile(name.c_str(), mode), CloseByteFile);
+  if (ErrorPending || RefusedInSandbox(SandboxFiles, std::string(verb) + " the file \"" + name + "\""))
+    return nullptr;
+  StoreHandle(self, OpenByteFile(name.c_str(), mode), CloseByteFile);
   return nullptr;
 }
+
+// Reads and writes are refused too, so that a stream opened before the
+// sandbox was set is no way out of it.
+bool Refused(std::string_view action) { return RefusedInSandbox(SandboxFiles, action); }
+bool ReadRefused() { return Refused("reading a file"); }
+bool WriteRefused() { return Refused("writing a file"); }
 
 // A number of `size` bytes from the file into `into`; missing bytes are 0.
 void ReadNumber(int32_t handle, void* into, std::size_t size) {
@@ -96,9 +106,9 @@ Value* New() {
   return nullptr;
 }
 
-Value* Def() { return Open(FileMode::ReadWrite); }
-Value* Create() { return Open(FileMode::Create); }
-Value* OpenForReading() { return Open(FileMode::ReadOnly); }
+Value* Def() { return Open(FileMode::ReadWrite, "opening"); }
+Value* Create() { return Open(FileMode::Create, "creating"); }
+Value* OpenForReading() { return Open(FileMode::ReadOnly, "opening"); }
 
 Value* Del() {
   if (Value* self = Self()) FreeHandleCell(self, CloseByteFile);
@@ -117,12 +127,13 @@ Value* IsTrue() {
 
 Value* IsFinished() {
   Value* self = Self();
-  return self ? PushBValue(AtFileEnd(Handle(self))) : nullptr;
+  if (!self || ReadRefused()) return nullptr;
+  return PushBValue(AtFileEnd(Handle(self)));
 }
 
 Value* Read() {
   Value* self = Self();
-  if (!self || ArgumentCount() == 0) return nullptr;
+  if (!self || ArgumentCount() == 0 || ReadRefused()) return nullptr;
   Object* cls = ValueP(PopArgument());
   if (ErrorPending || !cls || !cls->isGroup()) return nullptr;
   cls = cls->primary();
@@ -140,7 +151,7 @@ Value* Read() {
 
 Value* ReadIn() {
   Value* self = Self();
-  Value* v = self ? PopArgument() : nullptr;
+  Value* v = self && !ReadRefused() ? PopArgument() : nullptr;
   if (!v) return nullptr;
   // A literal of the script is not read into: that would change the program's
   // text. Its copy is, and comes back.
@@ -150,14 +161,14 @@ Value* ReadIn() {
 
 Value* ReadChar() {
   Value* self = Self();
-  if (!self) return nullptr;
+  if (!self || ReadRefused()) return nullptr;
   int byte = ReadByte(Handle(self));
   return PushIValue(byte < 0 ? 0 : byte);
 }
 
 Value* ReadLine() {
   Value* self = Self();
-  if (!self) return nullptr;
+  if (!self || ReadRefused()) return nullptr;
   int32_t handle = Handle(self);
   std::string line;
   int stop = ReadUpTo(handle, "\r\n", line, kMaxText);
@@ -175,7 +186,7 @@ Value* ReadLine() {
 
 Value* Write() {
   Value* self = Self();
-  Value* v = self ? PopArgument() : nullptr;
+  Value* v = self && !WriteRefused() ? PopArgument() : nullptr;
   if (!v) return nullptr;
   int32_t handle = Handle(self);
   if (IsNumberClass(v->cls)) {
@@ -191,7 +202,7 @@ Value* Write() {
 
 Value* WriteChar() {
   Value* self = Self();
-  if (!self || ArgumentCount() == 0) return nullptr;
+  if (!self || ArgumentCount() == 0 || WriteRefused()) return nullptr;
   int32_t code = ValueI(PopArgument());
   if (ErrorPending) return nullptr;
   auto byte = static_cast<unsigned char>(code & 0xFF);
@@ -201,7 +212,7 @@ Value* WriteChar() {
 
 Value* WriteLine() {
   Value* self = Self();
-  if (!self || ArgumentCount() == 0) return nullptr;
+  if (!self || ArgumentCount() == 0 || WriteRefused()) return nullptr;
   std::string line = ValueS(PopArgument());
   if (ErrorPending) return nullptr;
   line += "\r\n";

@@ -9,6 +9,7 @@
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/object.h"
+#include "core/sandbox.h"
 #include "platform/process.h"
 
 namespace zelmar {
@@ -41,7 +42,8 @@ Value* Open() {
   if (count == 0) return nullptr;
   std::string file = ValueS(PopArgument());
   std::string parameters = count >= 2 && !ErrorPending ? ValueS(PopArgument()) : std::string();
-  if (ErrorPending) return nullptr;
+  if (ErrorPending || RefusedInSandbox(SandboxPrograms, "starting the program \"" + file + "\""))
+    return nullptr;
   // A program the value held is ended before the new one starts.
   Release(self);
   StoreHandle(self, StartProgram(file.c_str(), parameters), EndProgram);

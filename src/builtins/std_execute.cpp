@@ -8,6 +8,7 @@
 #include "builtins/std_functions.h"
 #include "core/conversions.h"
 #include "core/error.h"
+#include "core/sandbox.h"
 
 namespace zelmar {
 
@@ -40,7 +41,7 @@ Value* StdExecuteFile() {
   Value* path = PopArgument();
   if (!path) return nullptr;
   std::string name = ValueS(path);
-  if (ErrorPending) return nullptr;
+  if (ErrorPending || RefusedInSandbox(SandboxExecuteFile, "running the file \"" + name + "\"")) return nullptr;
   if (!fileRunner) {
     RaiseError("Script files can't be run here");
     return nullptr;

@@ -8,6 +8,7 @@
 #include "core/console_services.h"
 #include "core/conversions.h"
 #include "core/error.h"
+#include "core/sandbox.h"
 #include "platform/home.h"
 #include "platform/native_library.h"
 
@@ -59,7 +60,8 @@ Value* StdImport() {
     Value* argument = PopArgument();
     if (!argument) break;
     std::string name = ValueS(argument);
-    if (ErrorPending) return nullptr;
+    if (ErrorPending || RefusedInSandbox(SandboxPlugins, "importing the library \"" + name + "\""))
+      return nullptr;
     if (!ImportOne(name)) {
       RaiseError("Can not import a library: \"" + name + "\"");
       return nullptr;

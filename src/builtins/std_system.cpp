@@ -4,6 +4,7 @@
 #include "builtins/argument_pops.h"
 #include "builtins/std_console_system_math.h"
 #include "core/console_services.h"
+#include "core/sandbox.h"
 #include "platform/pause.h"
 
 namespace zelmar {
@@ -53,6 +54,7 @@ Value* SystemMessage() {
             : count == 2 ? PopText(title) && PopText(text)
                          : PopText(title) && PopText(text) && PopInteger(flags);
   if (!ok) return BoxArgumentFailed();
+  if (RefusedInSandbox(SandboxDialogs, "showing a message box")) return nullptr;
   return PushIValue(Services().messageBox(title, text, flags));
 }
 
@@ -69,6 +71,7 @@ Value* SystemInput() {
             : count == 2 ? PopText(title) && PopText(prompt)
                          : PopText(title) && PopText(prompt) && PopText(preset);
   if (!ok) return BoxArgumentFailed();
+  if (RefusedInSandbox(SandboxDialogs, "showing an input box")) return nullptr;
   return PushSValue(Services().inputBox(title, prompt, preset));
 }
 

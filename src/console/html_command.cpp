@@ -6,6 +6,7 @@
 #include "console/console_ide.h"
 #include "console/html_writer.h"
 #include "console/ide_commands.h"
+#include "core/sandbox.h"
 #include "platform/open_document.h"
 
 namespace zelmar {
@@ -14,6 +15,8 @@ namespace {
 
 void GenerateHtml() {
   for (const std::string& file : ChooseScriptFiles()) {
+    // Reading the script and writing its page are the files the sandbox refuses.
+    if (RefusedInSandbox(SandboxFiles, "writing the page of \"" + file + "\"")) break;
     const std::string page = HtmlFileFor(file);
     // A page chosen as the source would be replaced by its own page.
     if (page == file) {
@@ -30,18 +33,20 @@ void GenerateHtml() {
     ConsoleLine(LineKind::Status, "Finished.", 0);
     if (!written) continue;
     ConsoleLine(LineKind::Status, "Opening...", 0);
-    OpenHtmlPage(page);
+    if (!OpenHtmlPage(page)) break;
   }
 }
 
 }  // namespace
 
-void OpenHtmlPage(const std::string& page) {
+bool OpenHtmlPage(const std::string& page) {
+  if (RefusedInSandbox(SandboxDocuments, "opening the document \"" + page + "\"")) return false;
   if (DisplayAvailable()) {
     const std::string opener = FindOnPath("xdg-open");
-    if (!opener.empty() && OpenDocumentWith(opener, page)) return;
+    if (!opener.empty() && OpenDocumentWith(opener, page)) return true;
   }
   ConsoleLine(LineKind::Plain, page, 0);
+  return true;
 }
 
 std::string HtmlFileFor(std::string_view source) { return BesideSource(source, ".html"); }

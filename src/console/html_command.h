@@ -15,7 +15,8 @@ std::string HtmlFileFor(std::string_view source);
 
 // Opens a written page without waiting: with a display and xdg-open found in
 // PATH the desktop's browser shows it; otherwise (or when xdg-open cannot be
-// started) its path is written as a Plain line for the user to open.
-void OpenHtmlPage(const std::string& page);
+// started) its path is written as a Plain line for the user to open. False,
+// with the refusal pending, when the sandbox refuses documents.
+bool OpenHtmlPage(const std::string& page);
 
 }  // namespace zelmar

@@ -5,12 +5,14 @@
 #include "console/console_ide.h"
 #include "console/dialogs.h"
 #include "console/options.h"
+#include "core/sandbox.h"
 
 namespace zelmar {
 
 namespace {
 
 void ConfigureHtmlStyles() {
+  if (RefusedInSandbox(SandboxDialogs, "showing the style window")) return;
   HtmlStyleTable working = CurrentOptions().html;
   if (ActiveDialogs().StyleWindow(working)) SetHtmlStyles(working);
 }

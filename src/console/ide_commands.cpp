@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/console_ide.h"
 #include "console/dialogs.h"
+#include "core/sandbox.h"
 #include "platform/host_program.h"
 #include "platform/process.h"
 
@@ -30,7 +31,10 @@ void Help() {
 // Status lines are written whether it could be started or not (an Error line
 // between them tells when it could not). The first one
 // comes just before the start, so the program's own output always follows it.
-void RunHostProgram(std::vector<std::string> arguments, const std::string& startedLine) {
+// False when the sandbox refuses programs: nothing is started and the
+// refusal is pending.
+bool RunHostProgram(std::vector<std::string> arguments, const std::string& startedLine) {
+  if (RefusedInSandbox(SandboxPrograms, "starting the program \"zelmar\"")) return false;
   ConsoleLine(LineKind::Status, startedLine, 0);
   const std::string& program = ConsoleHostProgram();
   int32_t handle = program.empty() ? 0 : StartProgramWith(program.c_str(), std::move(arguments));
@@ -38,11 +42,13 @@ void RunHostProgram(std::vector<std::string> arguments, const std::string& start
   else ConsoleLine(LineKind::Error, "The program \"zelmar\" could not be started.", 0);
   ConsoleLine(LineKind::Status, "Finished.", 0);
   EndProgram(handle);
+  return true;
 }
 
 void ExecuteScripts() {
+  // A refusal is told once, not once a file.
   for (const std::string& file : ChooseScriptFiles())
-    RunHostProgram(RunArguments(file), "\"" + std::string(FilePart(file)) + "\" started.");
+    if (!RunHostProgram(RunArguments(file), "\"" + std::string(FilePart(file)) + "\" started.")) break;
 }
 
 void CompileScripts() {
@@ -52,13 +58,17 @@ void CompileScripts() {
       ConsoleLine(LineKind::Error, "\"" + std::string(FilePart(file)) + "\" is a token file already.", 0);
       continue;
     }
-    RunHostProgram(CompileArguments(file), "Generate \"" + std::string(FilePart(file)) + "\" as token file.");
+    if (!RunHostProgram(CompileArguments(file), "Generate \"" + std::string(FilePart(file)) + "\" as token file."))
+      break;
   }
 }
 
 }  // namespace
 
-std::vector<std::string> ChooseScriptFiles() { return ActiveDialogs().OpenFiles("Execute", "", "*.*", true); }
+std::vector<std::string> ChooseScriptFiles() {
+  if (RefusedInSandbox(SandboxDialogs, "showing a file box")) return {};
+  return ActiveDialogs().OpenFiles("Execute", "", "*.*", true);
+}
 
 std::string_view FilePart(std::string_view path) {
   auto slash = path.rfind('/');

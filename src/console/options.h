@@ -1,11 +1,14 @@
-// options.h - the user settings of Data/Options.txt, read once at start-up.
+// options.h - the user settings, read once at start-up.
 //
-// The file lies in the library home. When it is missing it is created empty
-// (when the folder allows) and the built-in settings hold; when it exists,
-// every key it lacks takes its default, and a style key it lacks takes 0, so
-// a file without style keys makes every HTML style plain. Group and key names
-// are compared without regard to case. The library never writes settings
-// back; the HTML styles may be changed for the rest of the process.
+// Data/Options.txt of the library home holds the shipped settings and is only
+// read; when it exists, every key it lacks takes its default, and a style key
+// it lacks takes 0, so a file without style keys makes every HTML style
+// plain. The user's own Options.txt ($XDG_CONFIG_HOME/zelmar, else
+// ~/.config/zelmar) is read over it key by key: a key it holds wins, a key it
+// lacks keeps the shipped or built-in value. Group and key names are compared
+// without regard to case. The library never writes into its home; the only
+// write is New = 0 into the user's file once the start tutorial has played.
+// The HTML styles may be changed for the rest of the process.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -38,11 +41,18 @@ Options ParseOptions(std::string_view text);
 // the first character that is no hexadecimal digit. "0000FF" is red (0xFF).
 uint32_t ParseStyleColour(std::string_view text);
 
-// Reads Data/Options.txt of the library home (creating it empty when it is
-// missing) and makes its console colours the console's default ones.
+// Reads the shipped and the user's options files and makes their console
+// colours the console's default ones.
 void ReadOptions();
-// The same for the options file at `path`.
+// The same for a shipped file at `path` alone.
 void ReadOptionsFile(const std::string& path);
+// The same for a shipped file and a user's file (empty: none), either of
+// which may be missing.
+void ReadOptionsFiles(const std::string& shipped, const std::string& user);
+// Writes New = 0 into the user's options file (made, with its folder, when
+// missing; its other lines kept) and clears New in the settings; false when
+// the file could not be written.
+bool RememberTourGiven();
 // The settings read at start-up (the built-in ones before that).
 const Options& CurrentOptions();
 // Replaces the HTML font and styles until the process ends.

@@ -27,4 +27,11 @@ class Preferences {
   std::map<std::string, std::string, std::less<>> values_;
 };
 
+// `text` with the key of the group set to `value`: the first line giving the
+// key in the group is rewritten, else a line is added after the group's last
+// line, else the group is added at the end. Every other line stays as it was;
+// new lines end as the text's first line does (LF or CR LF, CR LF for none).
+std::string SetPreference(std::string_view text, std::string_view group, std::string_view key,
+                          std::string_view value);
+
 }  // namespace zelmar

@@ -7,8 +7,10 @@
 #include "console/console.h"
 #include "console/console_state.h"
 #include "console/dialogs.h"
+#include "console/options.h"
 #include "console/user_options.h"
 #include "core/error.h"
+#include "core/sandbox.h"
 #include "eval/evaluator.h"
 #include "platform/interrupt.h"
 #include "platform/home.h"
@@ -131,6 +133,7 @@ void RunTutorial(const std::string& path) {
 }
 
 void TutorialCommand() {
+  if (RefusedInSandbox(SandboxDialogs, "showing a file box")) return;
   std::vector<std::string> chosen = ActiveDialogs().OpenFiles("Tutorial", TutorialFolder(), "*.txt", false);
   if (chosen.empty()) return;
   RunTutorial(chosen.front());
@@ -138,11 +141,13 @@ void TutorialCommand() {
 }
 
 // Only a person at a terminal is greeted: input from a pipe or a file drives
-// the Console-IDE with statements, which a tutorial would eat.
+// the Console-IDE with statements, which a tutorial would eat. The greeting
+// is given once: the user's options file then says New = 0.
 void StartTutorial() {
   if (!ConsoleInputIsInteractive() || !TakeNewUserFlag()) return;
   RunTutorial(TutorialFolder() + "/start.txt");
   ReportError();
+  RememberTourGiven();
 }
 
 }  // namespace zelmar

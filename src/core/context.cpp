@@ -9,6 +9,7 @@ namespace zelmar {
 
 Context RootContext;
 Context* Current = &RootContext;
+uint64_t RootReleases = 0;
 
 // Marks a shared chain whose outer part was empty: no temporary is ever at this address.
 Value ChainSentinel;
@@ -38,17 +39,47 @@ Context* PopContext() {
   return outer;
 }
 
+// Frees a temporary that is off its chain already, with the list it carries.
+static void FreeTemporary(Value* v) {
+  List* list = v->temporaryList;
+  bool later = v->pins != 0;  // a pinned one frees its list with itself
+  FreeValue(v);
+  if (list && !later) FreeList(list, nullptr);
+}
+
 void ReleaseDownTo(const Value* stop) {
   Context* c = Current;
+  if (c == &RootContext) ++RootReleases;
   while (c->temporaries && c->temporaries != stop && c->temporaries != c->temporariesMark) {
     Value* v = c->temporaries;
     // Advance first: a _del running inside FreeValue may make temporaries of its own.
     c->temporaries = v->nextTemporary;
-    List* list = v->temporaryList;
-    bool later = v->pins != 0;  // a pinned one frees its list with itself
-    FreeValue(v);
-    if (list && !later) FreeList(list, nullptr);
+    FreeTemporary(v);
   }
+}
+
+bool ReleaseRootPart(Value* newest, const Value* older, Value* keep) {
+  Value** link = &RootContext.temporaries;
+  while (*link && *link != newest) link = &(*link)->nextTemporary;
+  if (!*link) return false;
+  Value* last = newest;
+  while (last->nextTemporary != older)
+    if (!(last = last->nextTemporary)) return false;
+  // The part is off the chain before anything is freed: a _del run on the
+  // way makes its temporaries on the head, which is left alone.
+  *link = const_cast<Value*>(older);
+  last->nextTemporary = nullptr;
+  for (Value* v = newest; v;) {
+    Value* next = v->nextTemporary;
+    if (v == keep) {
+      v->nextTemporary = RootContext.temporaries;
+      RootContext.temporaries = v;
+    } else {
+      FreeTemporary(v);
+    }
+    v = next;
+  }
+  return true;
 }
 
 void UnwindContexts() {
@@ -69,6 +100,7 @@ void HandFreeToStatement(Value* v) {
 
 bool DetachTemporary(Value* v, List** list) {
   Context* c = Current;
+  if (c == &RootContext) ++RootReleases;
   for (Value** link = &c->temporaries; *link && *link != c->temporariesMark; link = &(*link)->nextTemporary) {
     if (*link == v) {
       *link = v->nextTemporary;

@@ -100,6 +100,13 @@ inline void ReleaseTemporariesTo(Value* mark) {
 }
 // Releases the current chain's own temporaries.
 inline void ReleaseTemporaries() { ReleaseTemporariesTo(nullptr); }
+// Counts the releases of the root context's chain and the temporaries taken
+// off it: a part of the chain remembered before one may be gone.
+extern uint64_t RootReleases;
+// Takes the part of the root context's chain from `newest` down to `older`
+// (not included) off the chain and frees it, but for `keep`, which moves to
+// the head. False, with nothing done, when that part is not on the chain.
+bool ReleaseRootPart(Value* newest, const Value* older, Value* keep);
 // Leaves a context that was entered with a block and temporaries of its own
 // and the outer arguments (a loop's pass): all PopContext does for it, in line.
 inline void LeavePass() {

@@ -1,12 +1,13 @@
-// faults.cpp - report a processor fault as "Error: ..." and end the process.
+// faults.cpp - report a processor fault as "Error: ..." and let it end the
+// process as it would have without the library.
 #include "platform/faults.h"
 
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <initializer_list>
 #include <cstring>
+#include <iterator>
 
 namespace zelmar {
 
@@ -33,15 +34,33 @@ const char* FaultDescription(int signal, int code) {
 
 namespace {
 
+// The signals handled, and for each whether the library's handler is the one
+// installed now (so that removing it touches no handler of the host's).
+constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+volatile sig_atomic_t installed[sizeof kSignals / sizeof kSignals[0]];
+
 void OnFault(int signal, siginfo_t* info, void*) {
-  // Only async-signal-safe calls: write and _exit.
+  // Only async-signal-safe calls: write, sigaction and raise.
   const char* what = FaultDescription(signal, info ? info->si_code : 0);
   const char prefix[] = "Error: ";
   ssize_t ignored = write(STDERR_FILENO, prefix, sizeof prefix - 1);
   ignored = write(STDERR_FILENO, what, std::strlen(what));
   ignored = write(STDERR_FILENO, "\n", 1);
   (void)ignored;
-  _exit(3);
+  // The default action again (SA_RESETHAND set it already): the signal,
+  // raised once more, is taken when the handler returns, or the faulting
+  // instruction runs again and faults for good. Either way the process ends
+  // by the signal, with its status and core dump.
+  struct sigaction fallback{};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  raise(signal);
+}
+
+bool AtDefault(const struct sigaction& current) {
+  if (current.sa_flags & SA_SIGINFO) return current.sa_sigaction == nullptr;
+  return current.sa_handler == SIG_DFL;
 }
 
 }  // namespace
@@ -52,17 +71,31 @@ void InstallFaultHandler() {
   alternate.ss_sp = stack;
   alternate.ss_size = sizeof stack;
   sigaltstack(&alternate, nullptr);
-  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
+  for (std::size_t k = 0; k < std::size(kSignals); ++k) {
     struct sigaction current{};
-    if (sigaction(signal, nullptr, &current) != 0) continue;
-    if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler != SIG_DFL) continue;
-    if ((current.sa_flags & SA_SIGINFO) && current.sa_sigaction) continue;
+    if (sigaction(kSignals[k], nullptr, &current) != 0 || !AtDefault(current)) continue;
     struct sigaction mine{};
     mine.sa_sigaction = OnFault;
     mine.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&mine.sa_mask);
-    sigaction(signal, &mine, nullptr);
+    if (sigaction(kSignals[k], &mine, nullptr) == 0) installed[k] = 1;
   }
+}
+
+bool RemoveFaultHandler() {
+  bool any = false;
+  for (std::size_t k = 0; k < std::size(kSignals); ++k) {
+    if (!installed[k]) continue;
+    installed[k] = 0;
+    struct sigaction current{};
+    if (sigaction(kSignals[k], nullptr, &current) != 0 || current.sa_sigaction != OnFault) continue;
+    struct sigaction fallback{};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(kSignals[k], &fallback, nullptr);
+    any = true;
+  }
+  return any;
 }
 
 }  // namespace zelmar

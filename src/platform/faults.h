@@ -5,7 +5,13 @@ namespace zelmar {
 
 // Installs the handler for SIGSEGV, SIGBUS, SIGFPE and SIGILL, on an alternate
 // stack, for each signal still at its default action.
+// The handler prints "Error: " and the description on standard error, then
+// restores the default action and raises the signal again, so the process
+// still ends by it (status, core dump) as it would without the library.
 void InstallFaultHandler();
+// Puts back the default action where the library's handler is installed (a
+// handler the host set since is left alone); true when one was removed.
+bool RemoveFaultHandler();
 // The one-line description printed for a signal and its code.
 const char* FaultDescription(int signal, int code);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,8 +112,18 @@ int32_t StartProgram(const char* file, std::string_view parameters) {
   return StartProgramWith(file, SplitParameters(parameters));
 }
 
+// A name without a folder is looked for in the working directory first, then
+// along PATH, as a Windows-written script expects of program("run.sh"); a
+// name with a folder is taken as it stands. No shell sees the name.
+static bool RunsFromWorkingDirectory(const char* file) {
+  if (std::strchr(file, '/')) return false;
+  struct stat info{};
+  return stat(file, &info) == 0 && S_ISREG(info.st_mode) && access(file, X_OK) == 0;
+}
+
 int32_t StartProgramWith(const char* file, std::vector<std::string> words) {
   if (!file || !*file) return 0;
+  const std::string here = RunsFromWorkingDirectory(file) ? std::string("./") + file : std::string();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(file));
   for (std::string& word : words) argv.push_back(word.data());
@@ -121,7 +132,9 @@ int32_t StartProgramWith(const char* file, std::vector<std::string> words) {
   pid_t pid = 0;
   // glibc reports a program that can not be run as an error here, and has
   // reaped the child that tried.
-  if (posix_spawnp(&pid, file, nullptr, &attributes.attr, argv.data(), environ) != 0 || pid <= 0) return 0;
+  int failed = here.empty() ? posix_spawnp(&pid, file, nullptr, &attributes.attr, argv.data(), environ)
+                            : posix_spawn(&pid, here.c_str(), nullptr, &attributes.attr, argv.data(), environ);
+  if (failed != 0 || pid <= 0) return 0;
   Remember(pid);
   return pid;
 }

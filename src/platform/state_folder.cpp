@@ -1,4 +1,5 @@
-// state_folder.cpp - the XDG state folder, found from the environment and made when missing.
+// state_folder.cpp - the XDG state and settings folders, found from the environment
+// and made when missing.
 #include "platform/state_folder.h"
 
 #include <cerrno>
@@ -8,13 +9,13 @@
 
 namespace zelmar {
 
-// The base folder: XDG_STATE_HOME when it is an absolute path (a relative one
-// is to be ignored), else ~/.local/state.
-static std::string StateHome() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/') return state;
+// A base folder: the variable when it holds an absolute path (a relative one
+// is to be ignored), else `fallback` in the home.
+static std::string BaseFolder(const char* variable, const char* fallback) {
+  const char* set = std::getenv(variable);
+  if (set && set[0] == '/') return set;
   const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/state";
+  if (home && home[0] == '/') return std::string(home) + fallback;
   return {};
 }
 
@@ -29,13 +30,23 @@ static bool MakeFolders(const std::string& folder) {
   return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string StateFilePath(std::string_view name) {
-  std::string base = StateHome();
+// The path of `name` in the library's folder under `base`; made when asked.
+static std::string FileIn(std::string base, std::string_view name, bool make) {
   if (base.empty()) return {};
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   const std::string folder = base + "/zelmar";
-  if (!MakeFolders(folder)) return {};
+  struct stat info{};
+  bool there = stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  if (!there && !(make && MakeFolders(folder))) return {};
   return folder + "/" + std::string(name);
+}
+
+std::string StateFilePath(std::string_view name) {
+  return FileIn(BaseFolder("XDG_STATE_HOME", "/.local/state"), name, true);
+}
+
+std::string ConfigFilePath(std::string_view name, bool make) {
+  return FileIn(BaseFolder("XDG_CONFIG_HOME", "/.config"), name, make);
 }
 
 }  // namespace zelmar

@@ -1,4 +1,5 @@
-// state_folder.h - where the library keeps what lasts between sessions (the line history).
+// state_folder.h - the user's own folders of the library: its state (the line
+// history) and its settings (the user's options file).
 #pragma once
 #include <string>
 #include <string_view>
@@ -10,5 +11,10 @@ namespace zelmar {
 // is made when missing (owner only). Empty when there is no home to put it in
 // or the folder cannot be made.
 std::string StateFilePath(std::string_view name);
+// The path of a file in the user's settings folder for this library:
+// $XDG_CONFIG_HOME/zelmar/<name>, else ~/.config/zelmar/<name>. The folder is
+// made when `make` is set and it is missing. Empty when there is no home, or
+// the folder is missing and was not (or could not be) made.
+std::string ConfigFilePath(std::string_view name, bool make);
 
 }  // namespace zelmar

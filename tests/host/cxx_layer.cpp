@@ -169,13 +169,18 @@ static const char kTracked[] =
     "takeAll(a = 0, b = 0, c = 0, d = 0) { return (a as int) + (b as int) + (c as int) + (d as int) }\n"
     "takeNone() { }\n";
 
-static int32_t Count(const char* what) { return zelmar::execute(what).as<int32_t>(); }
+// A count, read once the runs before have freed their temporaries: each
+// top-level run frees, as it ends, the ones that were there when it began.
+static int32_t Count(const char* what) {
+  zelmar::execute("0");
+  return zelmar::execute(what).as<int32_t>();
+}
 
 static void NoValueLeftBehind() {
   zelmar::execute(kTracked);
   Value a = zelmar::execute("tracked(5)");
-  // Each count is read by a run of its own, so the temporaries of the runs
-  // before it are the library's to free, and never counted here.
+  // The temporaries of the runs are the library's to free, and never
+  // counted here: only the records the Values own.
   int32_t gone = Count("gone");
   {
     Value b = a;

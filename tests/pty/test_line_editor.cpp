@@ -44,6 +44,7 @@ class PtySession {
       setenv("TERM", "xterm", 1);
       setenv("HOME", folder.c_str(), 1);
       setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+      setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
       unsetenv("DISPLAY");
       unsetenv("WAYLAND_DISPLAY");
       execv(ZELMAR_PROGRAM, argv.data());
@@ -232,4 +233,26 @@ TEST_F(LineEditor, CtrlCStopsAScriptWithStatus130) {
   EXPECT_TRUE(session.WaitFor("Interrupted")) << session.Output();
   EXPECT_TRUE(session.WaitFor("at loop.zs:")) << session.Output();
   EXPECT_EQ(session.Finish(), 130) << session.Output();
+}
+
+// The tour greets a person once: it leaves New = 0 in the user's own options
+// file, and the next Console-IDE opens without it.
+TEST_F(LineEditor, TheTourGreetsOnce) {
+  {
+    PtySession first(folder, std::vector<std::string>{});
+    ASSERT_TRUE(first.WaitFor("Welcome to Zelmar")) << first.Output();
+    ASSERT_TRUE(first.WaitFor("press Enter")) << first.Output();
+    first.Type("\x03");
+    first.Type("end\r");
+    EXPECT_EQ(first.Finish(), 0) << first.Output();
+  }
+  std::ifstream in(folder / "config/zelmar/Options.txt", std::ios::binary);
+  const std::string options(std::istreambuf_iterator<char>(in), {});
+  EXPECT_EQ(options, "[User]\r\nNew = 0\r\n");
+  PtySession second(folder, std::vector<std::string>{});
+  second.Type("output \"second\"\r");
+  ASSERT_TRUE(second.WaitFor(" : second")) << second.Output();
+  second.Type("end\r");
+  EXPECT_EQ(second.Finish(), 0) << second.Output();
+  EXPECT_EQ(second.Output().find("Welcome to Zelmar"), std::string::npos) << second.Output();
 }

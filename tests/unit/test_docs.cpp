@@ -157,12 +157,12 @@ TEST(DocsLayout, EveryExampleShowsWhatItPrints) {
   EXPECT_GE(TheGuide().examples.size(), 20u) << "the guide's examples were not found";
 }
 
-// Examples run in docs/, where the files they include lie.
+// Examples run from the checkout root, as a reader running them would.
 class DocsExample : public testing_support::ScriptSandboxTest<DocExample> {
  protected:
   void SetUp() override {
     ScriptSandboxTest::SetUp();
-    ASSERT_EQ(chdir(ZELMAR_SOURCE_DIR "/docs"), 0);
+    ASSERT_EQ(chdir(ZELMAR_SOURCE_DIR), 0);
   }
 };
 

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,36 @@ TEST(Programs, StartTestAwaitAndEnd) {
   EXPECT_EQ(waitpid(sleeper, nullptr, WNOHANG), -1);  // reaped: no longer a child
   EXPECT_EQ(errno, ECHILD);
   EndProgram(0);
+}
+
+// A bare name runs the file of that name in the working directory before one
+// along PATH; a name with a folder, or a file that is not executable, does not.
+TEST(Programs, BareNameRunsTheWorkingDirectorysFileFirst) {
+  char folder[] = "/tmp/zelmar_programs_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  char before[4096];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  ASSERT_EQ(chdir(folder), 0);
+  auto write = [](const char* name, const char* text, mode_t mode) {
+    int fd = open(name, O_CREAT | O_WRONLY | O_TRUNC, mode);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, text, strlen(text)), static_cast<ssize_t>(strlen(text)));
+    close(fd);
+  };
+  write("run.sh", "#!/bin/sh\necho \"$1\" > ran.txt\n", 0755);
+  write("true", "#!/bin/sh\ntouch shadowed.txt\n", 0644);  // not executable: PATH's true runs
+  auto ranWith = [](const char* file, const char* parameters) {
+    int32_t handle = StartProgram(file, parameters);
+    if (handle > 0) AwaitProgram(handle);
+    return handle > 0;
+  };
+  EXPECT_TRUE(ranWith("run.sh", "here"));
+  EXPECT_EQ(access("ran.txt", F_OK), 0);
+  EXPECT_TRUE(ranWith("true", ""));
+  EXPECT_NE(access("shadowed.txt", F_OK), 0);
+  EXPECT_FALSE(ranWith("./missing.sh", ""));
+  EXPECT_EQ(chdir(before), 0);
+  EXPECT_EQ(system((std::string("rm -rf ") + folder).c_str()), 0);
 }
 
 }  // namespace

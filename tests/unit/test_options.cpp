@@ -222,14 +222,14 @@ class OptionsFile : public ::testing::Test {
   fs::path folder;
 };
 
-TEST_F(OptionsFile, MissingFileIsCreatedEmptyAndBuiltinStylesHold) {
+TEST_F(OptionsFile, MissingFileIsNotMadeAndBuiltinStylesHold) {
   const fs::path path = folder / "Options.txt";
   ReadOptionsFile(path.string());
-  EXPECT_TRUE(fs::exists(path));
-  EXPECT_EQ(fs::file_size(path), 0u);
+  EXPECT_FALSE(fs::exists(path));  // the library writes nothing into its home
   EXPECT_EQ(CurrentOptions().userLanguage, "German");
   EXPECT_EQ(CurrentOptions().html, BuiltinHtmlStyles());
-  // Read again, the empty file now exists: the styles turn plain.
+  // An empty file makes the styles plain.
+  std::ofstream(path, std::ios::binary) << "";
   ReadOptionsFile(path.string());
   EXPECT_EQ(CurrentOptions().html, PlainStyles());
 }
@@ -265,4 +265,64 @@ TEST_F(OptionsFile, ConsoleColoursBecomeTheDefaults) {
   SetConsoleSinkForTesting(nullptr, false);
   CloseConsole();
   EXPECT_EQ(out, AnsiColours(14, 1) + "x" + std::string(kAnsiReset));
+}
+
+// ---- The user's own file over the shipped one ---------------------------------
+
+TEST_F(OptionsFile, UsersKeysWinKeyByKey) {
+  const fs::path shipped = folder / "shipped.txt", user = folder / "user.txt";
+  std::ofstream(shipped, std::ios::binary)
+      << "[User]\r\nLanguage = English\r\nNew = 1\r\n[Console]\r\nFront color = 3\r\n"
+         "[HTMLGenerator]\r\nKeyword bold = 1\r\nString color = 00ff00\r\n";
+  std::ofstream(user, std::ios::binary) << "[user]\nnew = 0\n[HTMLGenerator]\nString color = 0000ff\n";
+  ReadOptionsFiles(shipped.string(), user.string());
+  const Options& o = CurrentOptions();
+  EXPECT_EQ(o.userNew, 0);                  // the user's
+  EXPECT_EQ(o.userLanguage, "English");     // the shipped file's
+  EXPECT_EQ(o.frontColour, 3);
+  EXPECT_EQ(o.interfaceFontSize, 12);       // neither's: built in
+  EXPECT_EQ(o.html.styles[static_cast<size_t>(StyleClass::String)].colour, 0x0000FFu);
+  EXPECT_EQ(o.html.styles[static_cast<size_t>(StyleClass::Keyword)].bold, 1);  // kept from the shipped file
+  EXPECT_EQ(o.html.styles[static_cast<size_t>(StyleClass::Comment)], HtmlStyle{});
+  // A user's file alone, the shipped one missing: over the built-in settings.
+  ReadOptionsFiles((folder / "missing.txt").string(), user.string());
+  EXPECT_EQ(CurrentOptions().userLanguage, "German");
+  EXPECT_EQ(CurrentOptions().html.styles[static_cast<size_t>(StyleClass::Keyword)],
+            BuiltinHtmlStyles().styles[static_cast<size_t>(StyleClass::Keyword)]);
+}
+
+TEST_F(OptionsFile, TourGivenIsRememberedInTheUsersFileOnly) {
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = before ? before : "";
+  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  const fs::path user = folder / "config" / "zelmar" / "Options.txt";
+  EXPECT_TRUE(RememberTourGiven());  // folder and file made
+  EXPECT_EQ(ReadAll(user), "[User]\r\nNew = 0\r\n");
+  EXPECT_EQ(CurrentOptions().userNew, 0);
+  std::ofstream(user, std::ios::binary) << "; mine\n[User]\nName = Ann\nNew = 1\n[Console]\nBack color = 1\n";
+  EXPECT_TRUE(RememberTourGiven());
+  EXPECT_EQ(ReadAll(user), "; mine\n[User]\nName = Ann\nNew = 0\n[Console]\nBack color = 1\n");
+  if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(Preferences, SetPreferenceKeepsEveryOtherLine) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"", "[User]\r\nNew = 0\r\n"},
+      {"[User]\r\nNew = 1\r\n", "[User]\r\nNew = 0\r\n"},
+      {"[user]\n  new=1  \n", "[user]\nNew = 0\n"},
+      {"[User]\nName = A\n\n[Console]\nNew = 1\n", "[User]\nName = A\nNew = 0\n\n[Console]\nNew = 1\n"},
+      {"[User]\nName = A", "[User]\nName = A\nNew = 0\n"},
+      {"[Console]\r\nFront color = 7\r\n", "[Console]\r\nFront color = 7\r\n[User]\r\nNew = 0\r\n"},
+      {"; New = 1\n[User]\n; New = 1\n", "; New = 1\n[User]\n; New = 1\nNew = 0\n"},
+      {"[User]\nNew = 1\nNew = 2\n", "[User]\nNew = 0\nNew = 2\n"},
+  };
+  for (const Case& c : cases) {
+    std::string result = SetPreference(c.text, "User", "New", "0");
+    EXPECT_EQ(result, c.expected) << "text: " << c.text;
+    EXPECT_EQ(Preferences::Parse(result).Find("User", "New"), std::optional<std::string_view>("0"));
+  }
 }

@@ -250,11 +250,11 @@ TEST(TutorialSet, EachLanguageHoldsTheStartAndTheSameLessons) {
   EXPECT_EQ(FilesOf("German"), english);
 }
 
-TEST(TutorialSet, StartTutorialSaysHowToTurnItOff) {
+TEST(TutorialSet, StartTutorialSaysWhereItIsTurnedOff) {
   for (std::string_view language : kLanguages) {
     std::string start = ReadBytes(kTutorials + "/" + std::string(language) + "/start.txt");
     EXPECT_NE(start.find("New = 0"), std::string::npos) << language;
-    EXPECT_NE(start.find("Data/Options.txt"), std::string::npos) << language;
+    EXPECT_NE(start.find("~/.config/zelmar/Options.txt"), std::string::npos) << language;
   }
 }
 

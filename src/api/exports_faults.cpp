@@ -1,0 +1,16 @@
+// exports_faults.cpp - the host turns the library's fault reports off and on.
+#include "api/exports.h"
+
+#include "platform/faults.h"
+
+using namespace zelmar;
+
+extern "C" {
+
+int32_t ZelmarSetFaultReports(int32_t on) {
+  bool was = RemoveFaultHandler();
+  if (on) InstallFaultHandler();
+  return was ? 1 : 0;
+}
+
+}
