@@ -62,7 +62,7 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/Libraries/ DESTINATION ${ZELMAR_INSTALL_MO
 # Resources: Help, Tutorials and Data from the sources, the plug-ins' help
 # files (Libraries/<name>.txt) from the build.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${ZELMAR_INSTALL_DATADIR}
-  PATTERN .gitkeep EXCLUDE)
+  PATTERN .gitkeep EXCLUDE PATTERN .gitattributes EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/Libraries/ DESTINATION ${ZELMAR_INSTALL_DATADIR}/Libraries OPTIONAL
   FILES_MATCHING PATTERN *.txt PATTERN test EXCLUDE)
 
@@ -88,4 +88,12 @@ if(ZELMAR_TESTS AND NOT ZELMAR_SANITIZE)
   add_test(NAME install_and_embed COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/install_and_embed.sh
     ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/examples/host ${CMAKE_INSTALL_LIBDIR} ${ZELMAR_HOME_FROM_LIBDIR}
     ${CMAKE_COMMAND})
+endif()
+
+# The Debian packages built from a copy of the sources, linted, installed and
+# run. Once a suite: in the optimised build with the fast paths, which is not
+# the one it builds anyway. Skipped where the packaging tools are missing.
+if(ZELMAR_TESTS AND NOT ZELMAR_SANITIZE AND ZELMAR_FAST_PATHS)
+  add_test(NAME debian_packages COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/debian_packages.sh ${CMAKE_SOURCE_DIR})
+  set_tests_properties(debian_packages PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 4 TIMEOUT 900 LABELS packaging)
 endif()

@@ -73,8 +73,9 @@ cc "$example/host.c" $cflags_libs -o "$work/host_pkgconfig"
 run_host "$work/host_pkgconfig"
 
 # The installed library, not only the program, finds the plug-ins.
-cc "$here/import_host.c" $cflags_libs -o "$work/import_host"
-found=$(cd "$work" && LD_LIBRARY_PATH="$prefix/$libdir" ./import_host 2>&1) || fail "a host's import: $found"
+cc "$here/statements_host.c" $cflags_libs -o "$work/statements_host"
+found=$(cd "$work" && LD_LIBRARY_PATH="$prefix/$libdir" ./statements_host 'import("regex")' \
+  'regex\search("b+", "abbbc")' 2>&1) || fail "a host's import: $found"
 [ "$found" = "bbb" ] || fail "a host's import gave: $found"
 
 # find_package(Zelmar), from CMAKE_PREFIX_PATH.
