@@ -38,7 +38,7 @@ install(TARGETS zelmar EXPORT ZelmarTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # The public headers: the C interface, and the C++ one where there is one.
-file(GLOB ZELMAR_PUBLIC_HEADERS ${CMAKE_SOURCE_DIR}/include/zelmar.h ${CMAKE_SOURCE_DIR}/include/zelmar.hpp)
+file(GLOB ZELMAR_PUBLIC_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/include/zelmar.h ${CMAKE_SOURCE_DIR}/include/zelmar.hpp)
 install(FILES ${ZELMAR_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 if(TARGET zelmar_app)
   install(TARGETS zelmar_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -95,5 +95,5 @@ endif()
 # the one it builds anyway. Skipped where the packaging tools are missing.
 if(ZELMAR_TESTS AND NOT ZELMAR_SANITIZE AND ZELMAR_FAST_PATHS)
   add_test(NAME debian_packages COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/debian_packages.sh ${CMAKE_SOURCE_DIR})
-  set_tests_properties(debian_packages PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 4 TIMEOUT 900 LABELS packaging)
+  set_tests_properties(debian_packages PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 4 TIMEOUT 600 LABELS packaging)
 endif()

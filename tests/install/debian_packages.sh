@@ -28,7 +28,7 @@ arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 unset LD_LIBRARY_PATH
 
 # The copy: the files git knows (edits included), or the tree less its builds.
-copy="$work/zelmar-5.10"
+copy="$work/zelmar"
 mkdir "$copy"
 if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
@@ -38,11 +38,12 @@ else
     tar -xf - -C "$copy"
 fi
 
+version=$(dpkg-parsechangelog -l "$copy/debian/changelog" -S Version)
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -le 4 ] || jobs=4
 (cd "$copy" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc) > "$work/build.log" 2>&1 ||
   { tail -40 "$work/build.log"; fail "dpkg-buildpackage failed"; }
-changes="$work/zelmar_5.10_$arch.changes"
+changes="$work/zelmar_${version}_$arch.changes"
 [ -f "$changes" ] || fail "no $changes"
 
 # Lintian: errors fail (status 1), warnings are shown; 2 is lintian's own failure.
@@ -52,9 +53,9 @@ grep '^[EW]: ' "$work/lintian.log" || true
 [ "$status" -ne 2 ] || fail "lintian did not run: $(cat "$work/lintian.log")"
 [ "$status" -eq 0 ] && ! grep -q '^E: ' "$work/lintian.log" || fail "lintian reports errors"
 
-# What each package holds: a path (shell pattern) per package.
+# What each package holds: a path (a regular expression) per package.
 ma="usr/lib/$multiarch"
-deb() { echo "$work/${1}_5.10_$2.deb"; }
+deb() { echo "$work/${1}_${version}_$2.deb"; }
 while read -r package package_arch path; do
   dpkg-deb -c "$(deb "$package" "$package_arch")" | awk '{ print $6 }' | sed 's|^\./||' | grep -qx "$path" ||
     fail "$package does not hold $path"
