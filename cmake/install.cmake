@@ -90,6 +90,13 @@ if(ZELMAR_TESTS AND NOT ZELMAR_SANITIZE)
     ${CMAKE_COMMAND})
 endif()
 
+# The manual page keeps up with the program's command-line forms.
+if(ZELMAR_TESTS AND TARGET zelmar_app)
+  add_test(NAME man_page_forms COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/man_page_forms.sh
+    $<TARGET_FILE:zelmar_app> ${CMAKE_SOURCE_DIR}/docs/man/zelmar.1)
+  set_tests_properties(man_page_forms PROPERTIES SKIP_RETURN_CODE 77)
+endif()
+
 # The Debian packages built from a copy of the sources, linted, installed and
 # run. Once a suite: in the optimised build with the fast paths, which is not
 # the one it builds anyway. Skipped where the packaging tools are missing.
