@@ -98,8 +98,9 @@ if(ZELMAR_TESTS AND TARGET zelmar_app)
 endif()
 
 # The Debian packages built from a copy of the sources, linted, installed and
-# run. Once a suite: in the optimised build with the fast paths, which is not
-# the one it builds anyway. Skipped where the packaging tools are missing.
+# run. The packages are built from the sources in their own configuration,
+# whichever build runs the test, so only one build of a suite registers it:
+# the optimised one with the fast paths. Skipped without the packaging tools.
 if(ZELMAR_TESTS AND NOT ZELMAR_SANITIZE AND ZELMAR_FAST_PATHS)
   add_test(NAME debian_packages COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/debian_packages.sh ${CMAKE_SOURCE_DIR})
   set_tests_properties(debian_packages PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 4 TIMEOUT 600 LABELS packaging)
