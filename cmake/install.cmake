@@ -1,10 +1,14 @@
 # install.cmake - what `cmake --install` puts under the prefix: the library with
-# its soname, the headers, the console program, the resources in share/zelmar,
-# a pkg-config file and a CMake package giving the imported target Zelmar::zelmar.
+# its soname, the headers, the console program and the help editor with their
+# manual pages and desktop entry, the resources in share/zelmar, the native
+# code the library loads (plug-ins, the dialogs module) in its private folder
+# lib/<multiarch>/zelmar, a pkg-config file and a CMake package giving the
+# imported target Zelmar::zelmar.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(ZELMAR_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/zelmar)
+set(ZELMAR_INSTALL_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/zelmar)
 set(ZELMAR_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Zelmar)
 
 set_target_properties(zelmar PROPERTIES VERSION ${PROJECT_VERSION}.0 SOVERSION ${PROJECT_VERSION_MAJOR})
@@ -20,8 +24,12 @@ function(zelmar_relative_path out from to)
 endfunction()
 zelmar_relative_path(ZELMAR_HOME_FROM_LIBDIR ${CMAKE_INSTALL_LIBDIR} ${ZELMAR_INSTALL_DATADIR})
 zelmar_relative_path(ZELMAR_HOME_FROM_BINDIR ${CMAKE_INSTALL_BINDIR} ${ZELMAR_INSTALL_DATADIR})
+# Likewise the ways to the private folder of native code.
+zelmar_relative_path(ZELMAR_MODULES_FROM_LIBDIR ${CMAKE_INSTALL_LIBDIR} ${ZELMAR_INSTALL_MODULEDIR})
+zelmar_relative_path(ZELMAR_MODULES_FROM_BINDIR ${CMAKE_INSTALL_BINDIR} ${ZELMAR_INSTALL_MODULEDIR})
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/home.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-  ZELMAR_HOME_FROM_LIBDIR="${ZELMAR_HOME_FROM_LIBDIR}" ZELMAR_HOME_FROM_BINDIR="${ZELMAR_HOME_FROM_BINDIR}")
+  ZELMAR_HOME_FROM_LIBDIR="${ZELMAR_HOME_FROM_LIBDIR}" ZELMAR_HOME_FROM_BINDIR="${ZELMAR_HOME_FROM_BINDIR}"
+  ZELMAR_MODULES_FROM_LIBDIR="${ZELMAR_MODULES_FROM_LIBDIR}" ZELMAR_MODULES_FROM_BINDIR="${ZELMAR_MODULES_FROM_BINDIR}")
 zelmar_relative_path(ZELMAR_BINDIR_FROM_LIBDIR ${CMAKE_INSTALL_LIBDIR} ${CMAKE_INSTALL_BINDIR})
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/host_program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   ZELMAR_BINDIR_FROM_LIBDIR="${ZELMAR_BINDIR_FROM_LIBDIR}")
@@ -29,18 +37,34 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/host_program.cpp APPEND PRO
 install(TARGETS zelmar EXPORT ZelmarTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/include/zelmar.h ${CMAKE_SOURCE_DIR}/include/zelmar.hpp
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The public headers: the C interface, and the C++ one where there is one.
+file(GLOB ZELMAR_PUBLIC_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/include/zelmar.h ${CMAKE_SOURCE_DIR}/include/zelmar.hpp)
+install(FILES ${ZELMAR_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 if(TARGET zelmar_app)
   install(TARGETS zelmar_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CMAKE_SOURCE_DIR}/docs/man/zelmar.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+if(TARGET helpeditor)
+  install(TARGETS helpeditor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CMAKE_SOURCE_DIR}/docs/man/helpeditor.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_SOURCE_DIR}/apps/helpeditor/zelmar-helpeditor.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()
 
-# Resources: Help, Tutorials and Data from the sources, plug-ins from the build
-# (there are none until the plug-ins are built).
+# Native code the library loads with dlopen, never linked against: the
+# dialogs module and the plug-ins, in the library's private folder.
+if(TARGET zelmar_gui)
+  install(TARGETS zelmar_gui LIBRARY DESTINATION ${ZELMAR_INSTALL_MODULEDIR})
+endif()
+install(DIRECTORY ${CMAKE_BINARY_DIR}/Libraries/ DESTINATION ${ZELMAR_INSTALL_MODULEDIR}/Libraries OPTIONAL
+  FILES_MATCHING PATTERN *.so PATTERN test EXCLUDE)
+
+# Resources: Help, Tutorials and Data from the sources, the plug-ins' help
+# files (Libraries/<name>.txt) from the build.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${ZELMAR_INSTALL_DATADIR}
-  PATTERN .gitkeep EXCLUDE)
+  PATTERN .gitkeep EXCLUDE PATTERN .gitattributes EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/Libraries/ DESTINATION ${ZELMAR_INSTALL_DATADIR}/Libraries OPTIONAL
-        PATTERN test EXCLUDE)
+  FILES_MATCHING PATTERN *.txt PATTERN test EXCLUDE)
 
 # pkg-config: the prefix is found from the .pc file's own place, so the
 # installed tree may be moved or installed with --prefix.
@@ -64,4 +88,20 @@ if(ZELMAR_TESTS AND NOT ZELMAR_SANITIZE)
   add_test(NAME install_and_embed COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/install_and_embed.sh
     ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/examples/host ${CMAKE_INSTALL_LIBDIR} ${ZELMAR_HOME_FROM_LIBDIR}
     ${CMAKE_COMMAND})
+endif()
+
+# The manual page keeps up with the program's command-line forms.
+if(ZELMAR_TESTS AND TARGET zelmar_app)
+  add_test(NAME man_page_forms COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/man_page_forms.sh
+    $<TARGET_FILE:zelmar_app> ${CMAKE_SOURCE_DIR}/docs/man/zelmar.1)
+  set_tests_properties(man_page_forms PROPERTIES SKIP_RETURN_CODE 77)
+endif()
+
+# The Debian packages built from a copy of the sources, linted, installed and
+# run. The packages are built from the sources in their own configuration,
+# whichever build runs the test, so only one build of a suite registers it:
+# the optimised one with the fast paths. Skipped without the packaging tools.
+if(ZELMAR_TESTS AND NOT ZELMAR_SANITIZE AND ZELMAR_FAST_PATHS)
+  add_test(NAME debian_packages COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/debian_packages.sh ${CMAKE_SOURCE_DIR})
+  set_tests_properties(debian_packages PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 4 TIMEOUT 600 LABELS packaging)
 endif()

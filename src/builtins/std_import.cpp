@@ -1,5 +1,6 @@
 // std_import.cpp - std's import: loads native plug-ins from the Libraries
-// folder of the library home and connects them to the host function table.
+// folder of the library's module folder and connects them to the host
+// function table.
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,7 @@ bool StaysInLibraries(std::string_view name) {
 // Loads one plug-in and calls its entries; false when it cannot be loaded.
 bool ImportOne(const std::string& name) {
   if (!StaysInLibraries(name)) return false;
-  void* library = LoadNativeLibrary(HomePath("Libraries/" + name + ".so"));
+  void* library = LoadNativeLibrary(ModulePath("Libraries/" + name + ".so"));
   if (!library) return false;
   if (auto connect = reinterpret_cast<ConnectEntry>(NativeLibraryEntry(library, "GetConnected")))
     connect(pluginTable);

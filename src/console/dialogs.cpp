@@ -23,9 +23,8 @@ Dialogs* LoadGuiDialogs(const std::string& modulePath) {
 Dialogs& ActiveDialogs() {
   if (!moduleTried) {
     moduleTried = true;
-    // The build and the installation put the module beside the library.
-    const std::string& folder = LibraryFolder();
-    plugged = LoadGuiDialogs((folder.empty() ? std::string(".") : folder) + "/" + std::string(kGuiModuleName));
+    // Beside the library in the build, in its private folder when installed.
+    plugged = LoadGuiDialogs(ModulePath(std::string(kGuiModuleName)));
   }
   return plugged ? *plugged : TerminalDialogs();
 }

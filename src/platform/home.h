@@ -1,4 +1,4 @@
-// home.h - where the library's own resource folders are.
+// home.h - where the library's own resource folders and native modules are.
 #pragma once
 #include <string>
 
@@ -14,6 +14,12 @@ const std::string& LibraryFolder();
 const std::string& LibraryHome();
 // A resource path ("Help/x.txt") resolved against the library home.
 std::string HomePath(const std::string& relative);
+// The folder of the library's native code (plug-ins in Libraries/, the
+// dialogs module): the library home in the build tree, the library's private
+// folder lib/<multiarch>/zelmar when installed; ends without a slash.
+const std::string& ModuleFolder();
+// A native file ("Libraries/regex.so") resolved against the module folder.
+std::string ModulePath(const std::string& relative);
 // `path` made absolute with its links and dots resolved; empty when there is
 // nothing at that path.
 std::string RealPath(const std::string& path);

@@ -1,6 +1,8 @@
 // Replays fuzz corpus files through a fuzz target's entry, for the normal test
 // suite: every file of every directory (or file) named on the command line.
 // After each one the heap must be sound; an input that aborts is named.
+// "--shard K/N" first replays only every N-th file from the K-th (0-based) of
+// the sorted whole, so that N tests share a large corpus.
 #include <signal.h>
 #include <unistd.h>
 
@@ -45,8 +47,17 @@ static void Replay(const fs::path& path) {
 
 int main(int argc, char** argv) {
   signal(SIGABRT, NameInput);
-  std::size_t count = 0;
-  for (int i = 1; i < argc; ++i) {
+  std::size_t count = 0, shard = 0, shards = 1;
+  int first = 1;
+  if (argc > 2 && std::string(argv[1]) == "--shard") {
+    if (std::sscanf(argv[2], "%zu/%zu", &shard, &shards) != 2 || shards == 0 || shard >= shards) {
+      std::fprintf(stderr, "bad shard: %s (K/N with K < N)\n", argv[2]);
+      return 1;
+    }
+    first = 3;
+  }
+  std::vector<fs::path> all;
+  for (int i = first; i < argc; ++i) {
     fs::path arg = argv[i];
     std::vector<fs::path> files;
     if (fs::is_directory(arg)) {
@@ -59,10 +70,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-      Replay(file);
-      ++count;
-    }
+    all.insert(all.end(), files.begin(), files.end());
+  }
+  for (std::size_t k = shard; k < all.size(); k += shards) {
+    Replay(all[k]);
+    ++count;
   }
   std::printf("%zu inputs replayed\n", count);
   std::snprintf(replaying, sizeof replaying, "(none: after the last one)");

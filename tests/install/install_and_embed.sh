@@ -9,6 +9,7 @@ example="$2"
 libdir="$3"
 home_from_libdir="$4"
 cmake="$5"
+here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelmar_install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -32,9 +33,21 @@ home=$(cd "$prefix/$libdir/$home_from_libdir" 2>/dev/null && pwd -P) || fail "no
 grep -q -a -F "$home_from_libdir" "$prefix/$libdir/libzelmar.so.5.10.0" ||
   fail "the library does not look for its home at $home_from_libdir"
 
-# The installed program finds its plug-ins in share/zelmar/Libraries, and the
-# test plug-ins of the build are not installed.
-[ ! -e "$prefix/share/zelmar/Libraries/test" ] || fail "test plug-ins installed"
+# Native code lies in the library's private folder, never in share; the
+# plug-ins' help stays in share/zelmar/Libraries. The test plug-ins of the
+# build are not installed.
+modules="$prefix/$libdir/zelmar"
+for file in "$modules/Libraries/regex.so" "$modules/Libraries/filePath.so" \
+            share/zelmar/Libraries/regex.txt share/zelmar/Libraries/filePath.txt; do
+  case "$file" in /*) ;; *) file="$prefix/$file" ;; esac
+  [ -e "$file" ] || fail "not installed: $file"
+done
+if [ -e "$build/libzelmar-gui.so" ]; then
+  [ -e "$modules/libzelmar-gui.so" ] || fail "the dialogs module is not in $modules"
+  [ ! -e "$prefix/$libdir/libzelmar-gui.so" ] || fail "the dialogs module is in the public library folder"
+fi
+[ -z "$(find "$prefix/share" -name '*.so*')" ] || fail "native code in share: $(find "$prefix/share" -name '*.so*')"
+[ ! -e "$prefix/share/zelmar/Libraries/test" ] && [ ! -e "$modules/Libraries/test" ] || fail "test plug-ins installed"
 printf 'import("regex")\noutput regex\\search("b+", "abbbc")\n' > "$work/plugin.zs"
 # Started through PATH, as users do: argv[0] then names no folder.
 found=$(cd "$work" && PATH="$prefix/bin:$PATH" LD_LIBRARY_PATH="$prefix/$libdir" zelmar plugin.zs 2>&1) ||
@@ -60,6 +73,12 @@ cc "$example/host.c" $cflags_libs -o "$work/host_pkgconfig"
 run_host "$work/host_pkgconfig"
 c++ -std=c++17 "$example/host.cpp" $cflags_libs -o "$work/host_cxx_pkgconfig"
 run_host "$work/host_cxx_pkgconfig"
+
+# The installed library, not only the program, finds the plug-ins.
+cc "$here/statements_host.c" $cflags_libs -o "$work/statements_host"
+found=$(cd "$work" && LD_LIBRARY_PATH="$prefix/$libdir" ./statements_host 'import("regex")' \
+  'regex\search("b+", "abbbc")' 2>&1) || fail "a host's import: $found"
+[ "$found" = "bbb" ] || fail "a host's import gave: $found"
 
 # find_package(Zelmar), from CMAKE_PREFIX_PATH.
 "$cmake" -S "$example" -B "$work/build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
