@@ -107,7 +107,8 @@ done
 checks="$work/checks"
 mkdir -p "$checks/host"
 cp "$here/statements_host.c" "$here/installed_checks.sh" "$checks/"
-cp "$source_dir/examples/host/host.c" "$source_dir/examples/host/CMakeLists.txt" "$checks/host/"
+cp "$source_dir/examples/host/host.c" "$source_dir/examples/host/host.cpp" \
+  "$source_dir/examples/host/CMakeLists.txt" "$checks/host/"
 
 # Unpacked, the tree runs where it lies (nothing in it names /usr).
 cp -r "$checks" "$work/unpacked-checks"

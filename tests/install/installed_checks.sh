@@ -60,4 +60,7 @@ cmake -S host -B host-build -DCMAKE_PREFIX_PATH="$root/usr" >/dev/null || fail "
 cmake --build host-build >/dev/null || fail "the example host does not build with CMake"
 out=$(host-build/host 2>&1) || fail "the example host: $out"
 printf '%s\n' "$out" | grep -qx 'area(6, 7) = 42' || fail "the example host printed: $out"
+# Its C++ twin, with the installed zelmar.hpp.
+out=$(host-build/host_cxx 2>&1) || fail "the example host in C++: $out"
+printf '%s\n' "$out" | grep -qx 'area(6, 7) = 42' || fail "the example host in C++ printed: $out"
 echo "installed packages run"
