@@ -307,7 +307,8 @@ ZELMAR_API int32_t ZelmarClearQueue(ZelmarValue* queue);
 /* Appends a persistent value, which the queue then owns; returns 0. Only a
    created value the host still owns is taken: a temporary, a variable's value
    or a value given to a queue before is refused with an error, as is a value
-   that is or holds the queue itself. */
+   that is or holds the queue itself, and a target that is no queue ("The host
+   gave a value that is not a queue."). */
 ZELMAR_API int32_t ZelmarAppendItem(ZelmarValue* queue, ZelmarValue* element);
 /* Puts a persistent value in front, as ZelmarAppendItem; returns 0. */
 ZELMAR_API int32_t ZelmarPrependItem(ZelmarValue* queue, ZelmarValue* element);

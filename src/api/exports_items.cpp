@@ -1,6 +1,8 @@
 // exports_items.cpp - walking and changing the items of a queue value.
 #include "api/exports.h"
 
+#include <string>
+
 #include "api/host_checks.h"
 #include "core/call.h"
 #include "core/error.h"
@@ -53,14 +55,22 @@ int32_t ZelmarClearQueue(ZelmarValue* queue) {
 }
 
 // The item list of a queue that can take one more element, or null: a null
-// element would make the list allocate an empty record in its place, and a
+// queue or element is passed over as every writer does, a value that is no
+// queue is refused with an error, a null element would make the list
+// allocate an empty record in its place, and a
 // queue that holds as many items as a queue may raises the too-large error
 // (the element then stays the host's). The element must be the host's to
 // give, and must not hold the queue: the queue would own itself.
 static List* RoomFor(ZelmarValue* queue, ZelmarValue* element) {
+  if (!queue || !element) return nullptr;
   List* items = ItemsOf(queue);
-  if (!items || !element) return nullptr;
-  if (WouldHoldItself(V(queue), V(element))) return nullptr;
+  if (!items) {
+    RaiseError(std::string(kNotAQueue));
+    return nullptr;
+  }
+  // Ownership first: a handle that is not the host's own may be stale, and
+  // is not read.
+  if (!HostStillOwns(V(element)) || WouldHoldItself(V(queue), V(element))) return nullptr;
   if (items->count >= kMaxItems) {
     RaiseTooLarge();
     return nullptr;

@@ -51,6 +51,12 @@ bool TakeFromHost(Value* v) {
   return false;
 }
 
+bool HostStillOwns(const Value* v) {
+  if (HostValues().count(v)) return true;
+  RaiseError(std::string(kNotOwned));
+  return false;
+}
+
 bool GiveBackFromHost(Value* v) {
   if (HostValues().erase(v)) return true;
   RaiseError(std::string(kNotOwnedToFree));

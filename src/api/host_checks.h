@@ -9,6 +9,7 @@ namespace zelmar {
 
 inline constexpr std::string_view kNotAGroup = "The host gave a parent that is not a group.";
 inline constexpr std::string_view kNotOwned = "The host gave a queue a value that is not its own.";
+inline constexpr std::string_view kNotAQueue = "The host gave a value that is not a queue.";
 inline constexpr std::string_view kNotOwnedToFree = "The host gave a value to free that is not its own.";
 inline constexpr std::string_view kHoldsItself = "A queue can not hold itself.";
 
@@ -32,6 +33,9 @@ void FreeObjectForHost(Object* object);
 // temporary, a variable's value, one a queue holds already).
 void HostOwns(Value* v);
 bool TakeFromHost(Value* v);
+// Whether the host owns v still, without taking it; false, with kNotOwned
+// raised, otherwise.
+bool HostStillOwns(const Value* v);
 // Takes a created value back from the host to be freed: false, with
 // kNotOwnedToFree raised, for a value the host does not own.
 bool GiveBackFromHost(Value* v);

@@ -20,6 +20,7 @@ static int FailedWith(const char* first) {
 
 static const char* kNotOwned = "The host gave a queue a value that is not its own.";
 static const char* kHoldsItself = "A queue can not hold itself.";
+static const char* kNotAQueue = "The host gave a value that is not a queue.";
 
 typedef int32_t (*Give)(ZelmarValue* queue, ZelmarValue* element);
 
@@ -31,6 +32,7 @@ static void GivingQueues(void) {
     ZelmarValue* queue = ZelmarCreateQueueValue();
     ZelmarValue* other = ZelmarCreateQueueValue();
     ZelmarValue* one = ZelmarCreateIValue(1);
+    ZelmarValue* number = ZelmarCreateIValue(5);
     give(queue, one);
     CHECK(!ZelmarError() && ZelmarItemCount(queue) == 1);
     struct {
@@ -43,6 +45,7 @@ static void GivingQueues(void) {
         {queue, ZelmarPushIValue(2), kNotOwned},              /* a temporary */
         {queue, ZelmarVariableValue(variable), kNotOwned},    /* a variable's own value */
         {queue, queue, kHoldsItself},
+        {number, number, kNotAQueue},                          /* no queue at all */
     };
     for (size_t m = 0; m < sizeof cases / sizeof cases[0]; ++m) {
       CHECK(give(cases[m].target, cases[m].element) == 0);
@@ -65,6 +68,8 @@ static void GivingQueues(void) {
     CHECK(!ZelmarError() && ZelmarItemCount(queue) == 2);
     give(bin, outer);
     CHECK(!ZelmarError());
+    give(bin, number); /* refused as no queue, it is still the host's */
+    CHECK(!ZelmarError() && ZelmarItemCount(bin) >= 1);
   }
   ZelmarClearQueue(bin);
   CHECK(ZelmarVariableI(variable) == 4);

@@ -266,6 +266,8 @@ static void QueueItems(void) {
   ZelmarValue* number = ZelmarCreateIValue(9);
   CHECK(ZelmarItemCount(number) == 0 && ZelmarFirstItem(number) == 0);
   ZelmarAppendItem(number, ZelmarPushIValue(1));
+  CHECK(ZelmarError() == 1);
+  CHECK_TEXT(ZelmarErrorMessage_(), "The host gave a value that is not a queue.");
   CHECK(IntAt(number) == 9);
   Discard(number);
   Discard(queue);
