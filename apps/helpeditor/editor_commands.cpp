@@ -1,9 +1,10 @@
-// editor_commands.cpp - the help editor's commands: the file commands, the
-// entry commands, choosing an entry and keeping its description.
+// editor_commands.cpp - the help editor's commands: the file commands with
+// the question before unsaved changes are dropped, the entry commands,
+// choosing an entry and keeping its description.
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -197,7 +198,8 @@ void EditorWindow::ShowError(const QString& text) { QMessageBox::critical(this, 
 QMessageBox::StandardButton EditorWindow::AskSaveChanges() {
   QMessageBox box(QMessageBox::Warning, "Zelmar - Help-Editor", "The entries have been changed.",
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  box.setInformativeText(QString("Do you want to save the changes to \"%1\"?").arg(FromPath(TitleOf(document_.FileName()))));
+  QString name = FromPath(TitleOf(document_.FileName()));
+  box.setInformativeText(QString("Do you want to save the changes to \"%1\"?").arg(name));
   box.setDefaultButton(QMessageBox::Save);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }

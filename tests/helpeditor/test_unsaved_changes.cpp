@@ -236,7 +236,11 @@ void SelectRow(ScriptedEditor& editor, int row) {
 
 const Edit kEdits[] = {
     {"typed description", true, [](ScriptedEditor& e) { e.ChooseEntry(1); QTest::keyClicks(e.TextArea(), "!"); }},
-    {"cut from pop-up", true, [](ScriptedEditor& e) { e.ChooseEntry(0); TriggerPopupItem(e, "Select all"); TriggerPopupItem(e, "Cut"); }},
+    {"cut from pop-up", true, [](ScriptedEditor& e) {
+       e.ChooseEntry(0);
+       TriggerPopupItem(e, "Select all");
+       TriggerPopupItem(e, "Cut");
+     }},
     {"add", true, [](ScriptedEditor& e) { e.textAnswers << "x"; e.Add(); }},
     {"remove", true, [](ScriptedEditor& e) { SelectRow(e, 0); e.Remove(); }},
     {"remove current", true, [](ScriptedEditor& e) { e.ChooseEntry(0); SelectRow(e, 0); e.Remove(); }},
@@ -254,7 +258,11 @@ const Edit kEdits[] = {
     {"add cancelled", false, [](ScriptedEditor& e) { e.Add(); }},
     {"remove with nothing selected", false, [](ScriptedEditor& e) { e.Remove(); }},
     {"change path cancelled", false, [](ScriptedEditor& e) { SelectRow(e, 0); e.ChangePath(); }},
-    {"change path to itself", false, [](ScriptedEditor& e) { SelectRow(e, 0); e.textAnswers << "std\\print"; e.ChangePath(); }},
+    {"change path to itself", false, [](ScriptedEditor& e) {
+       SelectRow(e, 0);
+       e.textAnswers << "std\\print";
+       e.ChangePath();
+     }},
     {"typing with no entry current", false, [](ScriptedEditor& e) { QTest::keyClicks(e.TextArea(), "lost"); }},
     {"save as a copy of nothing changed", false, [](ScriptedEditor& e) { e.saveAnswers << "copy"; e.SaveAs(); }},
 };
