@@ -1,7 +1,10 @@
-// editor_commands.cpp - the help editor's commands: the file commands, the
-// entry commands, choosing an entry and keeping its description.
+// editor_commands.cpp - the help editor's commands: the file commands with
+// the question before unsaved changes are dropped, the entry commands,
+// choosing an entry and keeping its description.
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -42,6 +45,7 @@ QString FileMessage(const char* what, const QString& path) { return QString("%1\
 }  // namespace
 
 void EditorWindow::New() {
+  if (!SettleChanges()) return;
   document_.Clear();
   RefreshList();
   ShowDescription({});
@@ -49,6 +53,7 @@ void EditorWindow::New() {
 }
 
 void EditorWindow::Open() {
+  if (!SettleChanges()) return;
   QString path = AskOpenPath();
   if (path.isEmpty()) return;
   std::string bytes;
@@ -62,23 +67,44 @@ void EditorWindow::Open() {
   UpdateTitle();
 }
 
-void EditorWindow::Save() {
+bool EditorWindow::Save() {
   QString path = document_.HasFile() ? FromPath(document_.FileName()) : AskSavePath();
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   if (!document_.HasFile()) path = FromPath(WithDefaultExtension(ToPath(path)));
-  if (!WriteTo(path)) return;
+  if (!WriteTo(path)) return false;
   document_.SetFileName(ToPath(path));
+  document_.MarkSaved();
   UpdateTitle();
+  return true;
 }
 
-void EditorWindow::SaveAs() {
+bool EditorWindow::SaveAs() {
   QString path = AskSavePath();
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   path = FromPath(WithDefaultExtension(ToPath(path)));
-  if (!WriteTo(path)) return;
-  // A file already being edited stays the one edited: the new file is a copy.
+  if (!WriteTo(path)) return false;
+  // A file already being edited stays the one edited: the new file is a copy,
+  // and the edited file still lacks the changes unless the copy replaced it.
   if (!document_.HasFile()) document_.SetFileName(ToPath(path));
+  if (QFileInfo(path) == QFileInfo(FromPath(document_.FileName()))) document_.MarkSaved();
   UpdateTitle();
+  return true;
+}
+
+bool EditorWindow::SettleChanges() {
+  if (!document_.Modified()) return true;
+  switch (AskSaveChanges()) {
+    case QMessageBox::Save: return Save();
+    case QMessageBox::Discard: return true;
+    default: return false;  // Cancel, or the box closed
+  }
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (SettleChanges())
+    event->accept();
+  else
+    event->ignore();
 }
 
 bool EditorWindow::WriteTo(const QString& path) {
@@ -93,6 +119,7 @@ void EditorWindow::Add() {
   document_.Add(FromWidget(path));
   list_->addTopLevelItem(new QTreeWidgetItem(QStringList{path}));
   ShowDescription({});
+  ShowModified();
 }
 
 void EditorWindow::Remove() {
@@ -102,6 +129,7 @@ void EditorWindow::Remove() {
   document_.Remove(static_cast<std::size_t>(row));
   delete list_->takeTopLevelItem(row);
   if (wasCurrent) ShowDescription({});
+  ShowModified();
 }
 
 void EditorWindow::ChangePath() {
@@ -112,6 +140,7 @@ void EditorWindow::ChangePath() {
   if (path.isEmpty()) return;
   document_.SetPath(static_cast<std::size_t>(row), FromWidget(path));
   list_->topLevelItem(row)->setText(0, path);
+  ShowModified();
 }
 
 void EditorWindow::ChooseEntry(int row) {
@@ -129,7 +158,9 @@ void EditorWindow::ShowDescription(const std::string& description) {
 }
 
 void EditorWindow::StoreDescription() {
-  if (!showing_) document_.SetCurrentDescription(FromWidget(text_->toPlainText()));
+  if (showing_) return;
+  document_.SetCurrentDescription(FromWidget(text_->toPlainText()));
+  ShowModified();
 }
 
 void EditorWindow::RefreshList() {
@@ -138,7 +169,16 @@ void EditorWindow::RefreshList() {
     list_->addTopLevelItem(new QTreeWidgetItem(QStringList{ToWidget(entry.path)}));
 }
 
-void EditorWindow::UpdateTitle() { setWindowTitle(FromPath(TitleOf(document_.FileName()))); }
+void EditorWindow::UpdateTitle() {
+  // "[*]" marks where Qt shows the modified mark; one inside the name is doubled to stay text.
+  setWindowTitle(FromPath(TitleOf(document_.FileName())).replace("[*]", "[*][*]") + "[*]");
+  ShowModified();
+}
+
+// Called on every key typed: the title is only touched when the state turns.
+void EditorWindow::ShowModified() {
+  if (isWindowModified() != document_.Modified()) setWindowModified(document_.Modified());
+}
 
 int EditorWindow::SelectedRow() const {
   const QList<QTreeWidgetItem*> selected = list_->selectedItems();
@@ -154,5 +194,14 @@ QString EditorWindow::AskText(const QString& title, const QString& prompt, const
 }
 
 void EditorWindow::ShowError(const QString& text) { QMessageBox::critical(this, "Error", text); }
+
+QMessageBox::StandardButton EditorWindow::AskSaveChanges() {
+  QMessageBox box(QMessageBox::Warning, "Zelmar - Help-Editor", "The entries have been changed.",
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  QString name = FromPath(TitleOf(document_.FileName()));
+  box.setInformativeText(QString("Do you want to save the changes to \"%1\"?").arg(name));
+  box.setDefaultButton(QMessageBox::Save);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
 
 }  // namespace zelmar

@@ -37,7 +37,7 @@ QFont EditorFont() {
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle("Zelmar - Help-Editor");
+  setWindowTitle("Zelmar - Help-Editor[*]");  // "[*]": where Qt shows the modified mark
   BuildControls();
   BuildMenus();
   BuildPopup();
@@ -90,7 +90,7 @@ void EditorWindow::BuildControls() {
 void EditorWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu("File");
   file->addAction("&New\tCtrl+N", QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { New(); });
-  file->addAction("&Open...", this, [this] { Open(); });
+  file->addAction("&Open...", QKeySequence(QKeySequence::Open), this, [this] { Open(); });
   file->addAction("&Save\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); });
   file->addAction("Save &as...", this, [this] { SaveAs(); });
   file->addSeparator();

@@ -2,6 +2,7 @@
 // description text area, the menus and the commands behind them.
 #pragma once
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
 
 #include "help_document.h"
@@ -23,11 +24,12 @@ class EditorWindow : public QMainWindow {
   QPlainTextEdit* TextArea() const { return text_; }
   QMenu* PopupMenu() const { return popup_; }
 
-  // The commands of the menus.
+  // The commands of the menus. New, Open and closing the window (Quit) first
+  // offer to save unsaved changes; Save and Save as tell whether they wrote.
   void New();
   void Open();
-  void Save();
-  void SaveAs();
+  bool Save();
+  bool SaveAs();
   void Add();
   void Remove();
   void ChangePath();
@@ -41,7 +43,10 @@ class EditorWindow : public QMainWindow {
   virtual QString AskSavePath();
   virtual QString AskText(const QString& title, const QString& prompt, const QString& preset);
   virtual void ShowError(const QString& text);
+  // Whether to save unsaved changes first: Save, Discard or Cancel.
+  virtual QMessageBox::StandardButton AskSaveChanges();
 
+  void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,6 +58,11 @@ class EditorWindow : public QMainWindow {
   void StoreDescription();
   void RefreshList();
   void UpdateTitle();
+  // Shows in the title whether the entries hold unsaved changes.
+  void ShowModified();
+  // True when the entries may be replaced or dropped: nothing unsaved, saved
+  // now, or discarded by the user. False leaves everything as it was.
+  bool SettleChanges();
   // Writes the entries to a file; false, with the error shown, when it fails.
   bool WriteTo(const QString& path);
   int SelectedRow() const;

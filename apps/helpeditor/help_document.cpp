@@ -1,4 +1,5 @@
-// help_document.cpp - the help editor's entries, current entry and file name.
+// help_document.cpp - the help editor's entries, current entry, file name and
+// modified state.
 #include "help_document.h"
 
 namespace zelmar {
@@ -7,22 +8,26 @@ void HelpDocument::Clear() {
   entries_.clear();
   current_.reset();
   fileName_ = kNoFileName;
+  modified_ = false;
 }
 
 void HelpDocument::Load(std::string_view text, std::string fileName) {
   entries_ = ReadHelpFile(text);
   current_.reset();
   fileName_ = std::move(fileName);
+  modified_ = false;
 }
 
 void HelpDocument::Add(std::string path) {
   entries_.push_back({std::move(path), {}});
   current_ = entries_.size() - 1;
+  modified_ = true;
 }
 
 void HelpDocument::Remove(std::size_t index) {
   if (index >= entries_.size()) return;
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+  modified_ = true;
   // The current entry keeps its identity: later entries move up by one.
   if (current_ == index)
     current_.reset();
@@ -31,11 +36,17 @@ void HelpDocument::Remove(std::size_t index) {
 }
 
 void HelpDocument::SetPath(std::size_t index, std::string path) {
-  if (index < entries_.size()) entries_[index].path = std::move(path);
+  if (index >= entries_.size() || entries_[index].path == path) return;
+  entries_[index].path = std::move(path);
+  modified_ = true;
 }
 
 void HelpDocument::SetCurrentDescription(std::string description) {
-  if (current_ && *current_ < entries_.size()) entries_[*current_].description = std::move(description);
+  if (!current_ || *current_ >= entries_.size()) return;
+  std::string& stored = entries_[*current_].description;
+  if (stored == description) return;
+  stored = std::move(description);
+  modified_ = true;
 }
 
 std::string TitleOf(std::string_view fileName) {

@@ -13,32 +13,11 @@
 
 #include "editor_window.h"
 #include "help_document.h"
+#include "scripted_editor.h"
 
 using namespace zelmar;
 
 namespace {
-
-// The window with its boxes answered from queues; every question is recorded.
-class ScriptedEditor : public EditorWindow {
- public:
-  QStringList openAnswers, saveAnswers, textAnswers;
-  QStringList asked;   // "open", "save", or title|prompt|preset of an input box
-  QStringList errors;
-
- protected:
-  QString AskOpenPath() override { return Answer("open", openAnswers); }
-  QString AskSavePath() override { return Answer("save", saveAnswers); }
-  QString AskText(const QString& title, const QString& prompt, const QString& preset) override {
-    return Answer(title + "|" + prompt + "|" + preset, textAnswers);
-  }
-  void ShowError(const QString& text) override { errors << text; }
-
- private:
-  QString Answer(const QString& question, QStringList& answers) {
-    asked << question;
-    return answers.isEmpty() ? QString() : answers.takeFirst();
-  }
-};
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -81,7 +60,7 @@ class EditorWindowTest : public QObject {
 
   void layoutAndMenus() {
     ScriptedEditor editor;
-    QCOMPARE(editor.windowTitle(), QString("Zelmar - Help-Editor"));
+    QCOMPARE(ShownTitle(editor), QString("Zelmar - Help-Editor"));
     QCOMPARE(editor.EntryList()->geometry(), QRect(0, 0, 200, 532));
     QCOMPARE(editor.TextArea()->geometry(), QRect(200, 0, 400, 532));
     QCOMPARE(editor.EntryList()->headerItem()->text(0), QString("Object"));
@@ -95,7 +74,7 @@ class EditorWindowTest : public QObject {
     for (QAction* menu : editor.menuBar()->actions())
       for (QAction* item : menu->menu()->actions())
         items << menu->text() + ">" + (item->isSeparator() ? "-" : item->text() + "|" + item->shortcut().toString());
-    QCOMPARE(items, QStringList({"File>&New\tCtrl+N|Ctrl+N", "File>&Open...|", "File>&Save\tCtrl+S|Ctrl+S",
+    QCOMPARE(items, QStringList({"File>&New\tCtrl+N|Ctrl+N", "File>&Open...|Ctrl+O", "File>&Save\tCtrl+S|Ctrl+S",
                                  "File>Save &as...|", "File>-", "File>&Quit|", "Entry>&Add\tCtrl+A|Ctrl+A",
                                  "Entry>&Remove\tCtrl+Del|Ctrl+Del", "Entry>-", "Entry>&Edit object|"}));
     QStringList popup;
@@ -121,7 +100,7 @@ class EditorWindowTest : public QObject {
     ScriptedEditor editor;
     editor.Save();  // cancelled: nothing written, nothing changed
     QCOMPARE(editor.asked, QStringList{"save"});
-    QCOMPARE(editor.windowTitle(), QString("Zelmar - Help-Editor"));
+    QCOMPARE(ShownTitle(editor), QString("Zelmar - Help-Editor"));
     QCOMPARE(QString::fromStdString(editor.Document().FileName()), QString("[Unknow]"));
 
     QDir().mkpath("Help");
@@ -129,7 +108,7 @@ class EditorWindowTest : public QObject {
     editor.Save();
     QCOMPARE(ReadAll("Help/functions.txt"), QByteArray());
     QCOMPARE(QString::fromStdString(editor.Document().FileName()), QString("Help/functions.txt"));
-    QCOMPARE(editor.windowTitle(), QString("functions.txt"));
+    QCOMPARE(ShownTitle(editor), QString("functions.txt"));
     editor.Save();  // now saves without asking
     QCOMPARE(editor.asked.size(), 2);
   }
@@ -145,20 +124,21 @@ class EditorWindowTest : public QObject {
     editor.saveAnswers << "two.txt";
     editor.SaveAs();
     QCOMPARE(ReadAll("two.txt"), QByteArray("#ABOUT\r\nstd\\print\r\n\r\n#ABOUT\r\nstd\\swap\r\nExchanges\r\ntwo values."));
-    QCOMPARE(editor.windowTitle(), QString("two.txt"));
+    QCOMPARE(ShownTitle(editor), QString("two.txt"));
   }
 
   void openReadsEntriesWithNoneCurrent() {
     WriteAll("two.txt", kTwoEntries);
     ScriptedEditor editor;
     AddEntry(editor, "dropped");
+    editor.changesAnswers << QMessageBox::Discard;
     editor.openAnswers << "two.txt";
     editor.Open();
     QCOMPARE(ListLines(editor), QStringList({"std\\print", "std\\swap"}));
     QVERIFY(!editor.Document().Current());
     QVERIFY(editor.TextArea()->toPlainText().isEmpty());
     QVERIFY(editor.TextArea()->isReadOnly());
-    QCOMPARE(editor.windowTitle(), QString("two.txt"));
+    QCOMPARE(ShownTitle(editor), QString("two.txt"));
     editor.ChooseEntry(1);
     QCOMPARE(editor.TextArea()->toPlainText(), QString("Exchanges\ntwo values."));
   }
@@ -166,11 +146,12 @@ class EditorWindowTest : public QObject {
   void openMissingFileKeepsEntries() {
     ScriptedEditor editor;
     AddEntry(editor, "main");
+    editor.changesAnswers << QMessageBox::Discard << QMessageBox::Discard;
     editor.openAnswers << "no such file.txt";
     editor.Open();
     QCOMPARE(editor.errors, QStringList{"Can not open file:\n\"no such file.txt\""});
     QCOMPARE(ListLines(editor), QStringList{"main"});
-    QCOMPARE(editor.windowTitle(), QString("Zelmar - Help-Editor"));
+    QCOMPARE(ShownTitle(editor), QString("Zelmar - Help-Editor*"));  // still unsaved
 
     editor.openAnswers << ".";  // a folder is no help file either
     editor.Open();
@@ -185,7 +166,7 @@ class EditorWindowTest : public QObject {
     editor.Save();
     QCOMPARE(editor.errors, QStringList{"Can not save file:\n\"missing folder/f.txt\""});
     QVERIFY(!editor.Document().HasFile());
-    QCOMPARE(editor.windowTitle(), QString("Zelmar - Help-Editor"));
+    QCOMPARE(ShownTitle(editor), QString("Zelmar - Help-Editor*"));
   }
 
   void saveAsWhileFileOpenWritesCopy() {
@@ -195,7 +176,7 @@ class EditorWindowTest : public QObject {
     editor.Open();
     editor.saveAnswers << "copy";
     editor.SaveAs();
-    QCOMPARE(editor.windowTitle(), QString("old.txt"));
+    QCOMPARE(ShownTitle(editor), QString("old.txt"));
     QCOMPARE(QString::fromStdString(editor.Document().FileName()), QString("old.txt"));
     QCOMPARE(ReadAll("copy.txt"), kTwoEntries.mid(kTwoEntries.indexOf("#ABOUT")));
     AddEntry(editor, "main");
@@ -314,7 +295,7 @@ class EditorWindowTest : public QObject {
     editor.New();
     QCOMPARE(editor.EntryList()->topLevelItemCount(), 0);
     QVERIFY(editor.TextArea()->toPlainText().isEmpty());
-    QCOMPARE(editor.windowTitle(), QString("[Unknow]"));
+    QCOMPARE(ShownTitle(editor), QString("[Unknow]"));
     QVERIFY(!editor.Document().HasFile());
   }
 
