@@ -19,7 +19,8 @@ namespace {
 
 struct CommandRow {
   std::string word;
-  IdeAction action;
+  IdeAction action;                 // the word alone: the command asks what it needs
+  IdeArgumentAction withArgument;   // the word and an argument; null: no such form
 };
 
 std::vector<CommandRow>& Commands() {
@@ -32,11 +33,32 @@ std::vector<IdeAction>& StartActions() {
   return actions;
 }
 
-// Runs the action whose word is exactly `command`; any other command is ignored.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The command without the blanks that end it.
+std::string_view TrimmedEnd(std::string_view text) {
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Runs the action whose word is exactly `command`, or the argument form of
+// the row whose word ends where the first blank begins; any other command
+// is ignored (so is a word followed by blanks only).
 void RunCommand(std::string_view command) {
   for (const CommandRow& row : Commands()) {
     if (row.word == command) {
       row.action();
+      return;
+    }
+  }
+  const size_t blank = command.find_first_of(" \t");
+  if (blank == std::string_view::npos) return;
+  std::string_view argument = TrimmedEnd(command.substr(blank));
+  while (!argument.empty() && IsBlank(argument.front())) argument.remove_prefix(1);
+  if (argument.empty()) return;
+  for (const CommandRow& row : Commands()) {
+    if (row.withArgument && row.word == command.substr(0, blank)) {
+      row.withArgument(argument);
       return;
     }
   }
@@ -91,14 +113,15 @@ void AnswerInterruptAtPrompt() {
 
 }  // namespace
 
-void AddIdeCommand(std::string_view word, IdeAction action) {
+void AddIdeCommand(std::string_view word, IdeAction action, IdeArgumentAction withArgument) {
   for (CommandRow& row : Commands()) {
     if (row.word == word) {
       row.action = action;
+      row.withArgument = withArgument;
       return;
     }
   }
-  Commands().push_back({std::string(word), action});
+  Commands().push_back({std::string(word), action, withArgument});
 }
 
 void AddIdeStartAction(IdeAction action) { StartActions().push_back(action); }

@@ -12,27 +12,30 @@ namespace zelmar {
 
 namespace {
 
-void GenerateHtml() {
-  for (const std::string& file : ChooseScriptFiles()) {
-    const std::string page = HtmlFileFor(file);
-    // A page chosen as the source would be replaced by its own page.
-    if (page == file) {
-      ConsoleLine(LineKind::Error, "\"" + std::string(FilePart(file)) + "\" is an HTML page already.", 0);
-      continue;
-    }
-    ConsoleLine(LineKind::Status, "Generate \"" + std::string(FilePart(file)) + "\" as HTML.", 0);
-    bool written = false;
-    if (!WriteHTML(file.c_str(), page.c_str(), &written)) {
-      ConsoleLine(LineKind::Error, "File not found: \"" + file + "\"", 0);
-    } else if (!written) {
-      ConsoleLine(LineKind::Error, "Cannot write the HTML file: \"" + page + "\"", 0);
-    }
-    ConsoleLine(LineKind::Status, "Finished.", 0);
-    if (!written) continue;
-    ConsoleLine(LineKind::Status, "Opening...", 0);
-    OpenHtmlPage(page);
+void GeneratePage(const std::string& file) {
+  const std::string page = HtmlFileFor(file);
+  // A page chosen as the source would be replaced by its own page.
+  if (page == file) {
+    ConsoleLine(LineKind::Error, "\"" + std::string(FilePart(file)) + "\" is an HTML page already.", 0);
+    return;
   }
+  ConsoleLine(LineKind::Status, "Generate \"" + std::string(FilePart(file)) + "\" as HTML.", 0);
+  bool written = false;
+  if (!WriteHTML(file.c_str(), page.c_str(), &written)) {
+    ConsoleLine(LineKind::Error, "File not found: \"" + file + "\"", 0);
+  } else if (!written) {
+    ConsoleLine(LineKind::Error, "Cannot write the HTML file: \"" + page + "\"", 0);
+  }
+  ConsoleLine(LineKind::Status, "Finished.", 0);
+  if (!written) return;
+  ConsoleLine(LineKind::Status, "Opening...", 0);
+  OpenHtmlPage(page);
 }
+
+void GenerateHtml() {
+  for (const std::string& file : ChooseScriptFiles()) GeneratePage(file);
+}
+void GenerateNamedHtml(std::string_view argument) { GeneratePage(FileArgument(argument)); }
 
 }  // namespace
 
@@ -46,6 +49,6 @@ void OpenHtmlPage(const std::string& page) {
 
 std::string HtmlFileFor(std::string_view source) { return BesideSource(source, ".html"); }
 
-void InstallHtmlCommand() { AddIdeCommand("html", GenerateHtml); }
+void InstallHtmlCommand() { AddIdeCommand("html", GenerateHtml, GenerateNamedHtml); }
 
 }  // namespace zelmar

@@ -40,25 +40,38 @@ void RunHostProgram(std::vector<std::string> arguments, const std::string& start
   EndProgram(handle);
 }
 
-void ExecuteScripts() {
-  for (const std::string& file : ChooseScriptFiles())
-    RunHostProgram(RunArguments(file), "\"" + std::string(FilePart(file)) + "\" started.");
+void ExecuteScript(const std::string& file) {
+  RunHostProgram(RunArguments(file), "\"" + std::string(FilePart(file)) + "\" started.");
 }
 
-void CompileScripts() {
-  for (const std::string& file : ChooseScriptFiles()) {
-    // A token file chosen as the source would be written over by its own tokens.
-    if (TokenFileFor(file) == file) {
-      ConsoleLine(LineKind::Error, "\"" + std::string(FilePart(file)) + "\" is a token file already.", 0);
-      continue;
-    }
-    RunHostProgram(CompileArguments(file), "Generate \"" + std::string(FilePart(file)) + "\" as token file.");
+void CompileScript(const std::string& file) {
+  // A token file chosen as the source would be written over by its own tokens.
+  if (TokenFileFor(file) == file) {
+    ConsoleLine(LineKind::Error, "\"" + std::string(FilePart(file)) + "\" is a token file already.", 0);
+    return;
   }
+  RunHostProgram(CompileArguments(file), "Generate \"" + std::string(FilePart(file)) + "\" as token file.");
 }
+
+void ExecuteScripts() {
+  for (const std::string& file : ChooseScriptFiles()) ExecuteScript(file);
+}
+void ExecuteNamedScript(std::string_view argument) { ExecuteScript(FileArgument(argument)); }
+
+void CompileScripts() {
+  for (const std::string& file : ChooseScriptFiles()) CompileScript(file);
+}
+void CompileNamedScript(std::string_view argument) { CompileScript(FileArgument(argument)); }
 
 }  // namespace
 
 std::vector<std::string> ChooseScriptFiles() { return ActiveDialogs().OpenFiles("Execute", "", "*.*", true); }
+
+std::string FileArgument(std::string_view argument) {
+  if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"')
+    argument = argument.substr(1, argument.size() - 2);
+  return std::string(argument);
+}
 
 std::string_view FilePart(std::string_view path) {
   auto slash = path.rfind('/');
@@ -86,10 +99,10 @@ std::vector<std::string> CompileArguments(std::string_view source) {
 
 void InstallIdeCommands() {
   AddIdeCommand("help", Help);
-  AddIdeCommand("execute", ExecuteScripts);
-  AddIdeCommand("exec", ExecuteScripts);
-  AddIdeCommand("compile", CompileScripts);
-  AddIdeCommand("cmp", CompileScripts);
+  AddIdeCommand("execute", ExecuteScripts, ExecuteNamedScript);
+  AddIdeCommand("exec", ExecuteScripts, ExecuteNamedScript);
+  AddIdeCommand("compile", CompileScripts, CompileNamedScript);
+  AddIdeCommand("cmp", CompileScripts, CompileNamedScript);
   AddIdeCommand("clear", ConsoleClear);
   AddIdeCommand("c", ConsoleClear);
 }
