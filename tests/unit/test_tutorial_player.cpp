@@ -152,6 +152,9 @@ TEST_F(TutorialPlayer, TutorialCommandPlaysTheChosenFile) {
   in = Tutorial("#TITLE\nChosen\n") + "\n";
   TutorialCommand();
   EXPECT_NE(out.find("    : < Chosen >\n"), std::string::npos) << out;
+  // The box lists the lessons of the language's folder before it asks.
+  EXPECT_NE(out.find("\n -  : 01-values.txt\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n -  : start.txt\n<<< : File: "), std::string::npos) << out;
   EXPECT_FALSE(ErrorPending);
 
   out.clear();
