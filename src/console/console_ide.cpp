@@ -19,8 +19,8 @@ namespace {
 
 struct CommandRow {
   std::string word;
-  IdeAction action;                 // the word alone: the command asks what it needs
-  IdeArgumentAction withArgument;   // the word and an argument; null: no such form
+  IdeAction action;                // the word alone: the command asks for what it needs
+  IdeArgumentAction withArgument;  // the word and an argument; null: the row has no such form
 };
 
 std::vector<CommandRow>& Commands() {
@@ -35,8 +35,9 @@ std::vector<IdeAction>& StartActions() {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The command without the blanks that end it.
-std::string_view TrimmedEnd(std::string_view text) {
+// The text without the blanks around it.
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
@@ -53,11 +54,11 @@ void RunCommand(std::string_view command) {
   }
   const size_t blank = command.find_first_of(" \t");
   if (blank == std::string_view::npos) return;
-  std::string_view argument = TrimmedEnd(command.substr(blank));
-  while (!argument.empty() && IsBlank(argument.front())) argument.remove_prefix(1);
+  const std::string_view word = command.substr(0, blank);
+  const std::string_view argument = Trimmed(command.substr(blank));
   if (argument.empty()) return;
   for (const CommandRow& row : Commands()) {
-    if (row.withArgument && row.word == command.substr(0, blank)) {
+    if (row.withArgument && row.word == word) {
       row.withArgument(argument);
       return;
     }
