@@ -6,6 +6,7 @@
 #include "console/charset.h"
 #include "core/list.h"
 #include "core/object.h"
+#include "core/value.h"
 #include "frontend/char_class.h"
 #include "platform/file_names.h"
 
@@ -20,13 +21,15 @@ struct FilePrompt {
 };
 FilePrompt filePrompt;
 
+bool IsSeparator(char c) { return c == '\\' || c == ':'; }
+
 // Where the path before the cursor begins: name characters (in UTF-8, any
-// byte above 127 belongs to a Latin-1 letter) and backslashes.
+// byte above 127 belongs to a Latin-1 letter), backslashes and colons.
 size_t PathStart(std::string_view text) {
   size_t start = text.size();
   while (start > 0) {
     char c = text[start - 1];
-    if (!(IsNameChar(c) || c == '\\' || static_cast<unsigned char>(c) >= 0x80)) break;
+    if (!(IsNameChar(c) || IsSeparator(c) || static_cast<unsigned char>(c) >= 0x80)) break;
     --start;
   }
   // "!", "$" and "?" end names; before a name they are operators.
@@ -34,28 +37,40 @@ size_t PathStart(std::string_view text) {
   return start;
 }
 
-// The group a path's parts name, from main (the first part also from std).
-Object* GroupNamed(std::string_view parts) {
-  Object* group = nullptr;
-  bool first = true;
-  while (!parts.empty()) {
-    size_t slash = parts.find('\\');
-    std::string_view part = parts.substr(0, slash);
-    Object* found = nullptr;
-    if (first) {
-      found = FindObject(Root.main, part);
-      if (!found) found = FindObject(Root.std, part);
-    } else if (!part.empty()) {
-      found = FindObject(group, part);
-    } else {
-      found = group;  // "a\\b": an empty part names no further group
-    }
-    if (!found || !found->primary()->isGroup()) return nullptr;
-    group = found->primary();
-    first = false;
-    parts.remove_prefix(slash == std::string_view::npos ? parts.size() : slash + 1);
+// The group whose children follow `separator` after the object, as a path
+// reads it: a group's own after a backslash; after a variable, its value's
+// members (an object value's group) after a backslash and its class's
+// methods after a colon. Null when nothing follows.
+Object* MembersAfter(Object* object, char separator) {
+  object = object->primary();
+  if (object->isGroup()) return separator == '\\' ? object : nullptr;
+  if (!object->isVariable() || !object->variable()->value) return nullptr;
+  const Value* value = object->variable()->value;
+  Object* members = separator == '\\' ? MemoryOf(value) : value->cls;
+  return members && members->isGroup() ? members : nullptr;
+}
+
+// The group of members that the path before its last part names, looked
+// up without defining or running anything: the first name in main, then in
+// std (as a typed statement's name search reaches them), each further name
+// among the members the separator before it opens. Null when a name is not
+// found or opens no members.
+Object* MembersNamed(std::string_view path) {
+  size_t cut = path.find_first_of("\\:");
+  std::string_view first = path.substr(0, cut);
+  Object* object = FindObject(Root.main, first);
+  if (!object) object = FindObject(Root.std, first);
+  while (object) {
+    Object* members = MembersAfter(object, path[cut]);
+    if (!members) return nullptr;
+    path.remove_prefix(cut + 1);
+    cut = path.find_first_of("\\:");
+    if (cut == std::string_view::npos) return members;
+    std::string_view part = path.substr(0, cut);
+    // "a\\b": an empty part after a backslash names no further member.
+    object = part.empty() && path[cut] == '\\' ? members : FindObject(members, part);
   }
-  return group;
+  return nullptr;
 }
 
 void AddChildren(Object* group, std::string_view start, std::vector<std::string>& names) {
@@ -71,20 +86,18 @@ Completions CompleteObjectPath(std::string_view beforeCursor) {
   Completions result;
   result.wordStart = PathStart(beforeCursor);
   const std::string path = Utf8ToLatin1(beforeCursor.substr(result.wordStart));
-  if (!path.empty() && !IsNameStart(path.front())) return result;  // a number, a leading "\\"
-  const size_t slash = path.rfind('\\');
-  const std::string_view last = slash == std::string::npos ? std::string_view(path)
-                                                           : std::string_view(path).substr(slash + 1);
+  if (!path.empty() && !IsNameStart(path.front())) return result;  // a number, a leading "\\" or ":"
+  const size_t last = path.find_last_of("\\:");
   std::vector<std::string> names;
-  if (slash == std::string::npos) {
-    AddChildren(Root.main, last, names);
-    AddChildren(Root.std, last, names);
-  } else if (Object* group = GroupNamed(std::string_view(path).substr(0, slash))) {
-    AddChildren(group, last, names);
+  if (last == std::string::npos) {
+    AddChildren(Root.main, path, names);
+    AddChildren(Root.std, path, names);
+  } else if (Object* members = MembersNamed(path)) {
+    AddChildren(members, std::string_view(path).substr(last + 1), names);
   }
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
-  const std::string head = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string head = last == std::string::npos ? std::string() : path.substr(0, last + 1);
   for (const std::string& name : names) result.words.push_back(Latin1ToUtf8(head + name));
   return result;
 }

@@ -15,10 +15,14 @@ void InstallCompletion();
 Completions CompleteBeforeCursor(std::string_view beforeCursor);
 
 // The object paths that complete the path before the cursor (UTF-8, as
-// typed): the word is the run of name characters and backslashes that ends
-// the text; its last part is completed against the children of the group the
-// parts before it name, looked up from main (a single part: the children of
-// main and of std, as the name search reaches them). Words in name order.
+// typed): the word is the run of name characters, backslashes and colons
+// that ends the text; its last part is completed against the members the
+// parts before it name, looked up from main without defining or running
+// anything (a single part: the children of main and of std, as the name
+// search reaches them). After a group and "\\", its children; after a
+// variable and ":", the methods of its value's class (builtin or scripted);
+// after a variable holding an object and "\\", the object's members.
+// Words in name order; none when a part does not resolve.
 Completions CompleteObjectPath(std::string_view beforeCursor);
 
 // While one lives, TAB completes file names, relative ones in `folder`

@@ -19,7 +19,8 @@ namespace {
 
 struct CommandRow {
   std::string word;
-  IdeAction action;
+  IdeAction action;                // the word alone: the command asks for what it needs
+  IdeArgumentAction withArgument;  // the word and an argument; null: the row has no such form
 };
 
 std::vector<CommandRow>& Commands() {
@@ -32,11 +33,33 @@ std::vector<IdeAction>& StartActions() {
   return actions;
 }
 
-// Runs the action whose word is exactly `command`; any other command is ignored.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The text without the blanks around it.
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Runs the action whose word is exactly `command`, or the argument form of
+// the row whose word ends where the first blank begins; any other command
+// is ignored (so is a word followed by blanks only).
 void RunCommand(std::string_view command) {
   for (const CommandRow& row : Commands()) {
     if (row.word == command) {
       row.action();
+      return;
+    }
+  }
+  const size_t blank = command.find_first_of(" \t");
+  if (blank == std::string_view::npos) return;
+  const std::string_view word = command.substr(0, blank);
+  const std::string_view argument = Trimmed(command.substr(blank));
+  if (argument.empty()) return;
+  for (const CommandRow& row : Commands()) {
+    if (row.withArgument && row.word == word) {
+      row.withArgument(argument);
       return;
     }
   }
@@ -91,14 +114,15 @@ void AnswerInterruptAtPrompt() {
 
 }  // namespace
 
-void AddIdeCommand(std::string_view word, IdeAction action) {
+void AddIdeCommand(std::string_view word, IdeAction action, IdeArgumentAction withArgument) {
   for (CommandRow& row : Commands()) {
     if (row.word == word) {
       row.action = action;
+      row.withArgument = withArgument;
       return;
     }
   }
-  Commands().push_back({std::string(word), action});
+  Commands().push_back({std::string(word), action, withArgument});
 }
 
 void AddIdeStartAction(IdeAction action) { StartActions().push_back(action); }

@@ -107,10 +107,9 @@ void ShowHelpEntry(const Object* object) {
   ConsoleLine(LineKind::Heading, "  < " + ObjectPathText(object->primary()) + " >\r\n" + *description, 0);
 }
 
-void AboutCommand() {
+// Describes the object a path names, looked up as the about command does.
+static void DescribePath(const std::string& path) {
   FillHelpIndex();
-  ConsoleLine(LineKind::Status, "Type an object to describe it:", 0);
-  std::string path = ConsoleReadCode(0);
   // Nothing typed (or the input ended) asks for nothing: the empty path
   // would name main, which the user did not mean.
   const bool blank = path.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -120,6 +119,14 @@ void AboutCommand() {
   }
   ReportError();
 }
+
+void AboutCommand() {
+  FillHelpIndex();
+  ConsoleLine(LineKind::Status, "Type an object to describe it:", 0);
+  DescribePath(ConsoleReadCode(0));
+}
+
+void AboutNamedObject(std::string_view path) { DescribePath(std::string(path)); }
 
 std::size_t HelpIndexSize() { return Index().descriptions.size(); }
 

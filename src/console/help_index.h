@@ -29,6 +29,9 @@ void ShowHelpEntry(const Object* object);
 // The about command: asks for an object path and describes the object;
 // every error is reported on the console.
 void AboutCommand();
+// The about command with the path typed on its line: describes that object
+// without asking.
+void AboutNamedObject(std::string_view path);
 
 // Tests: the number of objects described, and emptying the index so that the
 // next fill reads the files again.

@@ -9,10 +9,10 @@
 namespace zelmar {
 
 void InstallHelpAndTutorials() {
-  AddIdeCommand("about", AboutCommand);
-  AddIdeCommand("a", AboutCommand);
-  AddIdeCommand("tutorial", TutorialCommand);
-  AddIdeCommand("tut", TutorialCommand);
+  AddIdeCommand("about", AboutCommand, AboutNamedObject);
+  AddIdeCommand("a", AboutCommand, AboutNamedObject);
+  AddIdeCommand("tutorial", TutorialCommand, NamedTutorialCommand);
+  AddIdeCommand("tut", TutorialCommand, NamedTutorialCommand);
   AddIdeStartAction(StartTutorial);
 }
 

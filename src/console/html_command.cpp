@@ -13,29 +13,35 @@ namespace zelmar {
 
 namespace {
 
-void GenerateHtml() {
-  for (const std::string& file : ChooseScriptFiles()) {
-    // Reading the script and writing its page are the files the sandbox refuses.
-    if (RefusedInSandbox(SandboxFiles, "writing the page of \"" + file + "\"")) break;
-    const std::string page = HtmlFileFor(file);
-    // A page chosen as the source would be replaced by its own page.
-    if (page == file) {
-      ConsoleLine(LineKind::Error, "\"" + std::string(FilePart(file)) + "\" is an HTML page already.", 0);
-      continue;
-    }
-    ConsoleLine(LineKind::Status, "Generate \"" + std::string(FilePart(file)) + "\" as HTML.", 0);
-    bool written = false;
-    if (!WriteHTML(file.c_str(), page.c_str(), &written)) {
-      ConsoleLine(LineKind::Error, "File not found: \"" + file + "\"", 0);
-    } else if (!written) {
-      ConsoleLine(LineKind::Error, "Cannot write the HTML file: \"" + page + "\"", 0);
-    }
-    ConsoleLine(LineKind::Status, "Finished.", 0);
-    if (!written) continue;
-    ConsoleLine(LineKind::Status, "Opening...", 0);
-    if (!OpenHtmlPage(page)) break;
+// One script's page, written and opened; false when the rest of a choice
+// should not follow (the sandbox refuses it, or opening pages is refused).
+bool GeneratePage(const std::string& file) {
+  // Reading the script and writing its page are the files the sandbox refuses.
+  if (RefusedInSandbox(SandboxFiles, "writing the page of \"" + file + "\"")) return false;
+  const std::string page = HtmlFileFor(file);
+  // A page chosen as the source would be replaced by its own page.
+  if (page == file) {
+    ConsoleLine(LineKind::Error, "\"" + std::string(FilePart(file)) + "\" is an HTML page already.", 0);
+    return true;
   }
+  ConsoleLine(LineKind::Status, "Generate \"" + std::string(FilePart(file)) + "\" as HTML.", 0);
+  bool written = false;
+  if (!WriteHTML(file.c_str(), page.c_str(), &written)) {
+    ConsoleLine(LineKind::Error, "File not found: \"" + file + "\"", 0);
+  } else if (!written) {
+    ConsoleLine(LineKind::Error, "Cannot write the HTML file: \"" + page + "\"", 0);
+  }
+  ConsoleLine(LineKind::Status, "Finished.", 0);
+  if (!written) return true;
+  ConsoleLine(LineKind::Status, "Opening...", 0);
+  return OpenHtmlPage(page);
 }
+
+void GenerateHtml() {
+  for (const std::string& file : ChooseScriptFiles())
+    if (!GeneratePage(file)) break;
+}
+void GenerateNamedHtml(std::string_view argument) { GeneratePage(FileArgument(argument)); }
 
 }  // namespace
 
@@ -51,6 +57,6 @@ bool OpenHtmlPage(const std::string& page) {
 
 std::string HtmlFileFor(std::string_view source) { return BesideSource(source, ".html"); }
 
-void InstallHtmlCommand() { AddIdeCommand("html", GenerateHtml); }
+void InstallHtmlCommand() { AddIdeCommand("html", GenerateHtml, GenerateNamedHtml); }
 
 }  // namespace zelmar

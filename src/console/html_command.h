@@ -6,7 +6,9 @@
 
 namespace zelmar {
 
-// Adds the row "html" to the command table; called once when the library starts.
+// Adds the row "html" to the command table; called once when the library
+// starts. ".html FILE" writes the page of that one file (relative to the
+// working directory) without asking.
 void InstallHtmlCommand();
 
 // The page a script is written to: the path up to the first dot of its file

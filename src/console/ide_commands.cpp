@@ -45,29 +45,44 @@ bool RunHostProgram(std::vector<std::string> arguments, const std::string& start
   return true;
 }
 
-void ExecuteScripts() {
-  // A refusal is told once, not once a file.
-  for (const std::string& file : ChooseScriptFiles())
-    if (!RunHostProgram(RunArguments(file), "\"" + std::string(FilePart(file)) + "\" started.")) break;
+// Each gives false when the rest of a choice should not follow: a refusal
+// is told once, not once a file.
+bool ExecuteScript(const std::string& file) {
+  return RunHostProgram(RunArguments(file), "\"" + std::string(FilePart(file)) + "\" started.");
 }
 
-void CompileScripts() {
-  for (const std::string& file : ChooseScriptFiles()) {
-    // A token file chosen as the source would be written over by its own tokens.
-    if (TokenFileFor(file) == file) {
-      ConsoleLine(LineKind::Error, "\"" + std::string(FilePart(file)) + "\" is a token file already.", 0);
-      continue;
-    }
-    if (!RunHostProgram(CompileArguments(file), "Generate \"" + std::string(FilePart(file)) + "\" as token file."))
-      break;
+bool CompileScript(const std::string& file) {
+  // A token file chosen as the source would be written over by its own tokens.
+  if (TokenFileFor(file) == file) {
+    ConsoleLine(LineKind::Error, "\"" + std::string(FilePart(file)) + "\" is a token file already.", 0);
+    return true;
   }
+  return RunHostProgram(CompileArguments(file), "Generate \"" + std::string(FilePart(file)) + "\" as token file.");
 }
+
+void ExecuteScripts() {
+  for (const std::string& file : ChooseScriptFiles())
+    if (!ExecuteScript(file)) break;
+}
+void ExecuteNamedScript(std::string_view argument) { ExecuteScript(FileArgument(argument)); }
+
+void CompileScripts() {
+  for (const std::string& file : ChooseScriptFiles())
+    if (!CompileScript(file)) break;
+}
+void CompileNamedScript(std::string_view argument) { CompileScript(FileArgument(argument)); }
 
 }  // namespace
 
 std::vector<std::string> ChooseScriptFiles() {
   if (RefusedInSandbox(SandboxDialogs, "showing a file box")) return {};
   return ActiveDialogs().OpenFiles("Execute", "", "*.*", true);
+}
+
+std::string FileArgument(std::string_view argument) {
+  if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"')
+    argument = argument.substr(1, argument.size() - 2);
+  return std::string(argument);
 }
 
 std::string_view FilePart(std::string_view path) {
@@ -96,10 +111,10 @@ std::vector<std::string> CompileArguments(std::string_view source) {
 
 void InstallIdeCommands() {
   AddIdeCommand("help", Help);
-  AddIdeCommand("execute", ExecuteScripts);
-  AddIdeCommand("exec", ExecuteScripts);
-  AddIdeCommand("compile", CompileScripts);
-  AddIdeCommand("cmp", CompileScripts);
+  AddIdeCommand("execute", ExecuteScripts, ExecuteNamedScript);
+  AddIdeCommand("exec", ExecuteScripts, ExecuteNamedScript);
+  AddIdeCommand("compile", CompileScripts, CompileNamedScript);
+  AddIdeCommand("cmp", CompileScripts, CompileNamedScript);
   AddIdeCommand("clear", ConsoleClear);
   AddIdeCommand("c", ConsoleClear);
 }

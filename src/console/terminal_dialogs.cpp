@@ -1,7 +1,9 @@
 // terminal_dialogs.cpp - the message, input, file, colour and font boxes as
 // marked console lines, for when no graphical dialogs are there.
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "console/charset.h"
 #include "console/completion.h"
@@ -9,6 +11,7 @@
 #include "console/dialogs.h"
 #include "console/style_colours.h"
 #include "console/style_window_form.h"
+#include "platform/folder_list.h"
 
 namespace zelmar {
 
@@ -80,6 +83,32 @@ void FileBoxStatus(std::string_view title, std::string_view folder, std::string_
   if (!status.empty()) ConsoleLine(LineKind::Status, status, 0);
 }
 
+// The end every name that `pattern` matches has: "*" and "*.*" match every
+// name, "*.txt" the names ending in ".txt"; nothing for any other pattern.
+std::optional<std::string> PatternSuffix(std::string_view pattern) {
+  if (pattern == "*" || pattern == "*.*") return std::string();
+  if (!pattern.starts_with('*')) return std::nullopt;
+  pattern.remove_prefix(1);
+  if (pattern.empty() || pattern.find_first_of("*?") != std::string_view::npos) return std::nullopt;
+  return std::string(pattern);
+}
+
+// How many files a file box lists at most, so that a crowded folder does
+// not push the prompt out of sight.
+constexpr size_t kListedFiles = 50;
+
+// The folder's files that the pattern matches, as ListItem lines in name
+// order (hidden ones left out), so that the user sees what there is to choose.
+void ListMatchingFiles(std::string_view folder, std::string_view pattern) {
+  const std::optional<std::string> suffix = PatternSuffix(pattern);
+  if (!suffix) return;
+  std::vector<std::string> names = FilesInFolder(folder.empty() ? "." : std::string(folder), *suffix);
+  std::erase_if(names, [](const std::string& name) { return name.front() == '.'; });
+  for (size_t i = 0; i < names.size() && i < kListedFiles; ++i) ConsoleLine(LineKind::ListItem, names[i], 0);
+  if (names.size() > kListedFiles)
+    ConsoleLine(LineKind::ListItem, "... and " + std::to_string(names.size() - kListedFiles) + " more", 0);
+}
+
 class TerminalForms final : public Dialogs {
  public:
   int32_t Message(std::string_view title, std::string_view text, int32_t flags) override {
@@ -103,13 +132,14 @@ class TerminalForms final : public Dialogs {
     return answer.empty() ? std::string(preset) : answer;
   }
 
-  // The box's title, folder and pattern as a Status line, then one "File"
-  // prompt per path: an empty line ends the list (cancels it when it is the
+  // The box's title, folder and pattern as a Status line, the files there
+  // that match as ListItem lines, then one "File" prompt per path: an empty line ends the list (cancels it when it is the
   // first), and a single-choice box takes one line. Relative paths are taken
   // from the preset folder.
   std::vector<std::string> OpenFiles(std::string_view title, std::string_view folder, std::string_view pattern,
                                      bool multiple) override {
     FileBoxStatus(title, folder, pattern);
+    ListMatchingFiles(folder, pattern);
     std::vector<std::string> paths;
     FileNameCompletion fileNames(folder);
     for (;;) {
@@ -124,6 +154,7 @@ class TerminalForms final : public Dialogs {
   // Like the open-file box with one "File" prompt; an empty line cancels.
   std::string SaveFile(std::string_view title, std::string_view folder, std::string_view pattern) override {
     FileBoxStatus(title, folder, pattern);
+    ListMatchingFiles(folder, pattern);
     FileNameCompletion fileNames(folder);
     std::string path(Trimmed(ConsoleInput(LineKind::Input, "File", 0)));
     if (path.empty() || ConsoleInputEnded()) return {};

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/console_state.h"
 #include "console/dialogs.h"
+#include "console/ide_commands.h"
 #include "console/options.h"
 #include "console/user_options.h"
 #include "core/error.h"
@@ -137,6 +138,22 @@ void TutorialCommand() {
   std::vector<std::string> chosen = ActiveDialogs().OpenFiles("Tutorial", TutorialFolder(), "*.txt", false);
   if (chosen.empty()) return;
   RunTutorial(chosen.front());
+  ReportError();
+}
+
+std::string TutorialFileFor(std::string_view name) {
+  const std::string given(name);
+  std::string text;
+  if (ReadBinaryFile(given.c_str(), text) || name.starts_with('/')) return given;
+  for (const std::string& candidate : {TutorialFolder() + "/" + given, TutorialFolder() + "/" + given + ".txt"})
+    if (ReadBinaryFile(candidate.c_str(), text)) return candidate;
+  return given;
+}
+
+void NamedTutorialCommand(std::string_view name) {
+  // As the tutorial box is in the sandbox, so is a lesson named on the line.
+  if (!RefusedInSandbox(SandboxFiles, "reading the tutorial \"" + FileArgument(name) + "\""))
+    RunTutorial(TutorialFileFor(FileArgument(name)));
   ReportError();
 }
 

@@ -2,6 +2,7 @@
 // by line, code blocks run, pauses until Enter.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace zelmar {
 
@@ -16,6 +17,13 @@ bool WaitForEnter();
 
 // The tutorial command: a tutorial of the user's language, chosen in a file box.
 void TutorialCommand();
+// The tutorial command with a file on its line: the path as given (relative
+// to the working directory) when that file can be read, else the name in
+// the tutorial folder of the user's language, as given or with ".txt" added.
+void NamedTutorialCommand(std::string_view name);
+// The file that command plays for the name: the first of those that can be
+// read; the name as given when none can (its error then names it).
+std::string TutorialFileFor(std::string_view name);
 // The start action: plays the start tutorial when the user is new.
 void StartTutorial();
 

@@ -282,6 +282,15 @@ static void IdeCommandsAreRefused(void) {
   CHECK(Count(written, REFUSED "starting the program \"zelmar\"") == 2);
   CHECK(!Exists("marker") && !Exists("touch.zrt"));
 
+  /* The same commands with the file on their line need no box, and are
+     refused all the same. */
+  IdeRuns(ZELMAR_SANDBOX_ALL, ".execute touch.zs\n.compile touch.zs\n.html touch.zs\n.tutorial start\nend\n",
+          written, sizeof written);
+  CHECK(Count(written, REFUSED "starting the program \"zelmar\"") == 2);
+  CHECK(Count(written, REFUSED "writing the page of \"touch.zs\"") == 1);
+  CHECK(Count(written, REFUSED "reading the tutorial \"start\"") == 1);
+  CHECK(!Exists("marker") && !Exists("touch.zrt") && !Exists("touch.html"));
+
   /* The html command reads a script and writes its page: files. */
   IdeRuns(ZELMAR_SANDBOX_FILES, ".html\ntouch.zs\n\nend\n", written, sizeof written);
   CHECK(Count(written, REFUSED "writing the page of \"touch.zs\"") == 1);

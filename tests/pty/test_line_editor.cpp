@@ -256,3 +256,22 @@ TEST_F(LineEditor, TheTourGreetsOnce) {
   EXPECT_EQ(second.Finish(), 0) << second.Output();
   EXPECT_EQ(second.Output().find("Welcome to Zelmar"), std::string::npos) << second.Output();
 }
+
+// In the Console-IDE, TAB after a variable and ":" completes a method of its
+// value's class.
+TEST_F(LineEditor, TabCompletesAMethodAfterAValue) {
+  fs::create_directories(folder / "config/zelmar");
+  std::ofstream(folder / "config/zelmar/Options.txt", std::ios::binary) << "[User]\r\nNew = 0\r\n";
+  PtySession session(folder, std::vector<std::string>{});
+  ASSERT_TRUE(session.Started());
+  session.Type("word = \"abc\"\r");
+  session.Type("output word:leng\t");
+  // The editor redraws only the end of the line: the typed part, then "th".
+  ASSERT_TRUE(session.WaitFor("output word:leng")) << session.Output();
+  ASSERT_TRUE(session.WaitFor("th")) << session.Output();
+  session.Type("()\r");
+  // "word:leng()" would fail: the line holds the whole method name.
+  EXPECT_TRUE(session.WaitFor(">>>\x1b[0m : 3")) << session.Output();
+  session.Type("end\r");
+  EXPECT_EQ(session.Finish(), 0) << session.Output();
+}

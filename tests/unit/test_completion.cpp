@@ -11,7 +11,9 @@
 
 #include <unistd.h>
 
+#include "api/execute.h"
 #include "console/completion.h"
+#include "core/error.h"
 #include "core/object.h"
 #include "platform/file_names.h"
 #include "platform/state_folder.h"
@@ -59,6 +61,58 @@ TEST(Completion, ObjectPaths) {
     }
     EXPECT_EQ(found.words, c.words) << c.before;
   }
+}
+
+// After a variable and ":" the methods of its value's class, builtin or
+// scripted; after a group or an object value and "\\" their members. The
+// name before them is looked up as a typed statement finds it, and nothing
+// is defined or run by looking.
+TEST(Completion, MembersAfterAValue) {
+  const char* setup =
+      "complS = \"abc\"\r\n"
+      "complPoint { _new() { this\\xPos = 0 }; lenOf() { 1 }; lift() {} }\r\n"
+      "complP.complPoint\r\n"
+      "complO.object\r\n"
+      "complO\\member = 5\r\n"
+      "complQ = [1, 2]\r\n"
+      "complCall() { complCalls = 1 }";
+  ExecuteCommands(setup, nullptr, false);
+  ASSERT_FALSE(ErrorPending) << ErrorText;
+  const size_t mainChildren = Root.main->group()->children->count;
+  struct Case {
+    const char* before;
+    size_t wordStart;
+    Words words;
+  } cases[] = {
+      {"complS:le", 0, {"complS:len", "complS:length"}},
+      {"x = complS:lCase", 4, {"complS:lCase", "complS:lCase!"}},
+      {"complP:l", 0, {"complP:lenOf", "complP:lift"}},          // a scripted class
+      {"complP\\x", 0, {"complP\\xPos"}},                      // its instance memory
+      {"complO\\mem", 0, {"complO\\member"}},                  // an object value's members
+      {"complQ:pu", 0, {"complQ:push", "complQ:pushRef", "complQ:pushReference"}},
+      {"complPoint\\le", 0, {"complPoint\\lenOf"}},            // the class is a group
+      {"complPoint:le", 0, {}},                                // a group has no methods after ":"
+      {"complS\\le", 0, {}},                                   // a string holds no members
+      {"complNone:le", 0, {}},                                 // not found: not defined either
+      {"complCall:x", 0, {}},                                  // a function is not run
+      {"complCall():x", 11, {}},                              // a call before ":" is no name
+      {"complS:len:x", 0, {}},                                 // a method holds nothing after it
+      {"complS::le", 0, {}},
+      {":le", 0, {}},
+      {"std\\console:pr", 0, {}},
+  };
+  for (const Case& c : cases) {
+    Completions found = CompleteObjectPath(c.before);
+    EXPECT_EQ(found.wordStart, c.wordStart) << c.before;
+    EXPECT_EQ(found.words, c.words) << c.before;
+  }
+  // Every method of the class when nothing of the name is typed yet.
+  Completions all = CompleteObjectPath("complP:");
+  EXPECT_EQ(all.words, (Words{"complP:_new", "complP:lenOf", "complP:lift"}));
+  EXPECT_EQ(Root.main->group()->children->count, mainChildren);
+  EXPECT_EQ(FindObject(Root.main, "complCalls"), nullptr);
+  for (const char* name : {"complS", "complP", "complO", "complQ", "complCall", "complPoint"})
+    FreeObject(FindObject(Root.main, name));
 }
 
 // Names are Latin-1 inside and UTF-8 on the terminal.

@@ -49,6 +49,8 @@ class ConsoleIde : public ::testing::Test {
 
 int commandRuns = 0;
 void CountCommand() { ++commandRuns; }
+std::vector<std::string> arguments;
+void TakeArgument(std::string_view argument) { arguments.emplace_back(argument); }
 void FailingCommand() { RaiseError("command failed"); }
 
 bool startActionOn = false;
@@ -101,6 +103,52 @@ TEST_F(ConsoleIde, CommandsMatchByteForByte) {
   AddIdeCommand("count", FailingCommand);
   EXPECT_EQ(Run(".count\nend\n"), "<<< : .count\n<!> : command failed\n<<< : end\n");
   EXPECT_FALSE(ErrorPending);
+}
+
+// A row with an argument form takes the rest of the line after its word and
+// blanks; the word alone still asks, and a word with blanks only is ignored.
+TEST_F(ConsoleIde, CommandsTakeAnArgumentOnTheirLine) {
+  AddIdeCommand("take", CountCommand, TakeArgument);
+  AddIdeCommand("plain", CountCommand);
+  struct Case {
+    const char* typed;
+    int asks;
+    std::vector<std::string> taken;
+  } cases[] = {
+      {".take x.zs\n", 0, {"x.zs"}},
+      {".take   a b.zs  \n", 0, {"a b.zs"}},
+      {".take\tstd\\console\\print\n", 0, {"std\\console\\print"}},
+      {".take\n", 1, {}},
+      {".take \n", 0, {}},
+      {".take  \t \n", 0, {}},
+      {".takex\n", 0, {}},
+      {".Take x\n", 0, {}},
+      {". take x\n", 0, {}},
+      {".plain x\n", 0, {}},  // no argument form: ignored as before
+      {".plain\n", 1, {}},
+  };
+  for (const Case& c : cases) {
+    commandRuns = 0;
+    arguments.clear();
+    Run(std::string(c.typed) + "end\n");
+    EXPECT_EQ(commandRuns, c.asks) << c.typed;
+    EXPECT_EQ(arguments, c.taken) << c.typed;
+  }
+  // Added again without one, the word loses its argument form.
+  AddIdeCommand("take", CountCommand);
+  arguments.clear();
+  Run(".take x\nend\n");
+  EXPECT_TRUE(arguments.empty());
+}
+
+TEST(IdeFiles, FileArgumentsLoseTheirQuotes) {
+  struct Case {
+    const char* argument;
+    const char* file;
+  } cases[] = {
+      {"x.zs", "x.zs"}, {"\"my file.zs\"", "my file.zs"}, {"\"", "\""}, {"\"\"", ""}, {"a\"b\"", "a\"b\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileArgument(c.argument), c.file) << c.argument;
 }
 
 TEST_F(ConsoleIde, BannerDependsOnOpenConsole) {

@@ -2,7 +2,11 @@
 // another implementation of the boxes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -111,6 +115,53 @@ TEST_F(TerminalBoxes, FileBoxTakesOnePathPerLine) {
     EXPECT_EQ(TerminalDialogs().OpenFiles("Execute", c.folder, "*.*", c.multiple), c.paths) << c.answers;
     EXPECT_EQ(out.rfind("--> : Execute", 0), 0u) << out;
   }
+}
+
+// Before asking, a file box lists the folder's files that its pattern
+// matches, by name; hidden files, folders and other patterns' files stay out.
+TEST_F(TerminalBoxes, FileBoxesListTheMatchingFilesFirst) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelmar_listing_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "sub.txt");
+  for (const char* name : {"b.txt", "a.txt", ".hidden.txt", "notes.md", "c.txt.bak", "plain"})
+    std::ofstream(folder / name) << "x";
+  const std::string base = folder.string();
+  const std::string status = "--> : Lessons: " + base;
+  struct Case {
+    const char* pattern;
+    std::string listing;
+  } cases[] = {
+      {"*.txt", " -  : a.txt\n -  : b.txt\n"},
+      {"*.*", " -  : a.txt\n -  : b.txt\n -  : c.txt.bak\n -  : notes.md\n -  : plain\n"},
+      {"*", " -  : a.txt\n -  : b.txt\n -  : c.txt.bak\n -  : notes.md\n -  : plain\n"},
+      {"*.zs", ""},
+      {"a*.txt", ""},  // a pattern beyond "*" and a name's end lists nothing
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    in = "\n";
+    out.clear();
+    TerminalDialogs().OpenFiles("Lessons", base, c.pattern, false);
+    const std::string patternText = *c.pattern ? std::string(" (") + c.pattern + ")" : "";
+    EXPECT_EQ(out, status + patternText + "\n" + c.listing + "<<< : File: \n") << c.pattern;
+    in = "\n";
+    out.clear();
+    TerminalDialogs().SaveFile("Lessons", base, c.pattern);
+    EXPECT_EQ(out, status + patternText + "\n" + c.listing + "<<< : File: \n") << c.pattern;
+  }
+  // A crowded folder shows the first names and how many more there are.
+  for (int i = 0; i < 60; ++i) std::ofstream(folder / ("n" + std::to_string(100 + i) + ".txt")) << "x";
+  in = "\n";
+  out.clear();
+  TerminalDialogs().OpenFiles("Lessons", base, "*.txt", false);
+  EXPECT_NE(out.find(" -  : n147.txt\n -  : ... and 12 more\n<<< : File: \n"), std::string::npos) << out;
+  // A folder that cannot be read lists nothing and still asks.
+  in = "\n";
+  out.clear();
+  TerminalDialogs().OpenFiles("Lessons", base + "/none", "*.txt", false);
+  EXPECT_EQ(out, status + "/none (*.txt)\n<<< : File: \n");
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(TerminalBoxes, SaveFileTakesOnePath) {

@@ -111,6 +111,19 @@ TEST_F(HelpIndexTest, AboutReportsErrors) {
   EXPECT_FALSE(ErrorPending);
 }
 
+// ".about PATH" describes the object without asking and reads nothing.
+TEST_F(HelpIndexTest, AboutWithThePathOnItsLine) {
+  in = "left\n";
+  AboutNamedObject("cns\\print");
+  EXPECT_EQ(out.rfind("    :   < console\\print >\n", 0), 0u) << out;
+  EXPECT_EQ(in, "left\n");
+  out.clear();
+  AboutNamedObject("main\\noSuchThing");
+  EXPECT_EQ(out.rfind("<!> : Object not found: \"main\\noSuchThing\"\n", 0), 0u) << out;
+  EXPECT_FALSE(ErrorPending);
+  EXPECT_EQ(in, "left\n");
+}
+
 // A plug-in's help joins the index at the about command after its import.
 TEST_F(HelpIndexTest, PluginHelpAfterImport) {
   ExecuteCommands("import(\"regex\")", nullptr, false);

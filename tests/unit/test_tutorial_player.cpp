@@ -18,6 +18,7 @@
 #include "console/user_options.h"
 #include "core/error.h"
 #include "core/object.h"
+#include "platform/home.h"
 #include "eval/evaluator.h"
 #include "script_sandbox.h"
 
@@ -151,6 +152,9 @@ TEST_F(TutorialPlayer, TutorialCommandPlaysTheChosenFile) {
   in = Tutorial("#TITLE\nChosen\n") + "\n";
   TutorialCommand();
   EXPECT_NE(out.find("    : < Chosen >\n"), std::string::npos) << out;
+  // The box lists the lessons of the language's folder before it asks.
+  EXPECT_NE(out.find("\n -  : 01-values.txt\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n -  : start.txt\n<<< : File: "), std::string::npos) << out;
   EXPECT_FALSE(ErrorPending);
 
   out.clear();
@@ -163,6 +167,39 @@ TEST_F(TutorialPlayer, TutorialCommandPlaysTheChosenFile) {
   in = "\n";  // a cancelled box plays nothing
   TutorialCommand();
   EXPECT_EQ(out.find(kSeparator), std::string::npos) << out;
+}
+
+// ".tutorial NAME": a path that can be read is taken as it is; otherwise the
+// name is looked for in the tutorial folder of the user's language, as given
+// or with ".txt"; a name found nowhere stays as typed, for the error to name.
+TEST_F(TutorialPlayer, NamedTutorialsAreFoundInTheLanguageFolder) {
+  const std::string lessons = HomePath("Tutorials/" + UserLanguage());
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::current_path(folder_);
+  std::ofstream("start.txt") << "#TITLE\nOwn\n";  // a file here shadows the lesson
+  std::ofstream("mine") << "#TITLE\nMine\n";
+  struct Case {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"mine", "mine"},
+      {"start.txt", "start.txt"},
+      {"start", lessons + "/start.txt"},
+      {"01-values", lessons + "/01-values.txt"},
+      {"01-values.txt", lessons + "/01-values.txt"},
+      {"nosuch", "nosuch"},
+      {"/nowhere/start.txt", "/nowhere/start.txt"},  // an absolute path is not looked for elsewhere
+  };
+  for (const Case& c : cases) EXPECT_EQ(TutorialFileFor(c.name), c.file) << c.name;
+
+  in = std::string(50, '\n');
+  NamedTutorialCommand("\"mine\"");
+  EXPECT_NE(out.find("    : < Mine >\n"), std::string::npos) << out;
+  out.clear();
+  NamedTutorialCommand("nosuch");
+  EXPECT_EQ(out, "<!> : Can not open the tutorial: \"nosuch\"\n");
+  EXPECT_FALSE(ErrorPending);
+  std::filesystem::current_path(home);
 }
 
 // Every shipped lesson, start tutorials included, plays to its end with
