@@ -514,8 +514,9 @@ ZELMAR_API void ZelmarSetTimeLimit(int64_t milliseconds);
    start: its records, texts and containers, as the system's allocator counts
    them. Passing the line raises "Memory limit reached: " + the limit +
    " bytes" at once, and the run ends at its next step; what it made before
-   stays until the host or a later run frees it. A single allocation beyond
-   the line by more than 16 MB is refused, as when memory runs out. */
+   stays until the host or a later run frees it. An allocation that would
+   take the library more than 16 MB past the line is refused, as when memory
+   runs out. */
 ZELMAR_API void ZelmarSetMemoryLimit(int64_t bytes);
 /* Asks the running run to end: its next statement ends it with the error
    "Interrupted", a pause (std\system\wait) ends within a tenth of a second.
