@@ -12,6 +12,7 @@
 #include <zelmar.h>
 
 #include "check.h"
+#include "std_streams.h"
 
 /* The pending error, read (and so cleared); "" when none is pending. */
 static const char* TakeError(void) { return ZelmarError() ? ZelmarErrorMessage_() : ""; }
@@ -194,7 +195,25 @@ static void Interrupt(void) {
   CHECK(ZelmarExecuteI("2 + 3") == 5 && !ZelmarError());
 }
 
+/* Every statement typed in the Console-IDE is a run: a runaway one is
+   stopped and reported, and the next one runs. */
+static void ConsoleStatements(void) {
+  if (!Redirect("while (1) {}\noutput 7\nend\n")) {
+    printf("could not redirect the standard streams\n");
+    check_failures++;
+    return;
+  }
+  ZelmarSetStatementLimit(1000);
+  ZelmarOpenConsoleIDE();
+  ZelmarSetStatementLimit(0);
+  char written[2048];
+  Restore(written, sizeof written);
+  CHECK(strstr(written, "Statement limit reached: 1000 statements") != NULL);
+  CHECK(strstr(written, ">>> : 7") != NULL);
+}
+
 int main(void) {
+  ConsoleStatements();
   StatementLimit();
   TimeLimit();
   MemoryLimit();
