@@ -18,26 +18,14 @@ namespace {
 // millisecond or two, seldom enough for the reading to cost nothing.
 constexpr int64_t kClockStepNs = 1000000;
 
-// The message of a memory budget passed, written when the run starts: the
-// allocator that passes the line may allocate nothing to say so.
-char memoryMessage[80];
-
-// The limits a running run took at its start; a change while it runs is for
-// the next one.
-struct TakenLimits {
-  int64_t statements = 0;
-  int64_t timeMs = 0;
-  int64_t memory = 0;
-} taken;
-
 std::string LimitMessage(RunLimit limit) {
   switch (limit) {
     case RunLimit::Statements:
-      return std::string(kStatementLimitReached) + std::to_string(taken.statements) + " statements";
+      return std::string(kStatementLimitReached) + std::to_string(Budget.run.statements) + " statements";
     case RunLimit::Time:
-      return std::string(kTimeLimitReached) + std::to_string(taken.timeMs) + " ms";
+      return std::string(kTimeLimitReached) + std::to_string(Budget.run.timeMs) + " ms";
     case RunLimit::Memory:
-      return memoryMessage;
+      return Budget.memoryMessage;
     case RunLimit::Interrupt:
       return "Interrupted";
     case RunLimit::None:
@@ -64,7 +52,7 @@ bool Exhaust(RunLimit limit) {
 // The allocator's hook (run_budget.h): the error is pending at once.
 void MemoryPassed() {
   Budget.exhausted = static_cast<int>(RunLimit::Memory);
-  NoteMemoryLimit(memoryMessage);
+  NoteMemoryLimit(Budget.memoryMessage);
 }
 
 // Whether the run's time is up; adapts the statements between readings so
@@ -85,7 +73,7 @@ bool TimeIsUp(int64_t counted) {
 int64_t NextArming() {
   int64_t next = kSlice;
   if (Budget.exhausted) return 1;
-  if (taken.statements) next = std::min(next, taken.statements - Budget.statements + 1);
+  if (Budget.run.statements) next = std::min(next, Budget.run.statements - Budget.statements + 1);
   if (Budget.deadline) next = std::min(next, Budget.clockSlice);
   return std::max<int64_t>(next, 1);
 }
@@ -101,26 +89,28 @@ bool Look(int64_t counted) {
     return true;
   }
   Budget.statements += counted;
-  if (taken.statements && Budget.statements > taken.statements) return Exhaust(RunLimit::Statements);
+  if (Budget.run.statements && Budget.statements > Budget.run.statements)
+    return Exhaust(RunLimit::Statements);
   if (Budget.deadline && (Budget.pauseCut || TimeIsUp(counted))) return Exhaust(RunLimit::Time);
   return false;
 }
 
 void StartRun() {
-  taken = {Budget.statementLimit, Budget.timeLimitMs, Budget.memoryLimit};
+  Budget.run = Budget.set;
   DropInterrupt();
   Budget.statements = 0;
   Budget.exhausted = 0;
   Budget.pauseCut = false;
   Budget.clockSlice = 64;
   Budget.clockRead = MonotonicNanoseconds();
-  Budget.deadline = taken.timeMs ? Budget.clockRead + taken.timeMs * 1000000 : 0;
+  Budget.deadline = Budget.run.timeMs ? Budget.clockRead + Budget.run.timeMs * 1000000 : 0;
   Budget.memoryPassed = false;
   Budget.onMemoryPassed = MemoryPassed;
-  if (taken.memory) {
-    std::snprintf(memoryMessage, sizeof memoryMessage, "%.*s%lld bytes", int(kMemoryLimitReached.size()),
-                  kMemoryLimitReached.data(), static_cast<long long>(taken.memory));
-    Budget.memoryLine = Budget.held + taken.memory;
+  if (Budget.run.memory) {
+    std::snprintf(Budget.memoryMessage, sizeof Budget.memoryMessage, "%.*s%lld bytes",
+                  int(kMemoryLimitReached.size()), kMemoryLimitReached.data(),
+                  static_cast<long long>(Budget.run.memory));
+    Budget.memoryLine = Budget.held + Budget.run.memory;
     // Room for the run to stop in, as the reserve gives when memory runs out.
     Budget.memoryCap = Budget.memoryLine + static_cast<int64_t>(kReserveSize);
   }
@@ -136,18 +126,18 @@ void EndRun() {
   Budget.deadline = 0;
   Budget.exhausted = 0;
   Budget.memoryLine = Budget.memoryCap = INT64_MAX;
-  taken = {};
+  Budget.run = {};
   RearmBudget(kSlice);
 }
 
 }  // namespace
 
-void SetStatementLimit(int64_t statements) { Budget.statementLimit = std::max<int64_t>(statements, 0); }
+void SetStatementLimit(int64_t statements) { Budget.set.statements = std::max<int64_t>(statements, 0); }
 void SetTimeLimit(int64_t milliseconds) {
   // Kept where a deadline in nanoseconds cannot overflow (about 292 years).
-  Budget.timeLimitMs = std::clamp<int64_t>(milliseconds, 0, INT64_MAX / 4000000);
+  Budget.set.timeMs = std::clamp<int64_t>(milliseconds, 0, INT64_MAX / 4000000);
 }
-void SetMemoryLimit(int64_t bytes) { Budget.memoryLimit = std::clamp<int64_t>(bytes, 0, INT64_MAX / 4); }
+void SetMemoryLimit(int64_t bytes) { Budget.set.memory = std::clamp<int64_t>(bytes, 0, INT64_MAX / 4); }
 
 bool RaiseInterrupted() {
   if (!TakeInterrupt()) return false;

@@ -1,10 +1,11 @@
-// interrupt.cpp - SIGINT through sigaction, without SA_RESTART so that a
-// blocking read returns with EINTR.
+// interrupt.cpp - the interrupt request, and SIGINT through sigaction
+// (without SA_RESTART, so that a blocking read returns with EINTR) making it.
 #include "platform/interrupt.h"
 
 #include <signal.h>
-#include <csignal>
 #include <time.h>
+
+#include <csignal>
 
 #include "platform/run_budget.h"
 

@@ -26,10 +26,20 @@ struct RunBudget {
   // What the countdown was last set to: the statements since are armed - countdown.
   int64_t armed = 1;
 
-  // The host's limits (0: none), taken by the next run that starts.
-  int64_t statementLimit = 0;
-  int64_t timeLimitMs = 0;
-  int64_t memoryLimit = 0;
+  // A set of limits; 0 is none.
+  struct Limits {
+    int64_t statements = 0;  // statements a run may start
+    int64_t timeMs = 0;      // wall-clock milliseconds a run may take
+    int64_t memory = 0;      // bytes a run may hold more than at its start
+  };
+  // The host's limits, taken by the next run that starts.
+  Limits set;
+  // The limits the running run took at its start: a change meanwhile is for
+  // the next run.
+  Limits run;
+  // The memory budget's message, written when the run starts: the allocator
+  // that passes the line may allocate nothing to say so.
+  char memoryMessage[80] = {};
 
   // How many top-level runs are open (nested ones share the outermost's budget).
   int depth = 0;

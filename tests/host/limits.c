@@ -50,7 +50,8 @@ static const struct {
     /* Calls without end that stay within the recursion guard. */
     {"f(n) { if (n > 0) { f(n - 1); f(n - 1) } }\r\nf(60)", "delete f"},
     /* A _del that would loop for ever while the stopped run frees it. */
-    {"stuck { _del() { while (1) {} } }\r\ng() { x.stuck\r\nwhile (1) {} }\r\ng()", "delete g; delete stuck"},
+    {"stuck { _del() { while (1) {} } }\r\ng() { x.stuck\r\nwhile (1) {} }\r\ng()",
+     "delete g; delete stuck"},
 };
 #define RUNAWAYS (sizeof kRunaways / sizeof kRunaways[0])
 

@@ -17,6 +17,9 @@ using namespace zelmar;
 
 namespace {
 
+// Keeps the compiler from leaving out an allocation the test only counts.
+void Escape(const void* p) { asm volatile("" : : "g"(p) : "memory"); }
+
 TEST(RunBudget, PokesLeaveTheStatementCountAlone) {
   RearmBudget(100);
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(StatementTick());
@@ -41,6 +44,8 @@ TEST(RunBudget, BlocksAndContainersCountBothWays) {
   {
     std::vector<char> bytes(1 << 20);
     std::string text(300000, 'x');
+    Escape(bytes.data());
+    Escape(text.data());
     EXPECT_GE(Budget.held - before, (1 << 20) + 300000);
   }
   EXPECT_EQ(Budget.held, before);
@@ -58,8 +63,10 @@ TEST(RunBudget, MemoryPastTheLineIsAnErrorAndPastTheCapRefused) {
   {
     RunScope run;
     std::vector<char> within(1 << 19);
+    Escape(within.data());
     EXPECT_FALSE(ErrorPending);
     std::vector<char> past(1 << 20);
+    Escape(past.data());
     EXPECT_TRUE(ErrorPending);
     const int64_t held = Budget.held;
     EXPECT_THROW(std::vector<char>(64 << 20), std::bad_alloc);
@@ -71,6 +78,7 @@ TEST(RunBudget, MemoryPastTheLineIsAnErrorAndPastTheCapRefused) {
   // The next run has its budget anew, and without a limit none.
   RunScope next;
   std::vector<char> large(64 << 20);
+  Escape(large.data());
   EXPECT_FALSE(ErrorPending);
 }
 
