@@ -26,10 +26,14 @@ int64_t MonotonicNanoseconds() {
   return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+int64_t TimeBudgetLeft() {
+  if (!Budget.deadline) return -1;
+  return std::max<int64_t>(0, (Budget.deadline - MonotonicNanoseconds()) / 1000000);
+}
+
 int64_t CutPauseToTimeBudget(int64_t milliseconds) {
-  if (!Budget.deadline || milliseconds <= 0) return milliseconds;
-  int64_t left = std::max<int64_t>(0, (Budget.deadline - MonotonicNanoseconds()) / 1000000);
-  if (milliseconds < left) return milliseconds;
+  int64_t left = TimeBudgetLeft();
+  if (left < 0 || milliseconds <= 0 || milliseconds < left) return milliseconds;
   Budget.pauseCut = true;
   PokeBudget();
   return left;

@@ -94,6 +94,10 @@ int64_t RearmBudget(int64_t next);
 // The monotonic clock in nanoseconds.
 int64_t MonotonicNanoseconds();
 
+// The milliseconds the running run has left of its time budget (0 when it
+// is up), or -1 when it has none. Changes nothing.
+int64_t TimeBudgetLeft();
+
 // The milliseconds a pause of `milliseconds` may take within the running
 // run's time budget: the pause itself when no deadline is set or it ends
 // before it; otherwise what is left (0 when the time is up), and pauseCut is

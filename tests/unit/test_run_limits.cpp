@@ -84,9 +84,12 @@ TEST(RunBudget, MemoryPastTheLineIsAnErrorAndPastTheCapRefused) {
 
 TEST(RunBudget, PauseIsCutAtTheDeadline) {
   EXPECT_EQ(CutPauseToTimeBudget(70000), 70000);  // no run, no deadline
+  EXPECT_EQ(TimeBudgetLeft(), -1);
   SetTimeLimit(50);
   {
     RunScope run;
+    EXPECT_LE(TimeBudgetLeft(), 50);
+    EXPECT_GE(TimeBudgetLeft(), 0);
     EXPECT_EQ(CutPauseToTimeBudget(10), 10);
     EXPECT_FALSE(Budget.pauseCut);
     EXPECT_LE(CutPauseToTimeBudget(70000), 50);
