@@ -561,6 +561,51 @@ ZELMAR_API const char* ZelmarErrorTrace_(void);
    nothing while scripts run: only the refused services ask. */
 ZELMAR_API int32_t ZelmarSetSandbox(int32_t flags);
 
+/* ---- Limits and interrupt ------------------------------------------------ */
+
+/* A run is what the host starts while no script is running: ZelmarExecute
+   and its typed forms, ZelmarExecuteCommands, ZelmarExecuteFile, ZelmarCall
+   (and the other exports that call script code, such as ZelmarOperateValue),
+   a statement typed in the Console-IDE. Code the run starts in turn (execute,
+   executeFile, a host's native routine calling back in) is part of it and
+   shares its budgets. At the start of every run the statement count, the
+   clock and the memory mark start anew, from the limits set then (a change
+   made while a run goes on is for the next one). 0 or less sets no limit,
+   the state at load.
+
+   A budget that runs out ends the run with its error, read as every error is
+   (ZelmarError, ZelmarErrorMessage_); every statement that would still run in
+   the same run (a _del while values are freed, a native routine that read
+   the error and calls back in) ends with it again, so no code of the run can
+   go on. The next run starts normally. */
+
+/* At most `statements` statements per run (every statement at every level:
+   a loop's body each pass, a function's body each call); the next one ends
+   the run with "Statement limit reached: " + the limit + " statements". */
+ZELMAR_API void ZelmarSetStatementLimit(int64_t statements);
+/* At most `milliseconds` of wall-clock time (the monotonic clock) per run,
+   looked at before statements (about once a millisecond, whatever a statement
+   costs) and where the run pauses: std\system\wait (and beep) ends at the
+   budget. Ends the run with "Time limit reached: " + the limit + " ms". A
+   single statement that never returns to the evaluator (a long sort without
+   script code in it, a blocking read) is not cut short. */
+ZELMAR_API void ZelmarSetTimeLimit(int64_t milliseconds);
+/* At most `bytes` more memory held by the library during a run than at its
+   start: its records, texts and containers, as the system's allocator counts
+   them. Passing the line raises "Memory limit reached: " + the limit +
+   " bytes" at once, and the run ends at its next step; what it made before
+   stays until the host or a later run frees it. An allocation that would
+   take the library more than 16 MB past the line is refused, as when memory
+   runs out. */
+ZELMAR_API void ZelmarSetMemoryLimit(int64_t bytes);
+/* Asks the running run to end: its next statement ends it with the error
+   "Interrupted", a pause (std\system\wait) ends within a tenth of a second.
+   Safe to call from a signal handler and from any thread: it sets a lock-free
+   flag, allocates nothing and takes no lock. A request made while no run is
+   going is dropped when the next run starts. The Console-IDE's Ctrl-C is the
+   same request. */
+ZELMAR_API void ZelmarInterrupt(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -2,10 +2,12 @@
 #include "api/execute.h"
 
 #include <cstring>
+#include <optional>
 
 #include "core/context.h"
 #include "core/conversions.h"
 #include "core/error.h"
+#include "core/run_limits.h"
 #include "core/special.h"
 #include "core/token.h"
 #include "eval/evaluator.h"
@@ -77,6 +79,7 @@ auto RunList(List* list, Object* group, bool shareTemporaries, Run run, Finish f
 }
 
 Value* RunForValue(const char* text, Object* group, bool shareTemporaries, bool wholeText) {
+  RunScope run;
   List* list = Lex(text);
   if (!list) return nullptr;
   Value* r = PushVariantValue();
@@ -94,6 +97,7 @@ Value* RunForValue(const char* text, Object* group, bool shareTemporaries, bool 
 
 template <class T, class Convert>
 T RunTyped(const char* text, Object* group, bool shareTemporaries, T zero, Convert convert) {
+  RunScope run;
   List* list = Lex(text);
   if (!list) return zero;
   return RunList(list, group, shareTemporaries, [] { return Evaluate(0); }, [&](Value* v) {
@@ -143,6 +147,8 @@ bool IsTokenFilePath(const char* path) {
 int32_t ExecuteFile(const char* path) {
   if (ErrorPending) return 0;
   List* list = nullptr;
+  // The budgets start when the file is read: its lexing and run are the run.
+  std::optional<RunScope> run;
   if (IsTokenFilePath(path)) {
     list = NewTokenList();
     bool opened = ReadTokenFile(path, list);
@@ -154,9 +160,11 @@ int32_t ExecuteFile(const char* path) {
   } else {
     std::string source;
     if (!ReadScriptFile(path, source)) return 0;
+    run.emplace();
     list = Lex(source.c_str(), InternSource(path));
     if (!list) return 0;
   }
+  if (!run) run.emplace();
   RunList(list, nullptr, false, [] { return ExecuteRest(); }, [](Value*) { return 0; });
   return 1;
 }

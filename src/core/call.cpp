@@ -10,6 +10,7 @@
 #include "core/error_places.h"
 #include "core/fast_paths.h"
 #include "core/object.h"
+#include "core/run_limits.h"
 #include "core/special.h"
 #include "core/value.h"
 
@@ -74,6 +75,7 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
 // own: the reserve in hand, and memory running out ends it with an error.
 [[gnu::noinline]] Value* CallFromOutside(Object* function, List* arguments, Value* thisValue,
                                          bool wantResult) {
+  RunScope budgets;
   ReadyForShortage();
   auto run = [&] { return scriptCaller(function, arguments, thisValue, wantResult); };
   return SurviveShortage(run, static_cast<Value*>(nullptr));

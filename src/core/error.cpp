@@ -2,8 +2,10 @@
 #include "core/error.h"
 
 #include <new>
+#include <utility>
 
 #include "core/error_places.h"
+#include "core/run_limits.h"
 #include "platform/memory_reserve.h"
 
 namespace zelmar {
@@ -20,6 +22,8 @@ constexpr std::string_view kOutOfMemory = "Out of memory: the result is too larg
 // append to ErrorText itself: it only sets flags, and the message is written
 // by the next RaiseError or TakeErrorText.
 bool shortageNoted = false;
+// The message of a memory budget passed, noted the same way; null when none.
+const char* limitNoted = nullptr;
 
 // Room kept in ErrorText, so that the message of a shortage can be written
 // when no memory is left at all.
@@ -36,6 +40,10 @@ void AppendLine(std::string_view message) {
 }
 
 void WriteShortage() {
+  if (const char* limit = std::exchange(limitNoted, nullptr)) {
+    NoteErrorStart();
+    AppendLine(limit);
+  }
   if (!shortageNoted) return;
   shortageNoted = false;
   if (!std::string_view(ErrorText).ends_with(kOutOfMemory)) AppendLine(kOutOfMemory);
@@ -58,7 +66,10 @@ bool RaiseRecursionTooDeep() {
 void RaiseTooLarge() {
   // A shortage may be reported twice, by the allocator and by the routine
   // that caught the failure: the message stands once.
-  if (ErrorPending && (shortageNoted || std::string_view(ErrorText).ends_with(kOutOfMemory))) return;
+  // A budget refusing memory has said so already.
+  if (ErrorPending && (shortageNoted || limitNoted || std::string_view(ErrorText).ends_with(kOutOfMemory) ||
+                       std::string_view(ErrorText).find(kMemoryLimitReached) != std::string_view::npos))
+    return;
   RaiseError(kOutOfMemory);
 }
 
@@ -69,6 +80,11 @@ void ReadyForShortage() {
     ErrorText.reserve(kKeptRoom);
   } catch (const std::bad_alloc&) {
   }
+}
+
+void NoteMemoryLimit(const char* message) {
+  ErrorPending = 1;
+  limitNoted = message;
 }
 
 void NoteMemoryShortage() {

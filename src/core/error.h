@@ -23,6 +23,10 @@ bool RaiseRecursionTooDeep();
 // The allocator's hook when it had to spend its reserve: the error is pending
 // at once, its message written by the next RaiseError or TakeErrorText.
 void NoteMemoryShortage();
+// The same for a run that passed its memory budget (core/run_limits.h):
+// `message` (a text that outlives the error) is written the same way, and
+// the error starts its places anew there.
+void NoteMemoryLimit(const char* message);
 // Called where a run from outside starts: takes the allocator's reserve
 // again if a shortage spent it, and makes room in ErrorText for a few lines,
 // so that the error of a shortage can be written with no memory left.

@@ -3,6 +3,7 @@
 
 #include "core/special.h"
 #include "platform/memory_reserve.h"
+#include "platform/run_budget.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +39,10 @@ Name* InternName(std::string_view text) {
   Name* name;
   while (!(name = static_cast<Name*>(std::malloc(sizeof(Name) + text.size()))))
     if (!ShortOfMemory(sizeof(Name) + text.size())) throw std::bad_alloc();
+  if (!CountAllocated(name)) {  // past the run's memory budget
+    std::free(name);
+    throw std::bad_alloc();
+  }
   name->refs = 1;
   name->length = static_cast<uint32_t>(text.size());
   name->hash = std::hash<std::string_view>{}(text);
@@ -56,6 +61,7 @@ Name* RetainName(Name* name) {
 void ReleaseName(Name* name) {
   if (!name || --name->refs) return;
   Names().erase(name->view());
+  CountFreed(name);
   std::free(name);
 }
 

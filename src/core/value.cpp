@@ -339,9 +339,12 @@ template <class T> Value* Scalar(Object* cls, T x) {
 }
 
 Value* Text(std::string_view s) {
+  // The text first: a copy refused (memory out, or past a run's budget)
+  // then leaves no records behind.
+  char* copy = CopyText(s.data(), s.size());
   Value* v = NewValueRecord(Classes.string);
   auto* cell = NewRecord<StringData>();
-  SetCopiedText(cell, CopyText(s.data(), s.size()), s.size());
+  SetCopiedText(cell, copy, s.size());
   v->data = cell;
   v->scope = ScopeBuiltin;
   return v;

@@ -5,6 +5,7 @@
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/object.h"
+#include "core/run_limits.h"
 #include "core/special.h"
 #include "eval/calls.h"
 #include "eval/controls.h"
@@ -320,13 +321,8 @@ static void SkipStatementComma() {
   if (IsSeparator(PeekToken(), SeparatorCode::Comma)) ReadToken();
 }
 
-// Ctrl-C stops a run before its next statement (platform/interrupt.h). Out
-// of line and cold, so the statement loops stay small.
-[[gnu::cold, gnu::noinline]] static bool Interrupted() {
-  if (!TakeInterrupt()) return false;
-  RaiseError("Interrupted");
-  return true;
-}
+// An interrupt stops a run before its next statement (platform/interrupt.h).
+[[gnu::cold, gnu::noinline]] static bool Interrupted() { return RaiseInterrupted(); }
 
 bool RaiseIfInterrupted() {
   if (!InterruptRequested) return false;
@@ -346,10 +342,12 @@ bool DeletedWhileHeld(const Value* v) {
 Value* ExecuteBlock() {
   if (!Current->block->first) [[unlikely]] {
     // A loop with an empty body is stopped here.
-    if (InterruptRequested && Interrupted()) return nullptr;
+    if (StatementMustStop()) return nullptr;
     return VoidValue();
   }
   for (;;) {
+    // The one check before every statement: interrupts and budgets.
+    if (StatementMustStop()) [[unlikely]] return nullptr;
     Value* v = nullptr;
     Item* at = Current->position;
     // An integer statement is tried first: its test of the tokens' form is
@@ -360,12 +358,7 @@ Value* ExecuteBlock() {
     }
     if (!v) v = Evaluate(0);
     if (ErrorPending) return nullptr;
-    // One test after each statement for both: a break and a Ctrl-C, which
-    // stops the run before whatever would come next.
-    if (BreakCount | InterruptRequested) [[unlikely]] {
-      if (InterruptRequested && Interrupted()) return nullptr;
-      if (BreakCount) return v;
-    }
+    if (BreakCount) [[unlikely]] return v;
     SkipStatementComma();
     Token* next = PeekToken();
     if (!next || IsSeparator(next, SeparatorCode::ListEnd)) return v;
@@ -377,7 +370,7 @@ Value* ExecuteRest() {
   Value* v = nullptr;
   while (Current->position) {
     ReleaseTemporaries();
-    if (InterruptRequested && Interrupted()) [[unlikely]] {
+    if (StatementMustStop()) [[unlikely]] {
       RaiseError("");
       return nullptr;
     }

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/memory_reserve.h"
+#include "platform/run_budget.h"
 
 namespace zelmar {
 
@@ -16,14 +17,26 @@ namespace heap_pool {
 
 FreeBlock* freeLists[kClasses];
 
+// Every block from the system's allocator is counted against the run's
+// memory budget; one past its cap fails as if memory had run out.
+template <class Block>
+Block* Counted(Block* block) {
+  if (CountAllocated(block)) return block;
+  std::free(block);
+  throw std::bad_alloc();
+}
+
 void* LargeAlloc(std::size_t size) {
   void* block;
   while (!(block = std::calloc(1, size ? size : 1)))
     if (!ShortOfMemory(size)) throw std::bad_alloc();
-  return block;
+  return heap_pool::Counted(block);
 }
 
-void LargeFree(void* block) { std::free(block); }
+void LargeFree(void* block) {
+  CountFreed(block);
+  std::free(block);
+}
 
 #ifndef ZELMAR_NO_POOL
 namespace {
@@ -56,6 +69,8 @@ char* NewSlab() {
       return static_cast<char*>(LargeAlloc(kSlabSize));
     }
   }
+  // A slab counts when it is cut: the pools keep it for good.
+  if (!CountMapped(kSlabSize)) throw std::bad_alloc();
   char* slab = arenaNext;
   arenaNext += kSlabSize;
   arenaLeft -= kSlabSize;
@@ -93,6 +108,7 @@ char* CopyText(const char* text, std::size_t length) {
   char* copy;
   while (!(copy = static_cast<char*>(std::malloc(length + 1))))
     if (!ShortOfMemory(length + 1)) throw std::bad_alloc();
+  heap_pool::Counted(copy);
   if (length) std::memcpy(copy, text, length);
   copy[length] = 0;
   return copy;
@@ -102,11 +118,14 @@ char* NewTextBlock(std::size_t size) {
   char* block;
   while (!(block = static_cast<char*>(std::malloc(size ? size : 1))))
     if (!ShortOfMemory(size)) throw std::bad_alloc();
-  return block;
+  return heap_pool::Counted(block);
 }
 
 char* CopyText(const char* text) { return CopyText(text ? text : "", text ? std::strlen(text) : 0); }
 
-void FreeText(char* text) { std::free(text); }
+void FreeText(char* text) {
+  CountFreed(text);
+  std::free(text);
+}
 
 }  // namespace zelmar

@@ -1,13 +1,18 @@
-// interrupt.cpp - SIGINT through sigaction, without SA_RESTART so that a
-// blocking read returns with EINTR.
+// interrupt.cpp - the interrupt request, and SIGINT through sigaction
+// (without SA_RESTART, so that a blocking read returns with EINTR) making it.
 #include "platform/interrupt.h"
 
 #include <signal.h>
 #include <time.h>
 
+#include <csignal>
+
+#include "platform/run_budget.h"
+
 namespace zelmar {
 
-volatile std::sig_atomic_t InterruptRequested = 0;
+std::atomic<int> InterruptRequested{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 namespace {
 
@@ -31,8 +36,8 @@ void OnInterrupt(int) {
     raise(SIGINT);
     return;
   }
-  InterruptRequested = 1;
   requestedAt = now;
+  RequestInterrupt();
 }
 
 }  // namespace
@@ -60,5 +65,12 @@ bool TakeInterrupt() {
 }
 
 int InterruptsTaken() { return taken; }
+
+void RequestInterrupt() {
+  InterruptRequested.store(1);
+  PokeBudget();
+}
+
+void DropInterrupt() { InterruptRequested.store(0); }
 
 }  // namespace zelmar

@@ -5,14 +5,23 @@
 // run with an error, so the console keeps its session. A second Ctrl-C
 // within a second, while the first is still waiting to be seen (code stuck
 // where no statement begins), ends the process as Ctrl-C always did. Blocking
-// reads and pauses return early on it.
+// reads and pauses return early on it. A host's request (ZelmarInterrupt,
+// from a signal handler or another thread) is the same request.
 #pragma once
-#include <csignal>
+#include <atomic>
 
 namespace zelmar {
 
-// Nonzero from a Ctrl-C until TakeInterrupt sees it.
-extern volatile std::sig_atomic_t InterruptRequested;
+// Nonzero from a request (a Ctrl-C, a host's) until TakeInterrupt sees it.
+// Lock-free, so that a signal handler may set it.
+extern std::atomic<int> InterruptRequested;
+
+// Asks the running code to stop at its next statement: sets the flag and
+// pokes the statement countdown (run_budget.h). Allocates nothing and takes
+// no lock: safe in a signal handler and from any thread.
+void RequestInterrupt();
+// Drops a request that came while nothing ran (a run starts without one).
+void DropInterrupt();
 
 // Installs the handler; the previous one is kept for RemoveInterruptHandler.
 // Nesting is counted: only the outermost pair installs and removes.

@@ -6,14 +6,17 @@
 #include <thread>
 
 #include "platform/interrupt.h"
+#include "platform/run_budget.h"
 #include "platform/terminal.h"
 
 namespace zelmar {
 
-// In steps, so that a Ctrl-C ends the pause within a tenth of a second.
+// In steps, so that an interrupt ends the pause within a tenth of a second;
+// never past the running run's time budget.
 void PauseMilliseconds(int32_t milliseconds) {
   using namespace std::chrono;
-  const auto until = steady_clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
+  const int64_t allowed = CutPauseToTimeBudget(std::max(milliseconds, 0));
+  const auto until = steady_clock::now() + std::chrono::milliseconds(allowed);
   while (!InterruptRequested) {
     auto left = duration_cast<std::chrono::milliseconds>(until - steady_clock::now());
     if (left.count() <= 0) return;

@@ -1,0 +1,19 @@
+// exports_limits.cpp - the budgets a host sets for its runs, and the interrupt request.
+#include "zelmar.h"
+
+#include "core/run_limits.h"
+#include "platform/interrupt.h"
+
+using namespace zelmar;
+
+extern "C" {
+
+void ZelmarSetStatementLimit(int64_t statements) { SetStatementLimit(statements); }
+
+void ZelmarSetTimeLimit(int64_t milliseconds) { SetTimeLimit(milliseconds); }
+
+void ZelmarSetMemoryLimit(int64_t bytes) { SetMemoryLimit(bytes); }
+
+void ZelmarInterrupt(void) { RequestInterrupt(); }
+
+}
