@@ -31,6 +31,8 @@ void FreeObjectForHost(Object* object);
 // temporary, a variable's value, one a queue holds already).
 void HostOwns(Value* v);
 bool TakeFromHost(Value* v);
+// Frees every value the host still owns (a shutdown).
+void FreeHostValues();
 
 // Whether the value lies somewhere among the items of the queue `holder`,
 // through queues held inside it (references own nothing and are not followed).

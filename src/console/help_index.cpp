@@ -123,6 +123,8 @@ void AboutCommand() {
 
 std::size_t HelpIndexSize() { return Index().descriptions.size(); }
 
+void ForgetHelpIndex() { Index() = HelpIndex{}; }
+
 void ResetHelpIndexForTesting() {
   HelpIndex& index = Index();
   index.filled = false;

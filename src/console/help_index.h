@@ -34,5 +34,7 @@ void AboutCommand();
 // next fill reads the files again.
 std::size_t HelpIndexSize();
 void ResetHelpIndexForTesting();
+// Empties the index and frees its storage (a shutdown).
+void ForgetHelpIndex();
 
 }  // namespace zelmar

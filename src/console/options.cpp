@@ -92,6 +92,8 @@ void ReadOptionsFile(const std::string& path) {
 
 const Options& CurrentOptions() { return Settings(); }
 
+void ForgetOptions() { Settings() = Options{}; }
+
 void SetHtmlStyles(const HtmlStyleTable& table) { Settings().html = table; }
 
 }  // namespace zelmar

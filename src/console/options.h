@@ -45,6 +45,8 @@ void ReadOptions();
 void ReadOptionsFile(const std::string& path);
 // The settings read at start-up (the built-in ones before that).
 const Options& CurrentOptions();
+// The built-in settings again, as before the options were read (a shutdown).
+void ForgetOptions();
 // Replaces the HTML font and styles until the process ends.
 void SetHtmlStyles(const HtmlStyleTable& table);
 

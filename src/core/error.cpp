@@ -78,6 +78,13 @@ void NoteMemoryShortage() {
   shortageNoted = true;
 }
 
+void ResetErrors() {
+  ErrorPending = 0;
+  shortageNoted = false;
+  std::string().swap(ErrorText);
+  std::string().swap(ResultText);
+}
+
 std::string TakeErrorText() {
   WriteShortage();
   ErrorPending = 0;

@@ -29,6 +29,8 @@ void NoteMemoryShortage();
 void ReadyForShortage();
 // Hands the pending message over and clears the state.
 std::string TakeErrorText();
+// No error pending, the texts empty and their blocks freed (a shutdown).
+void ResetErrors();
 // Copies `text` into ResultText and gives its address.
 const char* SetResultText(std::string_view text);
 

@@ -194,6 +194,9 @@ inline bool RenewGeneration(Object* object) {
   return true;
 }
 // Whether `object` is `group` or lies somewhere inside it (null: false).
+// Frees the freed object records kept for reuse and the table of aliases
+// (a shutdown, once the tree is freed).
+void ForgetObjectRecords();
 bool IsInside(const Object* object, const Object* group);
 // Whether the variable `owner` (or null) lives somewhere inside `group`.
 inline bool OwnedInside(const Object* owner, const Object* group) {

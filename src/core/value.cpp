@@ -11,6 +11,8 @@
 #include "core/nesting.h"
 #include "core/context.h"
 #include "core/error.h"
+#include "core/library_state.h"
+#include "core/name.h"
 #include "core/object.h"
 #include "core/own_methods.h"
 #include "core/special.h"
@@ -433,8 +435,8 @@ Value* CreateClassValue(Object* cls, Value* initial) {
 }
 
 Value* PushClassValue(Object* cls, Value* initial) {
-  static Name* const kNew = InternName("_new");
-  static Name* const kDef = InternName("_def");
+  static const StandingName kNew("_new");
+  static const StandingName kDef("_def");
   cls = Primary(cls);
   Value* v = PushBareValue(cls);
   if (!MadeDirectly(v)) CallByName(cls, kNew, "_new", NewArgumentsRequest(), v, false, true);
@@ -569,7 +571,7 @@ void UnpinValueSlow(Value* v) {
 // has already been let go of by its holder: nothing else reaches it.
 constexpr int kMaxFreeNesting = 64;
 static int freeNesting = 0;
-static std::vector<Value*> waitingFrees;
+static std::vector<Value*>& waitingFrees = Core.waitingFrees;
 
 static void FreeWithDel(Value* v);
 

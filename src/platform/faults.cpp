@@ -46,11 +46,17 @@ void OnFault(int signal, siginfo_t* info, void*) {
 
 }  // namespace
 
+namespace {
+
+// The alternate stack the handlers run on.
+char alternateStack[64 * 1024];
+
+}  // namespace
+
 void InstallFaultHandler() {
-  static char stack[64 * 1024];
   stack_t alternate{};
-  alternate.ss_sp = stack;
-  alternate.ss_size = sizeof stack;
+  alternate.ss_sp = alternateStack;
+  alternate.ss_size = sizeof alternateStack;
   sigaltstack(&alternate, nullptr);
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
     struct sigaction current{};
@@ -62,6 +68,25 @@ void InstallFaultHandler() {
     mine.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&mine.sa_mask);
     sigaction(signal, &mine, nullptr);
+  }
+}
+
+void RemoveFaultHandler() {
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
+    struct sigaction current{};
+    if (sigaction(signal, nullptr, &current) != 0) continue;
+    if (!(current.sa_flags & SA_SIGINFO) || current.sa_sigaction != OnFault) continue;
+    struct sigaction plain{};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(signal, &plain, nullptr);
+  }
+  // The alternate stack goes too, unless the host has set its own since.
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && current.ss_sp == alternateStack && !(current.ss_flags & SS_ONSTACK)) {
+    stack_t off{};
+    off.ss_flags = SS_DISABLE;
+    sigaltstack(&off, nullptr);
   }
 }
 

@@ -5,10 +5,14 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace zelmar {
 
 namespace {
+
+// The modules loaded, each once per load, for UnloadGuiModules.
+std::vector<void*> modules;
 
 bool Named(const char* variable) {
   const char* value = std::getenv(variable);
@@ -24,8 +28,14 @@ void* GuiModuleEntry(const std::string& path, const char* name) {
   if (!DisplayNamed()) return nullptr;
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) return nullptr;
+  modules.push_back(module);
   dlerror();
   return dlsym(module, name);
+}
+
+void UnloadGuiModules() {
+  for (void* module : modules) dlclose(module);
+  std::vector<void*>().swap(modules);
 }
 
 }  // namespace zelmar

@@ -1,0 +1,57 @@
+// library_state.h - the library's mutable state that core keeps beside its
+// globals, gathered in one record, and the reset that returns all of core's
+// state (and the platform's below it) to what it was before load.
+#pragma once
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/source_names.h"
+
+namespace zelmar {
+
+struct Name;
+struct Object;
+struct Value;
+
+// Containers of core's modules that no hot path reaches by name. The hot
+// globals (Current, RootContext, Root, Classes, ErrorPending, ...) stay
+// separate globals with their own names, read as directly as this record's
+// members; ResetCoreState resets them with it.
+struct CoreState {
+  // The intern table of names (name.cpp), made at the first name. Keys view
+  // the text inside the record they map to. A pointer, never destroyed at
+  // the process's end: names are released until the last static goes.
+  std::unordered_map<std::string_view, Name*>* names = nullptr;
+  // The aliases of each object that has any (object.cpp), made at the first
+  // alias; a pointer for the same reason as the names.
+  std::unordered_multimap<const Object*, Object*>* aliases = nullptr;
+  // Freed object records kept for the next objects (object.cpp), in the
+  // sanitizer builds: those poison a kept record, so the list lies aside.
+  std::vector<Object*> spareRecords;
+  // Records whose generation would wrap, never reused (sanitizer builds).
+  std::vector<Object*> retiredRecords;
+  // The storage of the held values' stack (call.h), grown by doubling.
+  std::vector<Value*> heldStorage;
+  // Frees put off while frees nest too deeply (value.cpp).
+  std::vector<Value*> waitingFrees;
+  // The table of source names (source_names.cpp), made at the first name: a
+  // deque keeps every name at its address, so the map's views stay valid.
+  std::deque<std::string>* sourceNames = nullptr;
+  std::unordered_map<std::string_view, SourceId>* sourceNumbers = nullptr;
+};
+
+// Initialised before any code runs (constinit): the statics of other files
+// that intern names as they are made find it ready.
+extern constinit CoreState Core;
+
+// Frees every name record left and the tables of core, and puts every global
+// of core and of the platform back as at load: the pools are unmapped, the
+// memory reserve given back, the plug-ins and the GUI module closed, the
+// signal handlers and the alternate stack removed. Runs after the layers
+// above have freed the tree (StopLibrary), when no script runs.
+void ResetCoreState();
+
+}  // namespace zelmar
