@@ -72,23 +72,24 @@ void BuildClasses() {
 // Set by StartLibrary, cleared by StopLibrary.
 bool started = false;
 
+// The first child of the group that is a method or a group (`methods`), or
+// one that is neither.
+Object* FirstMember(Object* cls, bool methods) {
+  for (Item* item = cls->group()->children->first; item; item = item->next) {
+    auto* child = static_cast<Object*>(item->data);
+    if ((child->isFunction() || child->isGroup()) == methods) return child;
+  }
+  return nullptr;
+}
+
 // A class group's members go in two passes while every class is whole: the
 // values first (their _del may be any class's method), then the methods and
-// the rest. The groups themselves, empty then, go last.
+// the rest. One at a time from the front, as freeing one frees its aliases,
+// which may be the next. The groups themselves, empty then, go last.
 void FreeClasses() {
-  bool functions = false;
-  for (bool pass : {false, true}) {
-    for (const ClassEntry& entry : kClasses) {
-      GroupPayload* group = (Classes.*entry.global)->group();
-      Item* item = group->children->first;
-      while (item) {
-        auto* child = static_cast<Object*>(item->data);
-        item = item->next;
-        functions = child->isFunction() || child->isGroup();
-        if (functions == pass) FreeObject(child);
-      }
-    }
-  }
+  for (bool methods : {false, true})
+    for (const ClassEntry& entry : kClasses)
+      while (Object* member = FirstMember(Classes.*entry.global, methods)) FreeObject(member);
   for (const ClassEntry& entry : kClasses) (Classes.*entry.global)->standing = false;
   Root.stdClass->standing = false;
   FreeObject(Root.stdClass);

@@ -20,7 +20,7 @@
 
 namespace zelmar {
 
-constinit CoreState Core;
+constinit CoreStorage TheCoreStorage;
 
 namespace {
 

@@ -43,9 +43,19 @@ struct CoreState {
   std::unordered_map<std::string_view, SourceId>* sourceNumbers = nullptr;
 };
 
-// Initialised before any code runs (constinit): the statics of other files
-// that intern names as they are made find it ready.
-extern constinit CoreState Core;
+// The storage of the record: initialised before any code runs (constinit),
+// so that the statics of other files that intern names as they are made find
+// it ready; never destroyed, so that whatever runs after the static
+// destructors (exit handlers, a host's own) still finds what it refers to,
+// and a leak checker sees it all reachable until a shutdown frees it.
+union CoreStorage {
+  CoreState state;
+  constexpr CoreStorage() : state() {}
+  ~CoreStorage() {}
+};
+extern constinit CoreStorage TheCoreStorage;
+// The record, read as directly as a global (the reference is a constant).
+inline CoreState& Core = TheCoreStorage.state;
 
 // Frees every name record left and the tables of core, and puts every global
 // of core and of the platform back as at load: the pools are unmapped, the
