@@ -38,8 +38,6 @@ void ResetCoreGlobals() {
   RootContext = Context{};
   Current = &RootContext;
   Held = HeldValues{};
-  FreeStorage(Core.heldStorage);
-  FreeStorage(Core.waitingFrees);
   FreeStorage(ErrorPlaces);
   LexingContext = nullptr;
   TokenPlaceNow = TokenPlace{};
@@ -62,9 +60,12 @@ void ResetPlatform() {
 
 void ResetCoreState() {
   ResetCoreGlobals();
+  // The record's members that own what they point to free it; then every
+  // member takes its initial value.
   ForgetObjectRecords();
   FreeEveryName();
   ForgetSources();
+  Core = CoreState{};
   ResetPlatform();
 }
 

@@ -16,7 +16,10 @@ struct Name;
 struct Object;
 struct Value;
 
-// Containers of core's modules that no hot path reaches by name. The hot
+// Containers of core's modules that no hot path reaches by name. A member
+// added here starts with its initializer and is given it again at every
+// shutdown (ResetCoreState assigns a fresh record); one that owns what it
+// points to is freed there first. The hot
 // globals (Current, RootContext, Root, Classes, ErrorPending, ...) stay
 // separate globals with their own names, read as directly as this record's
 // members; ResetCoreState resets them with it.
