@@ -490,8 +490,9 @@ ZELMAR_API const char* ZelmarErrorTrace_(void);
    plug-ins loaded by import (closed), the line editor's history, and the
    signal handlers and alternate stack the library installed. Every handle the
    host holds is invalid afterwards, and so is anything a native routine
-   keeps of the library. Objects the host made detached (parent 0) and never
-   freed are the host's to free before.
+   keeps of the library. Two things stay the host's to let go of before:
+   objects it made detached (parent 0; ZelmarFreeObject) and argument lists
+   it made and never handed to ZelmarCall (a call releases its list).
    Returns 1; a second shutdown does nothing and returns 1. Called while a
    script runs (from a native routine, a callback or a plug-in's start) it is
    refused: 0 with the error "The library can not be shut down while a script
