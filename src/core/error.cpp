@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/error_places.h"
+#include "core/library_state.h"
 #include "platform/memory_reserve.h"
 
 namespace zelmar {
@@ -19,7 +20,7 @@ constexpr std::string_view kOutOfMemory = "Out of memory: the result is too larg
 // Set by the allocator's shortage hook, which may run in the middle of an
 // append to ErrorText itself: it only sets flags, and the message is written
 // by the next RaiseError or TakeErrorText.
-bool shortageNoted = false;
+bool& shortageNoted = Core.shortageNoted;
 
 // Room kept in ErrorText, so that the message of a shortage can be written
 // when no memory is left at all.

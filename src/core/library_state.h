@@ -40,6 +40,21 @@ struct CoreState {
   std::vector<Value*> heldStorage;
   // Frees put off while frees nest too deeply (value.cpp).
   std::vector<Value*> waitingFrees;
+  // Freed object records kept for the next objects, linked through their
+  // payload (object.cpp, builds with pools).
+  Object* spareRecordList = nullptr;
+  // The error state's note that memory ran short (error.cpp), written into
+  // the message by the next error.
+  bool shortageNoted = false;
+  // How deep frees, scripted _del methods, plain queue copies, descriptions
+  // and conversions by _fset nest (value.cpp, formatting.cpp,
+  // conversions.cpp): each is back at its start when no script runs.
+  int freeNesting = 0;
+  int delNesting = 0;
+  bool delsStopped = false;
+  bool copyingPlainly = false;
+  int describeDepth = 0;
+  int fsetDepth = 0;
   // The table of source names (source_names.cpp), made at the first name: a
   // deque keeps every name at its address, so the map's views stay valid.
   std::deque<std::string>* sourceNames = nullptr;

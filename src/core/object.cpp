@@ -51,7 +51,7 @@ void KeepSpareRecord(Object* object) { SpareRecords().push_back(object); }
 // Retired records stay reachable, so that the leak checker does not report them.
 void RetireRecord(Object* object) { Core.retiredRecords.push_back(object); }
 #else
-Object* spareRecords = nullptr;
+Object*& spareRecords = Core.spareRecordList;
 Object* TakeSpareRecord() {
   Object* object = spareRecords;
   if (object) spareRecords = static_cast<Object*>(object->payload);

@@ -486,8 +486,8 @@ Value* DuplicateAsTemporary(Value* v) {
 // every value freed until the outermost _del returns goes without its
 // scripted _del; native ones still release what they hold.
 constexpr int kMaxDelNesting = 100;
-static int delNesting = 0;
-static bool delsStopped = false;
+static int& delNesting = Core.delNesting;
+static bool& delsStopped = Core.delsStopped;
 
 // Past the limit, a scripted _del is not run (true); a native one always is.
 [[gnu::noinline]] static bool StopsScriptedDel(const Value* v) {
@@ -570,7 +570,7 @@ void UnpinValueSlow(Value* v) {
 // nested a hundred thousand deep needs no deep stack. A value waiting there
 // has already been let go of by its holder: nothing else reaches it.
 constexpr int kMaxFreeNesting = 64;
-static int freeNesting = 0;
+static int& freeNesting = Core.freeNesting;
 static std::vector<Value*>& waitingFrees = Core.waitingFrees;
 
 static void FreeWithDel(Value* v);
@@ -629,7 +629,7 @@ namespace {
 
 // Set while a queue is copied directly: the values below it were found
 // plain already.
-bool copyingPlainly = false;
+bool& copyingPlainly = Core.copyingPlainly;
 
 // Whether copying v by its class's own _new and _set can run nothing else
 // and fail in no way: a number of a class that holds its own two, or a queue
