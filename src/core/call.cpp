@@ -16,8 +16,6 @@
 
 namespace zelmar {
 
-Object* RunningFunction = nullptr;
-
 namespace {
 
 ScriptCaller scriptCaller = nullptr;
@@ -88,9 +86,6 @@ void RaiseLeftFunction(Object* function) {
   RaiseError("In function: \"" + path + "\"");
   NoteErrorCall(path);
 }
-
-HeldValues Held;
-int NativeCalls = 0;
 
 void GrowHeld() {
   heldStorage.resize(heldStorage.empty() ? 64 : 2 * heldStorage.size());

@@ -8,7 +8,6 @@
 namespace zelmar {
 
 Context RootContext;
-Context* Current = &RootContext;
 
 // Marks a shared chain whose outer part was empty: no temporary is ever at this address.
 Value ChainSentinel;

@@ -9,9 +9,6 @@
 
 namespace zelmar {
 
-int ErrorPending = 0;
-std::string ErrorText;
-std::string ResultText;
 
 namespace {
 

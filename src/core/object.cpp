@@ -18,7 +18,6 @@
 
 namespace zelmar {
 
-Roots Root;
 uint64_t SlotChanges = 0;
 uint64_t GroupStamps = 0;
 

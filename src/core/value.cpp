@@ -21,7 +21,6 @@
 
 namespace zelmar {
 
-BuiltinClasses Classes;
 
 void NameObject(Value* v, Object* object) {
   v->data = object;
@@ -621,7 +620,6 @@ void FreeValue(Value* v) {
   else FreeWithDel(v);
 }
 
-int QueueCopyDepth = 0;
 
 bool QueueOwns(int slot) { return queueOwn.Is(slot); }
 
