@@ -39,7 +39,10 @@ extern "C" {
 ZelmarObject* ZelmarValueClass(ZelmarValue* value) { StartIfStopped(); return value ? H(V(value)->cls) : nullptr; }
 void* ZelmarValueMemory(ZelmarValue* value) { StartIfStopped(); return value ? V(value)->data : nullptr; }
 
-int32_t ZelmarValueScope(ZelmarValue* value) { StartIfStopped(); return value ? static_cast<int32_t>(V(value)->scope) : 0; }
+int32_t ZelmarValueScope(ZelmarValue* value) {
+  StartIfStopped();
+  return value ? static_cast<int32_t>(V(value)->scope) : 0;
+}
 
 int32_t ZelmarSetValueScope(ZelmarValue* value, int32_t flags) {
   StartIfStopped();
