@@ -606,6 +606,30 @@ ZELMAR_API void ZelmarSetMemoryLimit(int64_t bytes);
    same request. */
 ZELMAR_API void ZelmarInterrupt(void);
 
+/* ---- Shutdown --------------------------------------------------------------- */
+
+/* Frees everything the library made: the object tree (main, std, pre, the
+   class groups) with every value, function and token list in it, the values
+   the host created and still owns, interned names, the pools and the memory
+   reserve, the help index, options and console state, the GUI module and the
+   plug-ins loaded by import (closed), the line editor's history, and the
+   signal handlers and alternate stack the library installed. Every handle the
+   host holds is invalid afterwards, and so is anything a native routine
+   keeps of the library. Two things stay the host's to let go of before:
+   objects it made detached (parent 0; ZelmarFreeObject) and argument lists
+   it made and never handed to ZelmarCall (a call releases its list).
+   Returns 1; a second shutdown does nothing and returns 1. Called while a
+   script runs (from a native routine, a callback or a plug-in's start) it is
+   refused: 0 with the error "The library can not be shut down while a script
+   runs.", and nothing is freed.
+   The next export after a shutdown starts the library afresh, as at load: a
+   new tree, no error pending, no string callback, the options read again.
+   A host may so shut down and start again any number of times. What the
+   host set stays as it set it: the sandbox, the limits, and whether the
+   fault reports are on (the handlers are installed again at the start when
+   they were). */
+ZELMAR_API int32_t ZelmarShutdown(void);
+
 #ifdef __cplusplus
 }
 #endif

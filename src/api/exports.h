@@ -4,6 +4,7 @@
 
 #include "zelmar.h"
 
+#include "api/library_life.h"
 #include "core/list.h"
 #include "core/object.h"
 #include "core/value.h"

@@ -22,9 +22,10 @@ static int32_t PopConverted(T* out) {
 
 extern "C" {
 
-int32_t ZelmarArgumentCount(void) { return ArgumentCount(); }
+int32_t ZelmarArgumentCount(void) { StartIfStopped(); return ArgumentCount(); }
 
 int32_t ZelmarPopValueAddress(ZelmarValue** out) {
+  StartIfStopped();
   Value* first = PopArgument();
   if (!first) return 0;
   if (out) *out = H(first);
@@ -41,6 +42,7 @@ static bool HoldsAnArgument(const Value* target) {
 
 // The argument is copied into the variable's own value through its class's _set.
 int32_t ZelmarPopVariable(ZelmarObject* variable) {
+  StartIfStopped();
   Object* o = O(variable);
   Value* target = o && o->isVariable() ? o->variable()->value : nullptr;
   if (!target || !PeekArgument()) return 0;
@@ -53,13 +55,14 @@ int32_t ZelmarPopVariable(ZelmarObject* variable) {
   return 1;
 }
 
-int32_t ZelmarPopIValue(int32_t* out) { return PopConverted<int32_t, ValueI>(out); }
-int32_t ZelmarPopFValue(float* out) { return PopConverted<float, ValueF>(out); }
-int32_t ZelmarPopQValue(int64_t* out) { return PopConverted<int64_t, ValueQ>(out); }
-int32_t ZelmarPopDValue(double* out) { return PopConverted<double, ValueD>(out); }
-int32_t ZelmarPopBValue(int32_t* out) { return PopConverted<int32_t, ValueB>(out); }
+int32_t ZelmarPopIValue(int32_t* out) { StartIfStopped(); return PopConverted<int32_t, ValueI>(out); }
+int32_t ZelmarPopFValue(float* out) { StartIfStopped(); return PopConverted<float, ValueF>(out); }
+int32_t ZelmarPopQValue(int64_t* out) { StartIfStopped(); return PopConverted<int64_t, ValueQ>(out); }
+int32_t ZelmarPopDValue(double* out) { StartIfStopped(); return PopConverted<double, ValueD>(out); }
+int32_t ZelmarPopBValue(int32_t* out) { StartIfStopped(); return PopConverted<int32_t, ValueB>(out); }
 
 int32_t ZelmarPopPValue(ZelmarObject** out) {
+  StartIfStopped();
   Value* first = PopArgument();
   if (!first) return 0;
   Object* object = ValueP(first);
@@ -70,6 +73,7 @@ int32_t ZelmarPopPValue(ZelmarObject** out) {
 // Each text goes to the host's callback in a call of its own; without a
 // callback nothing is taken.
 int32_t ZelmarPopSValue(int32_t user) {
+  StartIfStopped();
   if (!StringCallback || !PeekArgument()) return 0;
   std::string text = ValueS(PopArgument());
   StringCallback(text.c_str(), user);

@@ -10,6 +10,7 @@ using namespace zelmar;
 extern "C" {
 
 int32_t ZelmarSetStringCallback(ZelmarStringCallback callback) {
+  StartIfStopped();
   StringCallback = callback;
   return 0;
 }

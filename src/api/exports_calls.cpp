@@ -23,6 +23,7 @@ extern "C" {
 
 ZelmarObject* ZelmarCreateFunction(const char* name, ZelmarNativeRoutine routine,
                                    ZelmarObject* parent) {
+  StartIfStopped();
   // The host's routine has the library's native signature: no parameters, a
   // value back. A function without a routine could only fault when called.
   if (!routine || !ParentIsGroup(O(parent))) return nullptr;
@@ -33,6 +34,7 @@ ZelmarObject* ZelmarCreateFunction(const char* name, ZelmarNativeRoutine routine
 // native routine calling back in nests as a script's call does, under the
 // same guard.
 ZelmarValue* ZelmarCall(ZelmarObject* function, ZelmarList* arguments, ZelmarValue* self) {
+  StartIfStopped();
   bool callable = function && O(function)->isFunction();
   if (!callable || HostNestingTooDeep()) {
     if (arguments) FreeList(L(arguments), nullptr);
@@ -42,9 +44,10 @@ ZelmarValue* ZelmarCall(ZelmarObject* function, ZelmarList* arguments, ZelmarVal
   return H(AsHostRun([&] { return Call(O(function), L(arguments), V(self), true); }));
 }
 
-ZelmarList* ZelmarArguments1(ZelmarValue* value) { return H(ArgumentsOf({V(value)})); }
+ZelmarList* ZelmarArguments1(ZelmarValue* value) { StartIfStopped(); return H(ArgumentsOf({V(value)})); }
 
 ZelmarList* ZelmarArguments2(ZelmarValue* first, ZelmarValue* second) {
+  StartIfStopped();
   return H(ArgumentsOf({V(first), V(second)}));
 }
 

@@ -12,16 +12,17 @@ using namespace zelmar;
 
 extern "C" {
 
-int32_t ZelmarValueI(ZelmarValue* value) { return ValueI(V(value)); }
-float ZelmarValueF(ZelmarValue* value) { return ValueF(V(value)); }
-int64_t ZelmarValueQ(ZelmarValue* value) { return ValueQ(V(value)); }
-double ZelmarValueD(ZelmarValue* value) { return ValueD(V(value)); }
-int32_t ZelmarValueB(ZelmarValue* value) { return ValueB(V(value)); }
-const char* ZelmarValueS_(ZelmarValue* value) { return SetResultText(ValueS(V(value))); }
-ZelmarObject* ZelmarValueP(ZelmarValue* value) { return H(ValueP(V(value))); }
+int32_t ZelmarValueI(ZelmarValue* value) { StartIfStopped(); return ValueI(V(value)); }
+float ZelmarValueF(ZelmarValue* value) { StartIfStopped(); return ValueF(V(value)); }
+int64_t ZelmarValueQ(ZelmarValue* value) { StartIfStopped(); return ValueQ(V(value)); }
+double ZelmarValueD(ZelmarValue* value) { StartIfStopped(); return ValueD(V(value)); }
+int32_t ZelmarValueB(ZelmarValue* value) { StartIfStopped(); return ValueB(V(value)); }
+const char* ZelmarValueS_(ZelmarValue* value) { StartIfStopped(); return SetResultText(ValueS(V(value))); }
+ZelmarObject* ZelmarValueP(ZelmarValue* value) { StartIfStopped(); return H(ValueP(V(value))); }
 
 // The operator may be the host's own method calling back in: it nests under the guard.
 ZelmarValue* ZelmarOperateValue(int32_t op, ZelmarValue* left, ZelmarValue* right) {
+  StartIfStopped();
   if (HostNestingTooDeep()) return nullptr;
   return H(AsHostRun([&] { return OperateValue(op, V(left), V(right)); }));
 }

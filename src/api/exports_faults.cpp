@@ -8,9 +8,7 @@ using namespace zelmar;
 extern "C" {
 
 int32_t ZelmarSetFaultReports(int32_t on) {
-  bool was = RemoveFaultHandler();
-  if (on) InstallFaultHandler();
-  return was ? 1 : 0;
+  return SetFaultReports(on != 0) ? 1 : 0;
 }
 
 }

@@ -31,29 +31,33 @@ static List* ChildrenOf(ZelmarObject* group) {
 extern "C" {
 
 ZelmarObject* ZelmarCreateGroup(const char* name, ZelmarObject* parent) {
+  StartIfStopped();
   if (!ParentIsGroup(O(parent))) return nullptr;
   return H(CreateGroup(In(name), O(parent)));
 }
 
 int32_t ZelmarChildCount(ZelmarObject* group) {
+  StartIfStopped();
   List* children = ChildrenOf(group);
   return children ? children->count : 0;
 }
 
 ZelmarObject* ZelmarFirstChild(ZelmarObject* group) {
+  StartIfStopped();
   List* children = ChildrenOf(group);
   Item* first = children ? children->first : nullptr;
   return first ? H(static_cast<Object*>(first->data)) : nullptr;
 }
 
 ZelmarObject* ZelmarLastChild(ZelmarObject* group) {
+  StartIfStopped();
   List* children = ChildrenOf(group);
   Item* last = children ? children->last : nullptr;
   return last ? H(static_cast<Object*>(last->data)) : nullptr;
 }
 
-ZelmarObject* ZelmarCreateVirtualTable(int32_t n) { return H(CreateVirtualTable(n)); }
+ZelmarObject* ZelmarCreateVirtualTable(int32_t n) { StartIfStopped(); return H(CreateVirtualTable(n)); }
 
-void* ZelmarGetVirtualTable(ZelmarObject* group) { return VirtualTableAddress(O(group)); }
+void* ZelmarGetVirtualTable(ZelmarObject* group) { StartIfStopped(); return VirtualTableAddress(O(group)); }
 
 }

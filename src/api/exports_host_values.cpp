@@ -6,6 +6,7 @@
 
 #include "api/host_checks.h"
 #include "api/host_runs.h"
+#include "api/library_life.h"
 #include "core/context.h"
 #include "core/error.h"
 
@@ -16,6 +17,7 @@ static constexpr std::string_view kReleaseInRun = "Temporaries can only be relea
 extern "C" {
 
 int32_t ZelmarFreeValue(ZelmarValue* value) {
+  StartIfStopped();
   if (!value) {
     RaiseError(std::string(kNoValue));
     return 0;
@@ -26,6 +28,7 @@ int32_t ZelmarFreeValue(ZelmarValue* value) {
 }
 
 int32_t ZelmarReleaseTemporaries(void) {
+  StartIfStopped();
   if (!AtTopLevel()) {
     RaiseError(std::string(kReleaseInRun));
     return 0;

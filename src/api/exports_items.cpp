@@ -20,23 +20,27 @@ static List* ItemsOf(ZelmarValue* queue) {
 extern "C" {
 
 int32_t ZelmarItemCount(ZelmarValue* queue) {
+  StartIfStopped();
   List* items = ItemsOf(queue);
   return items ? items->count : 0;
 }
 
 ZelmarItem* ZelmarFirstItem(ZelmarValue* queue) {
+  StartIfStopped();
   List* items = ItemsOf(queue);
   return items ? H(items->first) : nullptr;
 }
 
 ZelmarItem* ZelmarLastItem(ZelmarValue* queue) {
+  StartIfStopped();
   List* items = ItemsOf(queue);
   return items ? H(items->last) : nullptr;
 }
 
-ZelmarItem* ZelmarNextItem(ZelmarItem* item) { return item ? H(I(item)->next) : nullptr; }
-ZelmarItem* ZelmarPreviousItem(ZelmarItem* item) { return item ? H(I(item)->prev) : nullptr; }
+ZelmarItem* ZelmarNextItem(ZelmarItem* item) { StartIfStopped(); return item ? H(I(item)->next) : nullptr; }
+ZelmarItem* ZelmarPreviousItem(ZelmarItem* item) { StartIfStopped(); return item ? H(I(item)->prev) : nullptr; }
 ZelmarValue* ZelmarItemValue(ZelmarItem* item) {
+  StartIfStopped();
   return item ? H(static_cast<Value*>(I(item)->data)) : nullptr;
 }
 
@@ -48,6 +52,7 @@ static bool RefusesChange(const List* items) {
 }
 
 int32_t ZelmarClearQueue(ZelmarValue* queue) {
+  StartIfStopped();
   if (List* items = ItemsOf(queue); items && !RefusesChange(items)) ClearList(items, ReleaseValue);
   return 0;
 }
@@ -90,11 +95,13 @@ static bool BelongsTo(const List* list, const Item* item) {
 extern "C" {
 
 int32_t ZelmarAppendItem(ZelmarValue* queue, ZelmarValue* element) {
+  StartIfStopped();
   if (List* items = RoomFor(queue, element)) AppendItem(items, V(element));
   return 0;
 }
 
 int32_t ZelmarPrependItem(ZelmarValue* queue, ZelmarValue* element) {
+  StartIfStopped();
   if (List* items = RoomFor(queue, element)) PrependItem(items, V(element));
   return 0;
 }
@@ -102,6 +109,7 @@ int32_t ZelmarPrependItem(ZelmarValue* queue, ZelmarValue* element) {
 // Removing an item of another list would unlink it from that one and leave
 // this one's ends pointing at it; refused with an error.
 int32_t ZelmarDeleteItem(ZelmarValue* queue, ZelmarItem* item) {
+  StartIfStopped();
   List* items = ItemsOf(queue);
   if (!items || !item || RefusesChange(items)) return 0;
   if (!BelongsTo(items, I(item))) {

@@ -44,33 +44,39 @@ extern "C" {
 
 // A null object has the empty name and no siblings; renaming it does nothing.
 const char* ZelmarObjectName_(ZelmarObject* object) {
+  StartIfStopped();
   return SetResultText(object ? O(object)->nameText() : std::string_view());
 }
 
 int32_t ZelmarRenameObject(ZelmarObject* object, const char* name) {
+  StartIfStopped();
   if (object) RenameObject(O(object), In(name));
   return 0;
 }
 
 // A detached object has no siblings.
 ZelmarObject* ZelmarNextObject(ZelmarObject* object) {
+  StartIfStopped();
   Item* node = object ? O(object)->childNode : nullptr;
   return node ? ObjectOf(node->next) : nullptr;
 }
 
 ZelmarObject* ZelmarPreviousObject(ZelmarObject* object) {
+  StartIfStopped();
   Item* node = object ? O(object)->childNode : nullptr;
   return node ? ObjectOf(node->prev) : nullptr;
 }
 
 // Nothing is found in no group, nor in a variable or function.
 ZelmarObject* ZelmarFindObject(ZelmarObject* group, const char* name) {
+  StartIfStopped();
   Object* g = O(group);
   return g && g->isGroup() ? H(FindObject(g, In(name))) : nullptr;
 }
 
 // A table with a function entry lacking its routine makes nothing at all.
 const void* ZelmarExtractObject(ZelmarObject* group, const void* table) {
+  StartIfStopped();
   if (!table || !ParentIsGroup(O(group))) return nullptr;  // no table, nothing past it
   auto* start = static_cast<const unsigned char*>(table);
   const unsigned char* scan = start;
@@ -82,6 +88,7 @@ const void* ZelmarExtractObject(ZelmarObject* group, const void* table) {
 }
 
 int32_t ZelmarFreeObject(ZelmarObject* object) {
+  StartIfStopped();
   if (object) FreeObjectForHost(O(object));
   return 0;
 }

@@ -7,14 +7,16 @@ using namespace zelmar;
 
 extern "C" {
 
-ZelmarValue* ZelmarThis(void) { return H(Current->thisValue); }
+ZelmarValue* ZelmarThis(void) { StartIfStopped(); return H(Current->thisValue); }
 
 void* ZelmarMemory(void) {
+  StartIfStopped();
   Value* self = Current->thisValue;
   return self ? self->data : nullptr;
 }
 
 void* ZelmarTable(void) {
+  StartIfStopped();
   Value* self = Current->thisValue;
   Object* memory = self ? NamedObject(self) : nullptr;
   return memory ? VirtualTableAddress(memory) : nullptr;

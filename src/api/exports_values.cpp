@@ -36,17 +36,22 @@ static bool ScopeFits(const Value* v, int32_t flags) {
 extern "C" {
 
 // A null value reads as nothing and is never written to.
-ZelmarObject* ZelmarValueClass(ZelmarValue* value) { return value ? H(V(value)->cls) : nullptr; }
-void* ZelmarValueMemory(ZelmarValue* value) { return value ? V(value)->data : nullptr; }
+ZelmarObject* ZelmarValueClass(ZelmarValue* value) { StartIfStopped(); return value ? H(V(value)->cls) : nullptr; }
+void* ZelmarValueMemory(ZelmarValue* value) { StartIfStopped(); return value ? V(value)->data : nullptr; }
 
-int32_t ZelmarValueScope(ZelmarValue* value) { return value ? static_cast<int32_t>(V(value)->scope) : 0; }
+int32_t ZelmarValueScope(ZelmarValue* value) {
+  StartIfStopped();
+  return value ? static_cast<int32_t>(V(value)->scope) : 0;
+}
 
 int32_t ZelmarSetValueScope(ZelmarValue* value, int32_t flags) {
+  StartIfStopped();
   if (value && ScopeFits(V(value), flags)) V(value)->scope = static_cast<uint16_t>(flags);
   return 0;
 }
 
 int32_t ZelmarAddValueScope(ZelmarValue* value, int32_t flags) {
+  StartIfStopped();
   if (!value) return 0;
   int32_t word = flags | V(value)->scope;
   if (ScopeFits(V(value), word)) V(value)->scope = static_cast<uint16_t>(word);
@@ -55,12 +60,14 @@ int32_t ZelmarAddValueScope(ZelmarValue* value, int32_t flags) {
 
 // The class's _set may be the host's, calling back in: it nests under the guard.
 int32_t ZelmarSetValue(ZelmarValue* target, ZelmarValue* source) {
+  StartIfStopped();
   if (target && source && !HostNestingTooDeep()) SetValue(V(target), V(source));
   return 0;
 }
 
 
 ZelmarValue* ZelmarDuplicateValue(ZelmarValue* value) {
+  StartIfStopped();
   Value* v = Copyable(value);
   if (!v) return nullptr;
   Value* copy = DuplicateValue(v);
@@ -68,6 +75,7 @@ ZelmarValue* ZelmarDuplicateValue(ZelmarValue* value) {
   return H(copy);
 }
 ZelmarValue* ZelmarPushDuplicatedValue(ZelmarValue* value) {
+  StartIfStopped();
   Value* v = Copyable(value);
   return v ? H(PushDuplicatedValue(v)) : nullptr;
 }

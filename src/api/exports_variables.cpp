@@ -58,57 +58,68 @@ template <class Make> ZelmarObject* MadeIn(ZelmarObject* parent, Make make) {
 extern "C" {
 
 ZelmarObject* ZelmarCreateIVariable(const char* name, int32_t i, ZelmarObject* parent) {
+  StartIfStopped();
   return MadeIn(parent, [&] { return CreateVariable(In(name), CreateIValue(i), O(parent)); });
 }
 ZelmarObject* ZelmarCreateFVariable(const char* name, float f, ZelmarObject* parent) {
+  StartIfStopped();
   return MadeIn(parent, [&] { return CreateVariable(In(name), CreateFValue(f), O(parent)); });
 }
 ZelmarObject* ZelmarCreateQVariable(const char* name, int64_t q, ZelmarObject* parent) {
+  StartIfStopped();
   return MadeIn(parent, [&] { return CreateVariable(In(name), CreateQValue(q), O(parent)); });
 }
 ZelmarObject* ZelmarCreateDVariable(const char* name, double d, ZelmarObject* parent) {
+  StartIfStopped();
   return MadeIn(parent, [&] { return CreateVariable(In(name), CreateDValue(d), O(parent)); });
 }
 ZelmarObject* ZelmarCreateBVariable(const char* name, int32_t b, ZelmarObject* parent) {
+  StartIfStopped();
   return MadeIn(parent, [&] { return CreateVariable(In(name), CreateBValue(b), O(parent)); });
 }
 ZelmarObject* ZelmarCreateSVariable(const char* name, const char* text, ZelmarObject* parent) {
+  StartIfStopped();
   return MadeIn(parent, [&] { return CreateVariable(In(name), CreateSValue(In(text)), O(parent)); });
 }
 ZelmarObject* ZelmarCreatePVariable(const char* name, ZelmarObject* object, ZelmarObject* parent) {
+  StartIfStopped();
   return MadeIn(parent, [&] { return CreateVariable(In(name), CreatePValue(O(object)), O(parent)); });
 }
 ZelmarObject* ZelmarCreateVVariable(const char* name, ZelmarObject* parent) {
+  StartIfStopped();
   return MadeIn(parent, [&] { return CreateVVariable(In(name), O(parent)); });
 }
 
-ZelmarValue* ZelmarVariableValue(ZelmarObject* variable) { return H(ValueOf(variable)); }
+ZelmarValue* ZelmarVariableValue(ZelmarObject* variable) { StartIfStopped(); return H(ValueOf(variable)); }
 
 void* ZelmarVariableMemory(ZelmarObject* variable) {
+  StartIfStopped();
   Value* v = ValueOf(variable);
   return v ? v->data : nullptr;
 }
 
-int32_t ZelmarVariableI(ZelmarObject* variable) { return Read<int32_t>(variable); }
-float ZelmarVariableF(ZelmarObject* variable) { return Read<float>(variable); }
-int64_t ZelmarVariableQ(ZelmarObject* variable) { return Read<int64_t>(variable); }
-double ZelmarVariableD(ZelmarObject* variable) { return Read<double>(variable); }
-int32_t ZelmarVariableB(ZelmarObject* variable) { return Read<int32_t>(variable); }
+int32_t ZelmarVariableI(ZelmarObject* variable) { StartIfStopped(); return Read<int32_t>(variable); }
+float ZelmarVariableF(ZelmarObject* variable) { StartIfStopped(); return Read<float>(variable); }
+int64_t ZelmarVariableQ(ZelmarObject* variable) { StartIfStopped(); return Read<int64_t>(variable); }
+double ZelmarVariableD(ZelmarObject* variable) { StartIfStopped(); return Read<double>(variable); }
+int32_t ZelmarVariableB(ZelmarObject* variable) { StartIfStopped(); return Read<int32_t>(variable); }
 
 const char* ZelmarVariableS_(ZelmarObject* variable) {
+  StartIfStopped();
   Value* v = ValueOf(variable);
   return SetResultText(IsString(v) ? std::string_view(TextOf(v)) : std::string_view());
 }
 
-void* ZelmarVariableP(ZelmarObject* variable) { return ZelmarVariableMemory(variable); }
+void* ZelmarVariableP(ZelmarObject* variable) { StartIfStopped(); return ZelmarVariableMemory(variable); }
 
-int32_t ZelmarSetIVariable(ZelmarObject* variable, int32_t i) { return Write(variable, i); }
-int32_t ZelmarSetFVariable(ZelmarObject* variable, float f) { return Write(variable, f); }
-int32_t ZelmarSetQVariable(ZelmarObject* variable, int64_t q) { return Write(variable, q); }
-int32_t ZelmarSetDVariable(ZelmarObject* variable, double d) { return Write(variable, d); }
-int32_t ZelmarSetBVariable(ZelmarObject* variable, int32_t b) { return Write(variable, b); }
+int32_t ZelmarSetIVariable(ZelmarObject* variable, int32_t i) { StartIfStopped(); return Write(variable, i); }
+int32_t ZelmarSetFVariable(ZelmarObject* variable, float f) { StartIfStopped(); return Write(variable, f); }
+int32_t ZelmarSetQVariable(ZelmarObject* variable, int64_t q) { StartIfStopped(); return Write(variable, q); }
+int32_t ZelmarSetDVariable(ZelmarObject* variable, double d) { StartIfStopped(); return Write(variable, d); }
+int32_t ZelmarSetBVariable(ZelmarObject* variable, int32_t b) { StartIfStopped(); return Write(variable, b); }
 
 int32_t ZelmarSetSVariable(ZelmarObject* variable, const char* text) {
+  StartIfStopped();
   Value* v = ValueOf(variable);
   if (!IsString(v)) return 0;
   std::string_view copied = In(text);
@@ -120,6 +131,7 @@ int32_t ZelmarSetSVariable(ZelmarObject* variable, const char* text) {
 // of a V variable), may take a foreign address: any other class would later
 // free it as its own data.
 int32_t ZelmarSetPVariable(ZelmarObject* variable, ZelmarObject* p) {
+  StartIfStopped();
   Value* v = ValueOf(variable);
   if (v && (v->cls == Classes.pointer || (v->scope & ScopeReference))) v->data = p;
   return 0;

@@ -45,6 +45,12 @@ void HostOwns(Value* v) {
   if (v) HostValues().insert(v);
 }
 
+void FreeHostValues() {
+  std::unordered_set<const Value*> values;
+  values.swap(HostValues());
+  for (const Value* v : values) FreeValue(const_cast<Value*>(v));
+}
+
 bool TakeFromHost(Value* v) {
   if (HostValues().erase(v)) return true;
   RaiseError(std::string(kNotOwned));

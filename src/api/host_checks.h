@@ -39,6 +39,8 @@ bool HostStillOwns(const Value* v);
 // Takes a created value back from the host to be freed: false, with
 // kNotOwnedToFree raised, for a value the host does not own.
 bool GiveBackFromHost(Value* v);
+// Frees every value the host still owns (a shutdown).
+void FreeHostValues();
 
 // Whether the value lies somewhere among the items of the queue `holder`,
 // through queues held inside it (references own nothing and are not followed).

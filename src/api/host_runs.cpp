@@ -21,6 +21,11 @@ struct LeftByRun {
 
 }  // namespace
 
+void ForgetHostRuns() {
+  hostRuns = 0;
+  left = {};
+}
+
 bool AtTopLevel() { return hostRuns == 0 && Current == &RootContext; }
 
 HostRunStart BeginHostRun() {

@@ -39,6 +39,9 @@ template <class Run> auto AsHostRun(Run run) {
   return result;
 }
 
+// Forgets what the last run left (a shutdown frees it with the rest).
+void ForgetHostRuns();
+
 // Whether a host's call now is a top-level one: no run, native routine or
 // Console-IDE statement is under way.
 bool AtTopLevel();

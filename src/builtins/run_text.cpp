@@ -30,11 +30,9 @@ Value* EvaluateFirst(List* list, bool shareTemporaries, Finish finish) {
   return result;
 }
 
-// The source a text run by execute is named by.
-SourceId ExecuteSource() {
-  static const SourceId source = InternSource(kExecuteSourceName);
-  return source;
-}
+// The source a text run by execute is named by (one lookup: the table is
+// emptied by a shutdown, so its number is not kept).
+SourceId ExecuteSource() { return InternSource(kExecuteSourceName); }
 
 }  // namespace
 

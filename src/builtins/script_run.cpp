@@ -59,4 +59,6 @@ Value* SystemExit() {
 
 int32_t RequestedExitStatus() { return exitStatus; }
 
+void ForgetExitStatus() { exitStatus = -1; }
+
 }  // namespace zelmar

@@ -21,5 +21,7 @@ bool SetScriptArguments(std::span<const std::string> arguments);
 Value* SystemExit();
 // The status a script asked for with exit, or -1 when none did.
 int32_t RequestedExitStatus();
+// No status asked for, as at load (a shutdown).
+void ForgetExitStatus();
 
 }  // namespace zelmar

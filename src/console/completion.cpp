@@ -110,12 +110,18 @@ Completions CompleteBeforeCursor(std::string_view beforeCursor) {
   return {start, CompleteFileName(filePrompt.folder, beforeCursor.substr(start))};
 }
 
+namespace {
+// Whether the line editor has the completer (it loses it when it closes).
+bool completionInstalled = false;
+}  // namespace
+
 void InstallCompletion() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
+  if (completionInstalled) return;
+  completionInstalled = true;
   SetLineCompleter(CompleteBeforeCursor);
 }
+
+void ForgetCompletion() { completionInstalled = false; }
 
 FileNameCompletion::FileNameCompletion(std::string_view folder)
     : wasActive_(filePrompt.active), savedFolder_(std::move(filePrompt.folder)) {

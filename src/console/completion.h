@@ -10,6 +10,8 @@ namespace zelmar {
 
 // Gives the line editor its completer (once; later calls do nothing).
 void InstallCompletion();
+// The line editor has closed (a shutdown): the next install hands the completer again.
+void ForgetCompletion();
 // What that completer gives for the text before the cursor: file names while
 // a FileNameCompletion lives, else object paths.
 Completions CompleteBeforeCursor(std::string_view beforeCursor);

@@ -127,6 +127,11 @@ void AddIdeCommand(std::string_view word, IdeAction action, IdeArgumentAction wi
 
 void AddIdeStartAction(IdeAction action) { StartActions().push_back(action); }
 
+void ForgetIdeCommands() {
+  std::vector<CommandRow>().swap(Commands());
+  std::vector<IdeAction>().swap(StartActions());
+}
+
 void ConsoleIDE() {
   // Ctrl-C stops the running statement, not the session.
   InterruptScope interrupts;

@@ -21,6 +21,8 @@ void AddIdeCommand(std::string_view word, IdeAction action, IdeArgumentAction wi
 // Adds an action run when the Console-IDE starts, after its banner and
 // separator, in the order added (the start tutorial of a new user is one).
 void AddIdeStartAction(IdeAction action);
+// Drops every command and start action (a shutdown; the start adds them again).
+void ForgetIdeCommands();
 
 // The interactive loop: statements typed run in main, dot-commands run their
 // action, until a statement runs `end`.

@@ -29,6 +29,12 @@ Dialogs& ActiveDialogs() {
   return plugged ? *plugged : TerminalDialogs();
 }
 
+void ForgetDialogs() {
+  plugged = nullptr;
+  moduleTried = false;
+  UnloadGuiModules();
+}
+
 void SetDialogs(Dialogs* dialogs) {
   moduleTried = true;
   plugged = dialogs;

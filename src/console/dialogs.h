@@ -105,6 +105,8 @@ Dialogs& ActiveDialogs();
 // Plugs in another implementation (null: the terminal forms again, without
 // trying the module). The caller keeps it alive while it is set.
 void SetDialogs(Dialogs* dialogs);
+// Drops the dialogs in use and closes the graphical module (a shutdown).
+void ForgetDialogs();
 // The dialogs of the module at `modulePath`; null when no display is named,
 // or the module or its entry is missing, or it gives none.
 Dialogs* LoadGuiDialogs(const std::string& modulePath);

@@ -12,6 +12,7 @@ using namespace zelmar;
 extern "C" {
 
 int32_t ZelmarOpenConsoleIDE(void) {
+  StartIfStopped();
   ConsoleIDE();
   CloseConsole();
   BreakCount = 0;
@@ -19,11 +20,13 @@ int32_t ZelmarOpenConsoleIDE(void) {
 }
 
 int32_t ZelmarOutput(int32_t kind, const char* text, int32_t indent) {
+  StartIfStopped();
   ConsoleLine(static_cast<LineKind>(kind), In(text), indent);
   return 0;
 }
 
 const char* ZelmarInput_(int32_t kind, const char* prompt, int32_t indent) {
+  StartIfStopped();
   return SetResultText(ConsoleInput(static_cast<LineKind>(kind), In(prompt), indent));
 }
 

@@ -130,6 +130,8 @@ void AboutNamedObject(std::string_view path) { DescribePath(std::string(path)); 
 
 std::size_t HelpIndexSize() { return Index().descriptions.size(); }
 
+void ForgetHelpIndex() { Index() = HelpIndex{}; }
+
 void ResetHelpIndexForTesting() {
   HelpIndex& index = Index();
   index.filled = false;

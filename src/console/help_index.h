@@ -37,5 +37,7 @@ void AboutNamedObject(std::string_view path);
 // next fill reads the files again.
 std::size_t HelpIndexSize();
 void ResetHelpIndexForTesting();
+// Empties the index and frees its storage (a shutdown).
+void ForgetHelpIndex();
 
 }  // namespace zelmar

@@ -111,6 +111,8 @@ bool RememberTourGiven() {
 
 const Options& CurrentOptions() { return Settings(); }
 
+void ForgetOptions() { Settings() = Options{}; }
+
 void SetHtmlStyles(const HtmlStyleTable& table) { Settings().html = table; }
 
 }  // namespace zelmar

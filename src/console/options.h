@@ -55,6 +55,8 @@ void ReadOptionsFiles(const std::string& shipped, const std::string& user);
 bool RememberTourGiven();
 // The settings read at start-up (the built-in ones before that).
 const Options& CurrentOptions();
+// The built-in settings again, as before the options were read (a shutdown).
+void ForgetOptions();
 // Replaces the HTML font and styles until the process ends.
 void SetHtmlStyles(const HtmlStyleTable& table);
 

@@ -15,6 +15,8 @@ std::string UserLanguage() {
   return language.empty() ? "English" : language;
 }
 
+void ForgetNewUserFlag() { newUserTaken = false; }
+
 bool TakeNewUserFlag() {
   if (newUserTaken) return false;
   newUserTaken = true;

@@ -1,5 +1,6 @@
 // call.cpp - Call, CallSpecial, CallByName and the void value.
 #include "core/call.h"
+#include "core/library_state.h"
 
 #include <new>
 #include <string>
@@ -16,14 +17,11 @@
 
 namespace zelmar {
 
-Object* RunningFunction = nullptr;
-
 namespace {
 
 ScriptCaller scriptCaller = nullptr;
 
-// The storage of the held values' stack (call.h), grown by doubling.
-std::vector<Value*> heldStorage;
+std::vector<Value*>& heldStorage = Core.heldStorage;
 
 // Native calls are the most frequent of all (every operator is one): their
 // context lives on this stack frame. `single`, when given, is the one argument,
@@ -90,9 +88,6 @@ void RaiseLeftFunction(Object* function) {
   RaiseError("In function: \"" + path + "\"");
   NoteErrorCall(path);
 }
-
-HeldValues Held;
-int NativeCalls = 0;
 
 void GrowHeld() {
   heldStorage.resize(heldStorage.empty() ? 64 : 2 * heldStorage.size());

@@ -8,7 +8,6 @@
 namespace zelmar {
 
 Context RootContext;
-Context* Current = &RootContext;
 uint64_t RootReleases = 0;
 
 // Marks a shared chain whose outer part was empty: no temporary is ever at this address.

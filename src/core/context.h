@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/error.h"
+#include "core/library_state.h"
 #include "core/list.h"
 #include "core/unwind.h"
 #include "core/value.h"
@@ -38,7 +39,7 @@ struct Context {
 
 
 extern Context RootContext;
-extern Context* Current;
+inline Context*& Current = Core.current;
 
 // The argument forms of PushContext: a list, the outer one, or a fresh one.
 inline List* const kShareArguments = nullptr;

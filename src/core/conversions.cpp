@@ -7,6 +7,7 @@
 
 #include "core/call.h"
 #include "core/error.h"
+#include "core/library_state.h"
 #include "core/list.h"
 #include "core/nesting.h"
 #include "core/object.h"
@@ -20,7 +21,7 @@ namespace {
 // Nested conversions through _fSet (a scripted _fSet may give a value that
 // again needs one); beyond this many the conversion is an error, not a stack overflow.
 constexpr int kMaxFSetDepth = 64;
-int fsetDepth = 0;
+int& fsetDepth = Core.fsetDepth;
 
 // The stored number of a builtin scalar; a record without data reads as 0.
 template <class T> T Stored(const Value* v) {

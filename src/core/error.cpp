@@ -5,14 +5,12 @@
 #include <utility>
 
 #include "core/error_places.h"
+#include "core/library_state.h"
 #include "core/run_limits.h"
 #include "platform/memory_reserve.h"
 
 namespace zelmar {
 
-int ErrorPending = 0;
-std::string ErrorText;
-std::string ResultText;
 
 namespace {
 
@@ -21,9 +19,9 @@ constexpr std::string_view kOutOfMemory = "Out of memory: the result is too larg
 // Set by the allocator's shortage hook, which may run in the middle of an
 // append to ErrorText itself: it only sets flags, and the message is written
 // by the next RaiseError or TakeErrorText.
-bool shortageNoted = false;
+bool& shortageNoted = Core.shortageNoted;
 // The message of a memory budget passed, noted the same way; null when none.
-const char* limitNoted = nullptr;
+const char*& limitNoted = Core.limitNoted;
 
 // Room kept in ErrorText, so that the message of a shortage can be written
 // when no memory is left at all.
@@ -92,6 +90,13 @@ void NoteMemoryShortage() {
   if (!ErrorPending) ErrorPlaces.clear();
   ErrorPending = 1;
   shortageNoted = true;
+}
+
+void ResetErrors() {
+  ErrorPending = 0;
+  shortageNoted = false;
+  std::string().swap(ErrorText);
+  std::string().swap(ResultText);
 }
 
 std::string TakeErrorText() {

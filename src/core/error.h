@@ -3,15 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/library_state.h"
+
 namespace zelmar {
 
 // 1 while an error is pending. Only RaiseError sets it; reading the message
 // (the host) or reporting it (the console) clears it.
-extern int ErrorPending;
+inline int& ErrorPending = Core.errorPending;
 // The pending error's message lines, innermost first, joined by CR LF.
-extern std::string ErrorText;
+inline std::string& ErrorText = Core.errorText;
 // The one buffer that text-returning exports hand out.
-extern std::string ResultText;
+inline std::string& ResultText = Core.resultText;
 
 // Sets the flag and, for a non-empty message, appends it as a new line.
 void RaiseError(std::string_view message);
@@ -33,6 +35,8 @@ void NoteMemoryLimit(const char* message);
 void ReadyForShortage();
 // Hands the pending message over and clears the state.
 std::string TakeErrorText();
+// No error pending, the texts empty and their blocks freed (a shutdown).
+void ResetErrors();
 // Copies `text` into ResultText and gives its address.
 const char* SetResultText(std::string_view text);
 

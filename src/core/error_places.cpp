@@ -9,7 +9,6 @@
 namespace zelmar {
 
 std::vector<ErrorPlace> ErrorPlaces;
-Context* LexingContext = nullptr;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/conversions.h"
 #include "core/error.h"
+#include "core/library_state.h"
 #include "core/nesting.h"
 #include "core/object.h"
 #include "core/special.h"
@@ -17,7 +18,7 @@ namespace {
 // An object that holds itself (an instance group with a variable referring to
 // its own instance) would describe itself without end; deeper than this is an error.
 constexpr int kMaxDescribeDepth = 500;
-int describeDepth = 0;
+int& describeDepth = Core.describeDepth;
 
 std::string Blanks(int level) { return std::string(2 * static_cast<std::size_t>(level), ' '); }
 

@@ -1,6 +1,7 @@
 // name.cpp - the intern table of names.
 #include "core/name.h"
 
+#include "core/library_state.h"
 #include "core/special.h"
 #include "platform/memory_reserve.h"
 #include "platform/run_budget.h"
@@ -15,14 +16,15 @@ namespace zelmar {
 
 namespace {
 
-// Keys view the text inside the record they map to, so they live exactly as long
-// as the entry.
 using Table = std::unordered_map<std::string_view, Name*>;
 
 Table& Names() {
-  static Table* table = new Table(1024);  // never destroyed: names outlive static teardown
-  return *table;
+  if (!Core.names) Core.names = new Table(1024);
+  return *Core.names;
 }
+
+// Every standing name, linked through their records.
+StandingName* standingNames = nullptr;
 
 }  // namespace
 
@@ -63,6 +65,23 @@ void ReleaseName(Name* name) {
   Names().erase(name->view());
   CountFreed(name);
   std::free(name);
+}
+
+StandingName::StandingName(std::string_view text) : text_(text), name_(InternName(text)), next_(standingNames) {
+  standingNames = this;
+}
+
+void FreeEveryName() {
+  for (StandingName* s = standingNames; s; s = s->next_) s->name_ = nullptr;
+  if (!Core.names) return;
+  for (auto& [text, name] : *Core.names) std::free(name);
+  delete Core.names;
+  Core.names = nullptr;
+}
+
+void InternStandingNames() {
+  for (StandingName* s = standingNames; s; s = s->next_)
+    if (!s->name_) s->name_ = InternName(s->text_);
 }
 
 }  // namespace zelmar

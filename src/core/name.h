@@ -25,4 +25,28 @@ Name* LookupName(std::string_view text);
 Name* RetainName(Name* name);
 void ReleaseName(Name* name);
 
+// A name the code compares records with (this, _new, the class names),
+// interned when it is made and again when the library starts after a
+// shutdown, which frees every name. Reads as the record itself.
+class StandingName {
+ public:
+  explicit StandingName(std::string_view text);
+  StandingName(const StandingName&) = delete;
+  StandingName& operator=(const StandingName&) = delete;
+  operator Name*() const { return name_; }
+
+ private:
+  friend void FreeEveryName();
+  friend void InternStandingNames();
+  std::string_view text_;  // the text, a literal that outlives the record
+  Name* name_;             // the interned record; null from a shutdown to the next start
+  StandingName* next_;     // the standing name made before this one
+};
+
+// Frees every name record, held or not, and the intern table (a shutdown,
+// once nothing refers to names any more).
+void FreeEveryName();
+// Interns the standing names again after FreeEveryName.
+void InternStandingNames();
+
 }  // namespace zelmar

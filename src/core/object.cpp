@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/fast_paths.h"
+#include "core/library_state.h"
 #include "core/name_table.h"
 #include "core/special.h"
 #include "core/token.h"
@@ -17,7 +18,6 @@
 
 namespace zelmar {
 
-Roots Root;
 uint64_t SlotChanges = 0;
 uint64_t GroupStamps = 0;
 
@@ -38,10 +38,7 @@ constexpr int32_t kIndexThreshold = 16;
 // through their payload field. Sanitizer builds poison a kept record, so
 // they keep the list aside, where no read of a record is needed.
 #ifdef ZELMAR_ASAN
-std::vector<Object*>& SpareRecords() {
-  static auto* spare = new std::vector<Object*>;  // never destroyed: values may ask until the end
-  return *spare;
-}
+std::vector<Object*>& SpareRecords() { return Core.spareRecords; }
 Object* TakeSpareRecord() {
   std::vector<Object*>& spare = SpareRecords();
   if (spare.empty()) return nullptr;
@@ -51,12 +48,9 @@ Object* TakeSpareRecord() {
 }
 void KeepSpareRecord(Object* object) { SpareRecords().push_back(object); }
 // Retired records stay reachable, so that the leak checker does not report them.
-void RetireRecord(Object* object) {
-  static auto* retired = new std::vector<Object*>;
-  retired->push_back(object);
-}
+void RetireRecord(Object* object) { Core.retiredRecords.push_back(object); }
 #else
-Object* spareRecords = nullptr;
+Object*& spareRecords = Core.spareRecordList;
 Object* TakeSpareRecord() {
   Object* object = spareRecords;
   if (object) spareRecords = static_cast<Object*>(object->payload);
@@ -69,12 +63,30 @@ void KeepSpareRecord(Object* object) {
 void RetireRecord(Object*) {}
 #endif
 
+// Gives every kept record back to the heap: a shutdown, once the tree is freed.
+void FreeSpareRecords() {
+#ifdef ZELMAR_ASAN
+  for (std::vector<Object*>* kept : {&Core.spareRecords, &Core.retiredRecords}) {
+    for (Object* object : *kept) {
+      UnpoisonBytes(reinterpret_cast<char*>(object), sizeof(Object));
+      FreeRecord(object);
+    }
+    std::vector<Object*>().swap(*kept);
+  }
+#else
+  while (Object* object = TakeSpareRecord()) {
+    UnpoisonBytes(reinterpret_cast<char*>(object), sizeof(Object));
+    FreeRecord(object);
+  }
+#endif
+}
+
 // The aliases of each object that has any. An alias shares its primary's
 // payload, so freeing the primary frees its aliases too; a name that stood
 // for it then names nothing.
 std::unordered_multimap<const Object*, Object*>& Aliases() {
-  static auto* aliases = new std::unordered_multimap<const Object*, Object*>;
-  return *aliases;
+  if (!Core.aliases) Core.aliases = new std::unordered_multimap<const Object*, Object*>;
+  return *Core.aliases;
 }
 
 void ForgetAlias(Object* alias) {
@@ -413,6 +425,12 @@ void FreeObject(Object* object) {
   Detach(object);
   ReleaseName(object->name);
   FreeObjectRecord(object);
+}
+
+void ForgetObjectRecords() {
+  FreeSpareRecords();
+  delete Core.aliases;
+  Core.aliases = nullptr;
 }
 
 bool IsInside(const Object* object, const Object* group) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/library_state.h"
 #include "core/list.h"
 #include "core/name.h"
 
@@ -136,14 +137,8 @@ inline Object* ResultClassOf(const FunctionPayload* function) {
   return cls && cls->generation == function->resultGeneration ? cls : nullptr;
 }
 
-// The standing roots made at start-up.
-struct Roots {
-  Object* main;      // user objects; the root context's group
-  Object* std;       // the standard library
-  Object* stdClass;  // the twelve class groups (detached)
-  Object* pre;       // the preprocessor's symbols
-};
-extern Roots Root;
+// The standing roots made at start-up (Roots: library_state.h).
+inline Roots& Root = Core.roots;
 // Counts the changes of any group's special-method slots (a method named
 // like _add defined or removed), so that a fast path which checks that a
 // builtin class still holds its own methods need ask only after a change.
@@ -194,6 +189,9 @@ inline bool RenewGeneration(Object* object) {
   return true;
 }
 // Whether `object` is `group` or lies somewhere inside it (null: false).
+// Frees the freed object records kept for reuse and the table of aliases
+// (a shutdown, once the tree is freed).
+void ForgetObjectRecords();
 bool IsInside(const Object* object, const Object* group);
 // Whether the variable `owner` (or null) lives somewhere inside `group`.
 inline bool OwnedInside(const Object* owner, const Object* group) {

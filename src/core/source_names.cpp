@@ -1,6 +1,8 @@
 // source_names.cpp - the interned table of source names.
 #include "core/source_names.h"
 
+#include "core/library_state.h"
+
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -9,14 +11,13 @@ namespace zelmar {
 
 namespace {
 
-// A deque keeps every name at its address, so the map's views stay valid.
 std::deque<std::string>& Names() {
-  static std::deque<std::string> names;
-  return names;
+  if (!Core.sourceNames) Core.sourceNames = new std::deque<std::string>;
+  return *Core.sourceNames;
 }
 std::unordered_map<std::string_view, SourceId>& Numbers() {
-  static std::unordered_map<std::string_view, SourceId> numbers;
-  return numbers;
+  if (!Core.sourceNumbers) Core.sourceNumbers = new std::unordered_map<std::string_view, SourceId>;
+  return *Core.sourceNumbers;
 }
 
 }  // namespace
@@ -29,6 +30,13 @@ SourceId InternSource(std::string_view name) {
   auto id = static_cast<SourceId>(names.size());
   numbers.emplace(names.back(), id);
   return id;
+}
+
+void ForgetSources() {
+  delete Core.sourceNumbers;
+  delete Core.sourceNames;
+  Core.sourceNumbers = nullptr;
+  Core.sourceNames = nullptr;
 }
 
 std::string_view SourceName(SourceId id) {

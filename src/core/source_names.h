@@ -20,5 +20,7 @@ inline constexpr std::string_view kConsoleSourceName = "<console>";  // a statem
 SourceId InternSource(std::string_view name);
 // The name of a source; empty for 0 or a number never given out.
 std::string_view SourceName(SourceId id);
+// Empties the table (a shutdown); the ids handed out before name nothing.
+void ForgetSources();
 
 }  // namespace zelmar

@@ -11,6 +11,8 @@
 #include "core/nesting.h"
 #include "core/context.h"
 #include "core/error.h"
+#include "core/library_state.h"
+#include "core/name.h"
 #include "core/object.h"
 #include "core/own_methods.h"
 #include "core/special.h"
@@ -19,7 +21,6 @@
 
 namespace zelmar {
 
-BuiltinClasses Classes;
 
 void NameObject(Value* v, Object* object) {
   v->data = object;
@@ -436,8 +437,8 @@ Value* CreateClassValue(Object* cls, Value* initial) {
 }
 
 Value* PushClassValue(Object* cls, Value* initial) {
-  static Name* const kNew = InternName("_new");
-  static Name* const kDef = InternName("_def");
+  static const StandingName kNew("_new");
+  static const StandingName kDef("_def");
   cls = Primary(cls);
   Value* v = PushBareValue(cls);
   if (!MadeDirectly(v)) CallByName(cls, kNew, "_new", NewArgumentsRequest(), v, false, true);
@@ -487,8 +488,8 @@ Value* DuplicateAsTemporary(Value* v) {
 // every value freed until the outermost _del returns goes without its
 // scripted _del; native ones still release what they hold.
 constexpr int kMaxDelNesting = 100;
-static int delNesting = 0;
-static bool delsStopped = false;
+static int& delNesting = Core.delNesting;
+static bool& delsStopped = Core.delsStopped;
 
 // Past the limit, a scripted _del is not run (true); a native one always is.
 [[gnu::noinline]] static bool StopsScriptedDel(const Value* v) {
@@ -571,8 +572,8 @@ void UnpinValueSlow(Value* v) {
 // nested a hundred thousand deep needs no deep stack. A value waiting there
 // has already been let go of by its holder: nothing else reaches it.
 constexpr int kMaxFreeNesting = 64;
-static int freeNesting = 0;
-static std::vector<Value*> waitingFrees;
+static int& freeNesting = Core.freeNesting;
+static std::vector<Value*>& waitingFrees = Core.waitingFrees;
 
 static void FreeWithDel(Value* v);
 
@@ -622,7 +623,6 @@ void FreeValue(Value* v) {
   else FreeWithDel(v);
 }
 
-int QueueCopyDepth = 0;
 
 bool QueueOwns(int slot) { return queueOwn.Is(slot); }
 
@@ -630,7 +630,7 @@ namespace {
 
 // Set while a queue is copied directly: the values below it were found
 // plain already.
-bool copyingPlainly = false;
+bool& copyingPlainly = Core.copyingPlainly;
 
 // Whether copying v by its class's own _new and _set can run nothing else
 // and fail in no way: a number of a class that holds its own two, or a queue

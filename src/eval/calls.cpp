@@ -14,8 +14,7 @@ namespace zelmar {
 namespace {
 
 // Names every call uses, interned once.
-Name* Named(const char* text) { return InternName(text); }
-Name* const kValue = Named("value");
+const StandingName kValue("value");
 
 // The result of a call once its locals are gone: null, with an error, when
 // their freeing deleted it.

@@ -326,10 +326,13 @@ constexpr ClassName kClassNames[] = {
     {"r", &BuiltinClasses::reference}};
 constexpr std::size_t kClassNameCount = sizeof kClassNames / sizeof kClassNames[0];
 
+// The records of kClassNames' names, interned at the first use (and again
+// after a shutdown freed them: ForgetBuiltinClassNames).
+const Name* interned[kClassNameCount] = {};
+
 // The builtin class a name token names: the names are interned once, so a
 // parameter's class (tree.ref, n.int) is found by comparing records, not texts.
 Object* BuiltinClassByName(const Name* name) {
-  static const Name* interned[kClassNameCount] = {};
   if (!interned[0])
     for (std::size_t i = 0; i < kClassNameCount; ++i) interned[i] = InternName(kClassNames[i].text);
   for (std::size_t i = 0; i < kClassNameCount; ++i)
@@ -338,6 +341,10 @@ Object* BuiltinClassByName(const Name* name) {
 }
 
 }  // namespace
+
+void ForgetBuiltinClassNames() {
+  for (const Name*& name : interned) name = nullptr;
+}
 
 Object* BuiltinClassByName(std::string_view text) {
   for (const ClassName& e : kClassNames)

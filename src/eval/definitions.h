@@ -15,6 +15,8 @@ Object* Define(std::string_view name, Object* group, const Name* interned = null
 Object* ReadClass();
 // The builtin class for "int", "string", "ptr", ... or null.
 Object* BuiltinClassByName(std::string_view text);
+// Forgets the class names' records a shutdown frees (the next use interns them again).
+void ForgetBuiltinClassNames();
 // A Dot after a value: the value converted to the class that follows.
 Value* ConvertValue(Value* v);
 // The keywords define, defined? and delete after the value so far.

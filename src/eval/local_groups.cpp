@@ -7,9 +7,9 @@ namespace zelmar {
 
 namespace {
 
-Name* const kThis = InternName("this");
-Name* const kSelf = InternName("self");
-Name* const kSuper = InternName("super");
+const StandingName kThis("this");
+const StandingName kSelf("self");
+const StandingName kSuper("super");
 
 bool IsSelfAlias(const Object* o, const Object* local) {
   return o->name == kSelf && o->link == local;

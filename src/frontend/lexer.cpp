@@ -283,8 +283,7 @@ bool Tokenize(const char* text, List* tokens, SourceId source) {
 }
 
 bool Tokenize(const char* text, List* tokens) {
-  static const SourceId textSource = InternSource(kTextSourceName);
-  return Tokenize(text, tokens, textSource);
+  return Tokenize(text, tokens, InternSource(kTextSourceName));
 }
 
 }  // namespace zelmar

@@ -38,6 +38,9 @@ namespace {
 // installed now (so that removing it touches no handler of the host's).
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 volatile sig_atomic_t installed[sizeof kSignals / sizeof kSignals[0]];
+// The host turned the reports off: the start of the library (at load, or
+// after a shutdown) installs nothing until it turns them on again.
+bool turnedOff = false;
 
 void OnFault(int signal, siginfo_t* info, void*) {
   // Only async-signal-safe calls: write, sigaction and raise.
@@ -65,11 +68,18 @@ bool AtDefault(const struct sigaction& current) {
 
 }  // namespace
 
+namespace {
+
+// The alternate stack the handlers run on.
+char alternateStack[64 * 1024];
+
+}  // namespace
+
 void InstallFaultHandler() {
-  static char stack[64 * 1024];
+  if (turnedOff) return;
   stack_t alternate{};
-  alternate.ss_sp = stack;
-  alternate.ss_size = sizeof stack;
+  alternate.ss_sp = alternateStack;
+  alternate.ss_size = sizeof alternateStack;
   sigaltstack(&alternate, nullptr);
   for (std::size_t k = 0; k < std::size(kSignals); ++k) {
     struct sigaction current{};
@@ -95,7 +105,20 @@ bool RemoveFaultHandler() {
     sigaction(kSignals[k], &fallback, nullptr);
     any = true;
   }
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && current.ss_sp == alternateStack && !(current.ss_flags & SS_ONSTACK)) {
+    stack_t off{};
+    off.ss_flags = SS_DISABLE;
+    sigaltstack(&off, nullptr);
+  }
   return any;
+}
+
+bool SetFaultReports(bool on) {
+  bool was = RemoveFaultHandler();
+  turnedOff = !on;
+  InstallFaultHandler();
+  return was;
 }
 
 }  // namespace zelmar

@@ -10,8 +10,12 @@ namespace zelmar {
 // still ends by it (status, core dump) as it would without the library.
 void InstallFaultHandler();
 // Puts back the default action where the library's handler is installed (a
-// handler the host set since is left alone); true when one was removed.
+// handler the host set since is left alone), and removes its alternate stack
+// unless the host has set its own since; true when a handler was removed.
 bool RemoveFaultHandler();
+// Turns the reports off (handlers removed, and not installed again by a
+// later start) or on again; true when a handler of the library was installed.
+bool SetFaultReports(bool on);
 // The one-line description printed for a signal and its code.
 const char* FaultDescription(int signal, int code);
 

@@ -9,5 +9,8 @@ bool DisplayNamed();
 // Loads the module at `path` and gives the address of its entry `name`; null
 // when no display is named, or the module or the entry is missing.
 void* GuiModuleEntry(const std::string& path, const char* name);
+// Closes every module GuiModuleEntry loaded (a shutdown, once nothing uses
+// the dialogs it gave).
+void UnloadGuiModules();
 
 }  // namespace zelmar

@@ -52,9 +52,32 @@ constexpr std::size_t kArenaSize = std::size_t(2) << 20;
 char* arenaNext = nullptr;
 std::size_t arenaLeft = 0;
 
+// Every arena, and every slab taken from malloc when no arena could be
+// mapped, so that a shutdown gives them back (ReleasePools).
+struct Chunk {
+  Chunk* next;  // the chunk taken before
+  void* at;     // the arena or slab
+  bool mapped;  // an arena (munmap), else a slab (free)
+};
+Chunk* chunks = nullptr;
+
+// Keeps the chunk for ReleasePools; false, with nothing kept, when no
+// record can be had for it.
+bool Remember(void* at, bool mapped) {
+  auto* chunk = static_cast<Chunk*>(std::malloc(sizeof(Chunk)));
+  if (!chunk) return false;
+  *chunk = {chunks, at, mapped};
+  chunks = chunk;
+  return true;
+}
+
 char* MapArena() {
   void* mapped = mmap(nullptr, kArenaSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) return nullptr;
+  if (!Remember(mapped, true)) {
+    munmap(mapped, kArenaSize);
+    return nullptr;
+  }
   madvise(mapped, kArenaSize, MADV_NOHUGEPAGE);
   return static_cast<char*>(mapped);
 }
@@ -66,7 +89,12 @@ char* NewSlab() {
       arenaNext = arena;
       arenaLeft = kArenaSize;
     } else {
-      return static_cast<char*>(LargeAlloc(kSlabSize));
+      void* slab = LargeAlloc(kSlabSize);
+      if (!Remember(slab, false)) {
+        LargeFree(slab);
+        throw std::bad_alloc();
+      }
+      return static_cast<char*>(slab);
     }
   }
   // A slab counts when it is cut: the pools keep it for good.
@@ -98,8 +126,24 @@ void* Refill(std::size_t c) {
   carveNext[c] += size;
   return block;
 }
+
+void ReleasePools() {
+  while (Chunk* chunk = chunks) {
+    chunks = chunk->next;
+    if (chunk->mapped) munmap(chunk->at, kArenaSize);
+    else LargeFree(chunk->at);
+    std::free(chunk);
+  }
+  arenaNext = nullptr;
+  arenaLeft = 0;
+  for (std::size_t c = 0; c < kClasses; ++c) {
+    freeLists[c] = nullptr;
+    carveNext[c] = carveEnd[c] = nullptr;
+  }
+}
 #else
 void* Refill(std::size_t c) { return LargeAlloc((c + 1) * kGrain); }
+void ReleasePools() {}
 #endif
 
 }  // namespace heap_pool

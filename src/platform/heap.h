@@ -25,6 +25,9 @@ void* Refill(std::size_t c);
 // Blocks outside the pools.
 void* LargeAlloc(std::size_t size);
 void LargeFree(void* block);
+// Gives every slab back to the system and empties the free lists: every
+// pooled block is gone (a shutdown, once no record is in use).
+void ReleasePools();
 }  // namespace heap_pool
 
 // A zero-filled block of `size` bytes. Small sizes come from per-size pools so that

@@ -57,6 +57,14 @@ void RemoveInterruptHandler() {
   InterruptRequested = 0;
 }
 
+void ResetInterrupts() {
+  if (installs > 0) sigaction(SIGINT, &previous, nullptr);
+  installs = 0;
+  taken = 0;
+  InterruptRequested = 0;
+  requestedAt = 0;
+}
+
 bool TakeInterrupt() {
   if (!InterruptRequested) return false;
   InterruptRequested = 0;

@@ -27,6 +27,9 @@ void DropInterrupt();
 // Nesting is counted: only the outermost pair installs and removes.
 void InstallInterruptHandler();
 void RemoveInterruptHandler();
+// Puts the host's handler back if the library's is still installed, and
+// forgets every Ctrl-C (a shutdown).
+void ResetInterrupts();
 // Whether a Ctrl-C is waiting; clears it.
 bool TakeInterrupt();
 // How many Ctrl-Cs TakeInterrupt has seen: a program tells by it whether a

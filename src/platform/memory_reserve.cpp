@@ -44,6 +44,15 @@ void InstallMemoryReserve(void (*onShortage)()) {
 
 bool ShortOfMemory(std::size_t size) { return size <= kReserveSize && SpendReserve(); }
 
+void ReleaseMemoryReserve() {
+  std::free(reserve);
+  reserve = nullptr;
+  shortageHook = nullptr;
+  // Gives the host's handler back, unless someone has set another since.
+  if (std::get_new_handler() == NewHandler) std::set_new_handler(hostHandler);
+  hostHandler = nullptr;
+}
+
 void RestoreMemoryReserve() {
   if (!reserve) reserve = TakeReserve();
 }

@@ -28,5 +28,8 @@ bool ShortOfMemory(std::size_t size);
 // Takes the reserve again after a shortage, when memory allows; cheap when
 // it is in hand.
 void RestoreMemoryReserve();
+// Gives the reserve back for good and puts the host's new-handler back (a
+// shutdown); InstallMemoryReserve takes it again.
+void ReleaseMemoryReserve();
 
 }  // namespace zelmar

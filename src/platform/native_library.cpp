@@ -3,6 +3,8 @@
 
 #include <dlfcn.h>
 
+#include <vector>
+
 namespace zelmar {
 
 // RTLD_NOW: a plug-in with an unresolved symbol fails here, where its import
@@ -11,8 +13,23 @@ namespace zelmar {
 // handed, so nothing of theirs needs to be global; two plug-ins with the same
 // entry names (every plug-in has them) or helpers cannot capture each other's
 // or a later library's symbols.
+namespace {
+
+// Every library loaded, once per load, for UnloadNativeLibraries.
+std::vector<void*> loaded;
+
+}  // namespace
+
 void* LoadNativeLibrary(const std::string& path) {
-  return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (library) loaded.push_back(library);
+  return library;
+}
+
+void UnloadNativeLibraries() {
+  // The last loaded first: a plug-in may rely on one loaded before it.
+  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) dlclose(*it);
+  std::vector<void*>().swap(loaded);
 }
 
 void* NativeLibraryEntry(void* library, const char* name) {

@@ -9,5 +9,7 @@ namespace zelmar {
 void* LoadNativeLibrary(const std::string& path);
 // The address of the entry `name` that `library` itself exports, or null.
 void* NativeLibraryEntry(void* library, const char* name);
+// Closes every library loaded (a shutdown, once nothing refers to their code).
+void UnloadNativeLibraries();
 
 }  // namespace zelmar

@@ -64,15 +64,18 @@ void KillAndReap(int32_t handle) {
 // The programs started and not yet ended. A program lives as long as the
 // value that started it; one still held when the process exits (a variable
 // of a script that ended) is ended then, not left running as an orphan.
-// Never destroyed: the exit handler may run after static destructors.
+// Never destroyed at the end: the exit handler may run after static
+// destructors. EndStartedPrograms frees it.
+std::vector<int32_t>* started = nullptr;
 std::vector<int32_t>& Started() {
-  static auto* started = new std::vector<int32_t>;
+  if (!started) started = new std::vector<int32_t>;
   return *started;
 }
 
 void EndStartedAtExit() {
-  for (int32_t handle : Started()) KillAndReap(handle);
-  Started().clear();
+  if (!started) return;
+  for (int32_t handle : *started) KillAndReap(handle);
+  started->clear();
 }
 
 void Remember(int32_t handle) {
@@ -106,6 +109,12 @@ std::vector<std::string> SplitParameters(std::string_view parameters) {
     words.push_back(std::move(word));
   }
   return words;
+}
+
+void EndStartedPrograms() {
+  EndStartedAtExit();
+  delete started;
+  started = nullptr;
 }
 
 int32_t StartProgram(const char* file, std::string_view parameters) {

@@ -27,5 +27,8 @@ void AwaitProgram(int32_t handle);
 // Ends the program at once when it still runs and releases it: nothing of it
 // is left behind. 0 is ignored.
 void EndProgram(int32_t handle);
+// Ends every program started and not ended yet, as at the process's exit
+// (a shutdown).
+void EndStartedPrograms();
 
 }  // namespace zelmar

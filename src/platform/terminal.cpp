@@ -93,6 +93,12 @@ static char* EditorPrompt(EditLine*) { return editor.prompt.data(); }
 
 void SetLineCompleter(LineCompleter completer) { editor.completer = std::move(completer); }
 
+void CloseLineEditor() {
+  if (editor.history) history_end(editor.history);
+  if (editor.line) el_end(editor.line);
+  editor = Editor{};
+}
+
 // The characters of a UTF-8 text (the editor counts characters, not bytes).
 static int CharacterCount(std::string_view text) {
   int count = 0;

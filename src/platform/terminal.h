@@ -48,6 +48,9 @@ struct Completions {
 using LineCompleter = std::function<Completions(std::string_view beforeCursor)>;
 // The completer TAB calls from now on; an empty one: TAB completes nothing.
 void SetLineCompleter(LineCompleter completer);
+// Ends the line editor and its history (a shutdown; the history was saved
+// after every line). The next read opens them again.
+void CloseLineEditor();
 
 // A key waiting on a terminal stdin, taken from the input: its byte, or -1
 // when none is waiting or stdin is not a terminal. Never blocks.

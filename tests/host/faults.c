@@ -1,7 +1,8 @@
 /* faults.c - a fault in the host's own code, with the library loaded, ends the
    process by its signal (status and core dump as without the library) after
    the library's "Error: " line; with the reports turned off, by the signal
-   alone. Each case runs in a child process. */
+   alone, also after a shutdown and a start. Each case runs in a child
+   process. */
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -34,7 +35,10 @@ static int RunChild(void (*fault)(void), int reports, char* err, size_t size) {
     dup2(pipeEnds[1], STDERR_FILENO);
     close(pipeEnds[0]);
     if (!reports) ZelmarSetFaultReports(0);
-    ZelmarExecuteI("1"); /* the library is in use */
+    /* A shutdown and the start after it keep the host's choice. */
+    ZelmarExecuteI("1");
+    ZelmarShutdown();
+    ZelmarExecuteI("1"); /* the library is in use again */
     fault();
     _exit(0);
   }

@@ -1,0 +1,137 @@
+// library_state.h - core's mutable state gathered in one record, and the
+// reset that returns it (and the platform's state below it) to what it was
+// before load.
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/source_names.h"
+
+namespace zelmar {
+
+struct Context;
+struct Name;
+struct Object;
+struct Value;
+
+// The root context (context.h), where Current starts.
+extern Context RootContext;
+
+// The standing roots made at start-up.
+struct Roots {
+  Object* main;      // user objects; the root context's group
+  Object* std;       // the standard library
+  Object* stdClass;  // the twelve class groups (detached)
+  Object* pre;       // the preprocessor's symbols
+};
+
+// The twelve builtin classes, recognised by identity.
+struct BuiltinClasses {
+  Object* integer; Object* floating; Object* quad; Object* doubleClass;
+  Object* boolean; Object* string; Object* queue; Object* block;
+  Object* pointer; Object* object; Object* variant; Object* reference;
+};
+
+// The values running calls hold (`this` aside): a stack of pinned records,
+// each let go of when the call that took it returns. A call may run script
+// code that frees them while its queue or its routine still names them.
+struct HeldValues {
+  Value** values = nullptr;
+  std::size_t count = 0;     // the mark a call takes and goes back to
+  std::size_t capacity = 0;
+};
+
+// Core's mutable state. A member added here starts with its initializer and
+// is given it again at every shutdown (ResetCoreState assigns a fresh
+// record); one that owns what it points to is freed there first. The
+// modules' headers give the members that code reads all the time their
+// familiar names (Current, Root, Classes, ErrorPending, ...) as references
+// to them, so no use of them changed; a reference to a member of a global
+// is read as directly as a global.
+struct CoreState {
+  // The innermost running context (context.h's Current).
+  Context* current = &RootContext;
+  // The standing roots (object.h's Root) and the builtin classes (value.h's
+  // Classes), null from a shutdown to the next start.
+  Roots roots{};
+  BuiltinClasses classes{};
+  // The error state (error.h): whether an error is pending, its message
+  // lines, and the buffer the text-returning exports hand out.
+  int errorPending = 0;
+  std::string errorText;
+  std::string resultText;
+  // The held values' stack, the native calls under way and the native
+  // function running now (call.h).
+  HeldValues held{};
+  int nativeCalls = 0;
+  Object* runningFunction = nullptr;
+  // The context a lexer runs in while it lexes (error_places.h).
+  Context* lexingContext = nullptr;
+  // The queue copies under way (value.h).
+  int queueCopyDepth = 0;
+
+  // The intern table of names (name.cpp), made at the first name. Keys view
+  // the text inside the record they map to. A pointer, never destroyed at
+  // the process's end: names are released until the last static goes.
+  std::unordered_map<std::string_view, Name*>* names = nullptr;
+  // The aliases of each object that has any (object.cpp), made at the first
+  // alias; a pointer for the same reason as the names.
+  std::unordered_multimap<const Object*, Object*>* aliases = nullptr;
+  // Freed object records kept for the next objects (object.cpp), in the
+  // sanitizer builds: those poison a kept record, so the list lies aside.
+  std::vector<Object*> spareRecords;
+  // Records whose generation would wrap, never reused (sanitizer builds).
+  std::vector<Object*> retiredRecords;
+  // The storage of the held values' stack (call.h), grown by doubling.
+  std::vector<Value*> heldStorage;
+  // Frees put off while frees nest too deeply (value.cpp).
+  std::vector<Value*> waitingFrees;
+  // How deep frees, scripted _del methods, plain queue copies, descriptions
+  // and conversions by _fset nest (value.cpp, formatting.cpp,
+  // conversions.cpp): each is back at its start when no script runs.
+  int freeNesting = 0;
+  int delNesting = 0;
+  bool delsStopped = false;
+  bool copyingPlainly = false;
+  int describeDepth = 0;
+  int fsetDepth = 0;
+  // Freed object records kept for the next objects, linked through their
+  // payload (object.cpp, builds with pools).
+  Object* spareRecordList = nullptr;
+  // The error state's note that memory ran short (error.cpp), written into
+  // the message by the next error.
+  bool shortageNoted = false;
+  // The message of a memory budget passed, noted the same way; null when none.
+  const char* limitNoted = nullptr;
+  // The table of source names (source_names.cpp), made at the first name: a
+  // deque keeps every name at its address, so the map's views stay valid.
+  std::deque<std::string>* sourceNames = nullptr;
+  std::unordered_map<std::string_view, SourceId>* sourceNumbers = nullptr;
+};
+
+// The storage of the record: initialised before any code runs (constinit),
+// so that the statics of other files that intern names as they are made find
+// it ready; never destroyed, so that whatever runs after the static
+// destructors (exit handlers, a host's own) still finds what it refers to,
+// and a leak checker sees it all reachable until a shutdown frees it.
+union CoreStorage {
+  CoreState state;
+  constexpr CoreStorage() : state() {}
+  ~CoreStorage() {}
+};
+extern constinit CoreStorage TheCoreStorage;
+// The record, read as directly as a global (the reference is a constant).
+inline CoreState& Core = TheCoreStorage.state;
+
+// Frees every name record left and the tables of core, and puts every global
+// of core and of the platform back as at load: the pools are unmapped, the
+// memory reserve given back, the plug-ins and the GUI module closed, the
+// signal handlers and the alternate stack removed. Runs after the layers
+// above have freed the tree (StopLibrary), when no script runs.
+void ResetCoreState();
+
+}  // namespace zelmar
