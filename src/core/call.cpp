@@ -17,6 +17,8 @@
 
 namespace zelmar {
 
+Object* RunningFunction = nullptr;
+
 namespace {
 
 ScriptCaller scriptCaller = nullptr;
@@ -88,6 +90,9 @@ void RaiseLeftFunction(Object* function) {
   RaiseError("In function: \"" + path + "\"");
   NoteErrorCall(path);
 }
+
+HeldValues Held;
+int NativeCalls = 0;
 
 void GrowHeld() {
   heldStorage.resize(heldStorage.empty() ? 64 : 2 * heldStorage.size());

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/context.h"
-#include "core/library_state.h"
 #include "core/name.h"
 #include "core/value.h"
 
@@ -15,7 +14,7 @@ struct Object;
 struct Value;
 
 // The native function running now, for routines that need their own name.
-inline Object*& RunningFunction = Core.runningFunction;
+extern Object* RunningFunction;
 
 // The evaluator's runner of scripted functions, set when it starts; without
 // one, calling a scripted function is an error.
@@ -24,11 +23,18 @@ void SetScriptCaller(ScriptCaller caller);
 // Adds the "In function:" line of a call an error is leaving, and its place.
 void RaiseLeftFunction(Object* function);
 
-// The values running calls hold (HeldValues: library_state.h).
-inline HeldValues& Held = Core.held;
+// The values running calls hold (`this` aside): a stack of pinned records,
+// each let go of when the call that took it returns. A call may run script
+// code that frees them while its queue or its routine still names them.
+struct HeldValues {
+  Value** values = nullptr;
+  std::size_t count = 0;     // the mark a call takes and goes back to
+  std::size_t capacity = 0;
+};
+extern HeldValues Held;
 // How many native calls are under way: a pop outside every native call
 // holds nothing, as nothing would let go of it.
-inline int& NativeCalls = Core.nativeCalls;
+extern int NativeCalls;
 void GrowHeld();
 
 inline void Hold(Value* v) {

@@ -9,6 +9,7 @@ namespace zelmar {
 
 Context RootContext;
 uint64_t RootReleases = 0;
+Context* Current = &RootContext;
 
 // Marks a shared chain whose outer part was empty: no temporary is ever at this address.
 Value ChainSentinel;

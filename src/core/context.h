@@ -5,7 +5,6 @@
 #include <new>
 
 #include "core/error.h"
-#include "core/library_state.h"
 #include "core/list.h"
 #include "core/unwind.h"
 #include "core/value.h"
@@ -39,7 +38,7 @@ struct Context {
 
 
 extern Context RootContext;
-inline Context*& Current = Core.current;
+extern Context* Current;
 
 // The argument forms of PushContext: a list, the outer one, or a fresh one.
 inline List* const kShareArguments = nullptr;

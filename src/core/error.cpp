@@ -11,6 +11,9 @@
 
 namespace zelmar {
 
+int ErrorPending = 0;
+std::string ErrorText;
+std::string ResultText;
 
 namespace {
 

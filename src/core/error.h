@@ -3,17 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/library_state.h"
-
 namespace zelmar {
 
 // 1 while an error is pending. Only RaiseError sets it; reading the message
 // (the host) or reporting it (the console) clears it.
-inline int& ErrorPending = Core.errorPending;
+extern int ErrorPending;
 // The pending error's message lines, innermost first, joined by CR LF.
-inline std::string& ErrorText = Core.errorText;
+extern std::string ErrorText;
 // The one buffer that text-returning exports hand out.
-inline std::string& ResultText = Core.resultText;
+extern std::string ResultText;
 
 // Sets the flag and, for a non-empty message, appends it as a new line.
 void RaiseError(std::string_view message);

@@ -9,6 +9,7 @@
 namespace zelmar {
 
 std::vector<ErrorPlace> ErrorPlaces;
+Context* LexingContext = nullptr;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/library_state.h"
 #include "core/source_names.h"
 
 namespace zelmar {
@@ -37,7 +36,7 @@ extern std::vector<ErrorPlace> ErrorPlaces;
 // The context a lexer runs in while it lexes (null when none does): an error
 // raised there, and not in code the preprocessor runs, stands where the
 // lexer is (token.h's TokenPlaceNow).
-inline Context*& LexingContext = Core.lexingContext;
+extern Context* LexingContext;
 
 // Forgets the last error's places and records where a new one starts.
 void NoteErrorStart();

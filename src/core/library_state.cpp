@@ -26,17 +26,22 @@ namespace {
 
 template <class Container> void FreeStorage(Container& c) { Container().swap(c); }
 
-// Core's globals outside the record, as at load. The
+// The globals that hold the tree and the running state, as at load. The
 // nesting counters (NativeCalls, RunningFunction, the depths of frees, copies
 // and descriptions) are back at zero whenever no script runs, which a
 // shutdown requires. SlotChanges and GroupStamps keep counting: a stamp is
 // unique over the life of the process, so no memo could ever match a group
 // made after the restart.
 void ResetCoreGlobals() {
+  Root = Roots{};
+  Classes = BuiltinClasses{};
   RootContext = Context{};
+  Current = &RootContext;
+  Held = HeldValues{};
   FreeStorage(ErrorPlaces);
+  LexingContext = nullptr;
   TokenPlaceNow = TokenPlace{};
-  ResetErrors();  // frees the texts' blocks, which assigning would keep
+  ResetErrors();
 }
 
 // What the platform holds for the library: processes, plug-ins, signal

@@ -1,8 +1,7 @@
-// library_state.h - core's mutable state gathered in one record, and the
-// reset that returns it (and the platform's state below it) to what it was
-// before load.
+// library_state.h - the library's mutable state that core keeps beside its
+// globals, gathered in one record, and the reset that returns all of core's
+// state (and the platform's below it) to what it was before load.
 #pragma once
-#include <cstddef>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -13,67 +12,18 @@
 
 namespace zelmar {
 
-struct Context;
 struct Name;
 struct Object;
 struct Value;
 
-// The root context (context.h), where Current starts.
-extern Context RootContext;
-
-// The standing roots made at start-up.
-struct Roots {
-  Object* main;      // user objects; the root context's group
-  Object* std;       // the standard library
-  Object* stdClass;  // the twelve class groups (detached)
-  Object* pre;       // the preprocessor's symbols
-};
-
-// The twelve builtin classes, recognised by identity.
-struct BuiltinClasses {
-  Object* integer; Object* floating; Object* quad; Object* doubleClass;
-  Object* boolean; Object* string; Object* queue; Object* block;
-  Object* pointer; Object* object; Object* variant; Object* reference;
-};
-
-// The values running calls hold (`this` aside): a stack of pinned records,
-// each let go of when the call that took it returns. A call may run script
-// code that frees them while its queue or its routine still names them.
-struct HeldValues {
-  Value** values = nullptr;
-  std::size_t count = 0;     // the mark a call takes and goes back to
-  std::size_t capacity = 0;
-};
-
-// Core's mutable state. A member added here starts with its initializer and
-// is given it again at every shutdown (ResetCoreState assigns a fresh
-// record); one that owns what it points to is freed there first. The
-// modules' headers give the members that code reads all the time their
-// familiar names (Current, Root, Classes, ErrorPending, ...) as references
-// to them, so no use of them changed; a reference to a member of a global
-// is read as directly as a global.
+// Containers of core's modules that no hot path reaches by name. A member
+// added here starts with its initializer and is given it again at every
+// shutdown (ResetCoreState assigns a fresh record); one that owns what it
+// points to is freed there first. The hot
+// globals (Current, RootContext, Root, Classes, ErrorPending, ...) stay
+// separate globals with their own names, read as directly as this record's
+// members; ResetCoreState resets them with it.
 struct CoreState {
-  // The innermost running context (context.h's Current).
-  Context* current = &RootContext;
-  // The standing roots (object.h's Root) and the builtin classes (value.h's
-  // Classes), null from a shutdown to the next start.
-  Roots roots{};
-  BuiltinClasses classes{};
-  // The error state (error.h): whether an error is pending, its message
-  // lines, and the buffer the text-returning exports hand out.
-  int errorPending = 0;
-  std::string errorText;
-  std::string resultText;
-  // The held values' stack, the native calls under way and the native
-  // function running now (call.h).
-  HeldValues held{};
-  int nativeCalls = 0;
-  Object* runningFunction = nullptr;
-  // The context a lexer runs in while it lexes (error_places.h).
-  Context* lexingContext = nullptr;
-  // The queue copies under way (value.h).
-  int queueCopyDepth = 0;
-
   // The intern table of names (name.cpp), made at the first name. Keys view
   // the text inside the record they map to. A pointer, never destroyed at
   // the process's end: names are released until the last static goes.
@@ -90,6 +40,12 @@ struct CoreState {
   std::vector<Value*> heldStorage;
   // Frees put off while frees nest too deeply (value.cpp).
   std::vector<Value*> waitingFrees;
+  // Freed object records kept for the next objects, linked through their
+  // payload (object.cpp, builds with pools).
+  Object* spareRecordList = nullptr;
+  // The error state's note that memory ran short (error.cpp), written into
+  // the message by the next error.
+  bool shortageNoted = false;
   // How deep frees, scripted _del methods, plain queue copies, descriptions
   // and conversions by _fset nest (value.cpp, formatting.cpp,
   // conversions.cpp): each is back at its start when no script runs.
@@ -99,12 +55,6 @@ struct CoreState {
   bool copyingPlainly = false;
   int describeDepth = 0;
   int fsetDepth = 0;
-  // Freed object records kept for the next objects, linked through their
-  // payload (object.cpp, builds with pools).
-  Object* spareRecordList = nullptr;
-  // The error state's note that memory ran short (error.cpp), written into
-  // the message by the next error.
-  bool shortageNoted = false;
   // The message of a memory budget passed, noted the same way; null when none.
   const char* limitNoted = nullptr;
   // The table of source names (source_names.cpp), made at the first name: a

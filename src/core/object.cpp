@@ -18,6 +18,7 @@
 
 namespace zelmar {
 
+Roots Root;
 uint64_t SlotChanges = 0;
 uint64_t GroupStamps = 0;
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/library_state.h"
 #include "core/list.h"
 #include "core/name.h"
 
@@ -137,8 +136,14 @@ inline Object* ResultClassOf(const FunctionPayload* function) {
   return cls && cls->generation == function->resultGeneration ? cls : nullptr;
 }
 
-// The standing roots made at start-up (Roots: library_state.h).
-inline Roots& Root = Core.roots;
+// The standing roots made at start-up.
+struct Roots {
+  Object* main;      // user objects; the root context's group
+  Object* std;       // the standard library
+  Object* stdClass;  // the twelve class groups (detached)
+  Object* pre;       // the preprocessor's symbols
+};
+extern Roots Root;
 // Counts the changes of any group's special-method slots (a method named
 // like _add defined or removed), so that a fast path which checks that a
 // builtin class still holds its own methods need ask only after a change.

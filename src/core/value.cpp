@@ -21,6 +21,7 @@
 
 namespace zelmar {
 
+BuiltinClasses Classes;
 
 void NameObject(Value* v, Object* object) {
   v->data = object;
@@ -623,6 +624,7 @@ void FreeValue(Value* v) {
   else FreeWithDel(v);
 }
 
+int QueueCopyDepth = 0;
 
 bool QueueOwns(int slot) { return queueOwn.Is(slot); }
 

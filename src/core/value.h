@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/library_state.h"
 #include "core/list.h"
 
 namespace zelmar {
@@ -124,9 +123,13 @@ void FreeNumberBlock(Value* v, std::size_t size);
 // double, boolean): 4 or 8; 0 for any other class.
 std::size_t NumberBlockSize(const Object* cls);
 
-// The twelve builtin classes, recognised by identity (BuiltinClasses:
-// library_state.h).
-inline BuiltinClasses& Classes = Core.classes;
+// The twelve builtin classes, recognised by identity.
+struct BuiltinClasses {
+  Object* integer; Object* floating; Object* quad; Object* doubleClass;
+  Object* boolean; Object* string; Object* queue; Object* block;
+  Object* pointer; Object* object; Object* variant; Object* reference;
+};
+extern BuiltinClasses Classes;
 
 // The data block of a string value: one owned NUL-terminated text. A text
 // grown in place by appending (AppendText) keeps its length and the size of
@@ -200,7 +203,7 @@ bool QueueOwns(int slot);
 // stack overflow. QueueCopyDepth counts the queue copies under way (the
 // queue class's _set).
 constexpr int kMaxCopyDepth = 200;
-inline int& QueueCopyDepth = Core.queueCopyDepth;
+extern int QueueCopyDepth;
 
 // A zero-filled record of the class, not registered anywhere (the building
 // block of the constructors above).
