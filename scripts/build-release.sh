@@ -3,14 +3,25 @@
 # The first time, an instrumented build (build-train/) runs the training
 # programs, scripts of the kinds people write (calls, loops, methods, lists);
 # the build in build/ is then optimised by what they did. Later builds reuse
-# that profile: delete build-train/ to train again.
-# Usage: scripts/build-release.sh [cmake build arguments...]
+# that profile: delete build-train/ to train again. Training needs nothing
+# beyond what building needs (scripts/install-deps.sh --build).
+# Usage: scripts/build-release.sh [--programs] [cmake build arguments...]
+#   --programs  the library and programs without the tests and benchmarks,
+#               which need the test packages (./zelmar.sh); a build/ that
+#               already has its tests keeps them. Otherwise all of it (./test.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 train="$root/build-train"
 profile="$train/profile"
 jobs=$(nproc 2>/dev/null || echo 2)
+
+suite=(-DZELMAR_TESTS=ON -DZELMAR_BENCH=ON)
+if [ "${1:-}" = "--programs" ]; then
+  shift
+  suite=(-DZELMAR_TESTS=OFF -DZELMAR_BENCH=OFF)
+  grep -qs '^ZELMAR_TESTS:BOOL=ON$' "$build/CMakeCache.txt" && suite=()
+fi
 
 if [ ! -f "$profile/trained" ]; then
   rm -rf "$profile"
@@ -24,6 +35,6 @@ if [ ! -f "$profile/trained" ]; then
   touch "$profile/trained"
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release "${suite[@]}" \
   -DZELMAR_PROFILE=use -DZELMAR_PROFILE_DIR="$profile" >/dev/null
 cmake --build "$build" -j "$jobs" "$@"
