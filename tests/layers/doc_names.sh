@@ -1,8 +1,9 @@
 #!/bin/sh
 # doc_names.sh ROOT - the guides to the inside name what is there: every
 # backticked path in docs/internals/*.md and CONTRIBUTING.md (`src/eval/plans.cpp`,
-# `core/token.h` taken from src/, `tests/scripts/*.txt` as a pattern) and
-# every path in their commands (lines indented by four blanks) must exist,
+# `core/token.h` taken from src/, `tests/scripts/*.txt` as a pattern), every
+# path in their commands (lines indented by four blanks) and every bare
+# source file name (`lexer.cpp`, somewhere in the tree) must exist,
 # and every backticked identifier (`ResolvePath`, `kFastPaths`,
 # `SetScriptCaller()`) must occur in the sources, the tests or the build
 # files. Lists what is missing, each with the guide that names it.
@@ -29,6 +30,10 @@ for doc in $docs; do
       done
     done
     [ $found = 1 ] || { echo "$doc: no file or folder $path"; status=1; }
+  done
+  # Bare file names of the sources and scripts (`lexer.cpp`): somewhere in the tree.
+  for file in $(spans "$doc" | grep -E '^[A-Za-z0-9_-]+\.(cpp|h|c|hpp|sh|py|md|cmake)$' | sort -u); do
+    [ -n "$(find $code docs -name "$file" -print -quit)" ] || { echo "$doc: no file $file"; status=1; }
   done
   # Identifiers: a name with a capital or an underscore in it (plain words such
   # as `main` or `std` are the language's), optionally with "()" or a scope.
