@@ -33,7 +33,7 @@ for doc in $docs; do
   done
   # Bare file names of the sources and scripts (`lexer.cpp`): somewhere in the tree.
   for file in $(spans "$doc" | grep -E '^[A-Za-z0-9_-]+\.(cpp|h|c|hpp|sh|py|md|cmake)$' | sort -u); do
-    [ -n "$(find $code docs -name "$file" -print -quit)" ] || { echo "$doc: no file $file"; status=1; }
+    [ -n "$(find $code docs *.md -name "$file" -print -quit)" ] || { echo "$doc: no file $file"; status=1; }
   done
   # Identifiers: a name with a capital or an underscore in it (plain words such
   # as `main` or `std` are the language's), optionally with "()" or a scope.
