@@ -11,7 +11,7 @@ root=${1:?usage: doc_names.sh ROOT}
 cd "$root" || exit 1
 status=0
 docs="CONTRIBUTING.md $(ls docs/internals/*.md)"
-code="src include apps plugins tests cmake bench scripts examples CMakeLists.txt test.sh"
+code="src include apps plugins tests cmake bench scripts examples debian .ci CMakeLists.txt test.sh"
 
 # The backticked spans of a guide, one a line (a span does not cross lines).
 spans() { grep -o '`[^`]*`' "$1" | tr -d '`'; }
