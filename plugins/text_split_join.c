@@ -1,0 +1,162 @@
+/* text_split_join.c - split a text into a queue of pieces, and join a queue's
+   items into one text; both in one pass over the text. */
+#define _GNU_SOURCE
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "text_args.h"
+#include "text_buffer.h"
+#include "text_routines.h"
+
+static int blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+/* Appends the pieces of the writable copy `text` between runs of blanks. Each
+   piece is cut off in place by a NUL, so no piece is copied but by the
+   run-time's own string. */
+static void split_at_blanks(ZelmarValue* queue, char* text, size_t length) {
+  char* end = text + length;
+  char* at = text;
+  for (;;) {
+    while (at < end && blank(*at)) ++at;
+    if (at == end) return;
+    char* piece = at;
+    while (at < end && !blank(*at)) ++at;
+    *at = 0; /* a blank, or the copy's own NUL */
+    zt_append(queue, zt_create_s(piece));
+    ++at;
+    if (at > end) return;
+  }
+}
+
+/* The same between occurrences of the separator; empty pieces are kept. */
+static void split_at(ZelmarValue* queue, char* text, size_t length, const char* separator,
+                     size_t separator_length) {
+  char* end = text + length;
+  char* piece = text;
+  for (;;) {
+    char* found = separator_length == 1 ? memchr(piece, separator[0], (size_t)(end - piece))
+                                        : memmem(piece, (size_t)(end - piece), separator, separator_length);
+    if (!found) break;
+    *found = 0;
+    zt_append(queue, zt_create_s(piece));
+    piece = found + separator_length;
+  }
+  zt_append(queue, zt_create_s(piece));
+}
+
+/* split(text [, separator]): a queue of the pieces. */
+ZelmarValue* text_split(void) {
+  const char* function = "text\\split";
+  const char *text, *separator = 0;
+  size_t length, separator_length = 0;
+  if (!check_count(function, 1, 2) || !take_text(function, 1, &text, &length)) return 0;
+  char* copy = malloc(length + 1);
+  if (!copy) {
+    zt_raise("Out of memory");
+    return 0;
+  }
+  memcpy(copy, text, length + 1);
+  if (zt_argument_count() > 0) {
+    if (!take_text(function, 2, &separator, &separator_length)) {
+      free(copy);
+      return 0;
+    }
+    if (separator_length == 0) {
+      free(copy);
+      zt_raise("text\\split expects a separator that is not empty");
+      return 0;
+    }
+  }
+  ZelmarValue* queue = zt_push_queue();
+  if (separator)
+    split_at(queue, copy, length, separator, separator_length);
+  else
+    split_at_blanks(queue, copy, length);
+  free(copy);
+  return queue;
+}
+
+/* A number's text as "<<" writes it: digits for integers; a float as by
+   "%f", a double as by "%.10f", with trailing zeros and point taken off.
+   Gives the length, or 0 when the value is no number. */
+static size_t number_text(ZelmarValue* value, char* out, size_t size) {
+  int written;
+  if (is_class(value, ZT_INTEGER_CLASS) || is_class(value, ZT_QUAD_CLASS))
+    return (size_t)snprintf(out, size, "%lld", (long long)zt_value_q(value));
+  if (is_class(value, ZT_FLOAT_CLASS))
+    written = snprintf(out, size, "%f", zt_value_d(value));
+  else if (is_class(value, ZT_DOUBLE_CLASS))
+    written = snprintf(out, size, "%.10f", zt_value_d(value));
+  else
+    return 0;
+  size_t length = (size_t)written < size ? (size_t)written : size - 1;
+  if (memchr(out, '.', length)) {
+    while (length > 0 && out[length - 1] == '0') --length;
+    if (length > 0 && out[length - 1] == '.') --length;
+  }
+  out[length] = 0;
+  return length;
+}
+
+/* Puts one item's text; 0 with the error raised when the item is neither a
+   string nor a number. */
+static int put_item(TextBuffer* b, ZelmarValue* item, long index) {
+  if (is_class(item, ZT_STRING_CLASS)) {
+    const char* text = held_text(item);
+    buffer_put(b, text, strlen(text));
+    return 1;
+  }
+  char number[400];
+  size_t length = number_text(item, number, sizeof number);
+  if (length) {
+    buffer_put(b, number, length);
+    return 1;
+  }
+  char message[200];
+  snprintf(message, sizeof message,
+           "text\\join expects strings or numbers in its queue (the item at %ld is a %s)", index,
+           class_name(item));
+  zt_raise(message);
+  return 0;
+}
+
+/* The bytes the strings of the queue and the separators between them take,
+   so that the result is allocated once; numbers grow it when they come. */
+static size_t joined_length(ZelmarValue* queue, size_t separator_length) {
+  size_t total = 0, count = 0;
+  for (ZelmarItem* item = zt_first_item(queue); item; item = zt_next_item(item), ++count) {
+    ZelmarValue* value = zt_item_value(item);
+    if (value && is_class(value, ZT_STRING_CLASS)) total += strlen(held_text(value));
+  }
+  return total + (count ? (count - 1) * separator_length : 0);
+}
+
+/* join(queue [, separator]): the items' texts with the separator between. */
+ZelmarValue* text_join(void) {
+  const char* function = "text\\join";
+  ZelmarValue* queue = 0;
+  const char* separator = "";
+  size_t separator_length = 0;
+  if (!check_count(function, 1, 2)) return 0;
+  if (!zt_pop_value(&queue) || !queue || !is_queue(queue)) {
+    raise_expected(function, "a queue", 1, queue);
+    return 0;
+  }
+  if (zt_argument_count() > 0 && !take_text(function, 2, &separator, &separator_length)) return 0;
+  /* Nothing below runs script code, so neither the queue nor its texts change
+     while they are read. */
+  TextBuffer b = {0, 0, 0, 0};
+  buffer_reserve(&b, joined_length(queue, separator_length));
+  long index = 0;
+  for (ZelmarItem* item = zt_first_item(queue); item; item = zt_next_item(item), ++index) {
+    if (index > 0) buffer_put(&b, separator, separator_length);
+    ZelmarValue* value = zt_item_value(item);
+    if (!value || !put_item(&b, value, index)) {
+      if (!value) zt_raise("text\\join expects strings or numbers in its queue");
+      buffer_free(&b);
+      return 0;
+    }
+  }
+  return buffer_result(&b, function);
+}
