@@ -101,8 +101,8 @@ static size_t number_text(ZelmarValue* value, char* out, size_t size) {
 
 /* Puts one item's text; 0 with the error raised when the item is neither a
    string nor a number. */
-static int put_item(TextBuffer* b, ZelmarValue* item, long index) {
-  if (is_class(item, ZT_STRING_CLASS)) {
+static int put_item(TextBuffer* b, ZelmarValue* item, ZelmarObject* string_class, long index) {
+  if (zt_value_class(item) == string_class) {
     const char* text = held_text(item);
     buffer_put(b, text, strlen(text));
     return 1;
@@ -121,17 +121,6 @@ static int put_item(TextBuffer* b, ZelmarValue* item, long index) {
   return 0;
 }
 
-/* The bytes the strings of the queue and the separators between them take,
-   so that the result is allocated once; numbers grow it when they come. */
-static size_t joined_length(ZelmarValue* queue, size_t separator_length) {
-  size_t total = 0, count = 0;
-  for (ZelmarItem* item = zt_first_item(queue); item; item = zt_next_item(item), ++count) {
-    ZelmarValue* value = zt_item_value(item);
-    if (value && is_class(value, ZT_STRING_CLASS)) total += strlen(held_text(value));
-  }
-  return total + (count ? (count - 1) * separator_length : 0);
-}
-
 /* join(queue [, separator]): the items' texts with the separator between. */
 ZelmarValue* text_join(void) {
   const char* function = "text\\join";
@@ -147,12 +136,14 @@ ZelmarValue* text_join(void) {
   /* Nothing below runs script code, so neither the queue nor its texts change
      while they are read. */
   TextBuffer b = {0, 0, 0, 0};
-  buffer_reserve(&b, joined_length(queue, separator_length));
+  /* The result grows by doubling: measuring every item first costs more. */
+  buffer_reserve(&b, (size_t)zt_item_count(queue) * (separator_length + 8));
+  ZelmarObject* string_class = zt_class(ZT_STRING_CLASS);
   long index = 0;
   for (ZelmarItem* item = zt_first_item(queue); item; item = zt_next_item(item), ++index) {
     if (index > 0) buffer_put(&b, separator, separator_length);
     ZelmarValue* value = zt_item_value(item);
-    if (!value || !put_item(&b, value, index)) {
+    if (!value || !put_item(&b, value, string_class, index)) {
       if (!value) zt_raise("text\\join expects strings or numbers in its queue");
       buffer_free(&b);
       return 0;
