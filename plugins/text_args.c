@@ -10,8 +10,6 @@ static const char* ordinal(int position) {
   return position >= 1 && position <= 5 ? names[position - 1] : "next";
 }
 
-static void raise_formatted(const char* text) { zt_raise(text); }
-
 int check_count(const char* function, int least, int most) {
   int count = zt_argument_count();
   if (count >= least && count <= most) return 1;
@@ -25,7 +23,7 @@ int check_count(const char* function, int least, int most) {
   else
     snprintf(message, sizeof message, "%s expects %d to %d arguments, got %d", function, least, most,
              count);
-  raise_formatted(message);
+  zt_raise(message);
   return 0;
 }
 
@@ -54,7 +52,7 @@ void raise_expected(const char* function, const char* what, int position, Zelmar
   else
     snprintf(message, sizeof message, "%s expects %s as its %s argument", function, what,
              ordinal(position));
-  raise_formatted(message);
+  zt_raise(message);
 }
 
 int take_any(const char* function, int position, ZelmarValue** value) {
@@ -92,7 +90,8 @@ int take_flag(const char* function, int position, int* flag) {
     raise_expected(function, "a bool", position, value);
     return 0;
   }
-  *flag = *(const int32_t*)zt_value_memory(value) != 0;
+  const int32_t* word = zt_value_memory(value);
+  *flag = word && *word != 0;
   return 1;
 }
 
