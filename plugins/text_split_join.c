@@ -9,7 +9,11 @@
 #include "text_buffer.h"
 #include "text_routines.h"
 
-static int blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+/* The blanks by byte: a table read is cheaper than four comparisons on a
+   text of millions of characters. */
+static const unsigned char blanks[256] = {[' '] = 1, ['\t'] = 1, ['\r'] = 1, ['\n'] = 1};
+
+static int blank(char c) { return blanks[(unsigned char)c]; }
 
 /* Appends the pieces of the writable copy `text` between runs of blanks. Each
    piece is cut off in place by a NUL, so no piece is copied but by the
