@@ -55,13 +55,6 @@ void raise_expected(const char* function, const char* what, int position, Zelmar
   zt_raise(message);
 }
 
-int take_any(const char* function, int position, ZelmarValue** value) {
-  *value = 0;
-  if (zt_pop_value(value) && *value) return 1;
-  raise_expected(function, "a value", position, 0);
-  return 0;
-}
-
 int take_text(const char* function, int position, const char** text, size_t* length) {
   ZelmarValue* value = 0;
   if (!zt_pop_value(&value) || !value || !is_class(value, ZT_STRING_CLASS)) {
@@ -118,9 +111,4 @@ int take_fill(const char* function, int position, char* fill) {
   }
   *fill = text[0];
   return 1;
-}
-
-ZelmarValue* store_in_place(ZelmarValue* operand, const char* text) {
-  zt_set_value(operand, zt_push_s(text));
-  return operand;
 }

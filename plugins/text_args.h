@@ -31,13 +31,8 @@ int take_integer(const char* function, int position, int64_t* number);
 int take_flag(const char* function, int position, int* flag);
 /* A string to change in place: not a literal of the program. */
 int take_string_operand(const char* function, ZelmarValue** value);
-/* The popped value unchecked; 0 (raising) when none is left. */
-int take_any(const char* function, int position, ZelmarValue** value);
 
 /* A fill character: a string of exactly one character. */
 int take_fill(const char* function, int position, char* fill);
-
-/* Stores text into the string operand and gives the operand. */
-ZelmarValue* store_in_place(ZelmarValue* operand, const char* text);
 
 #endif /* TEXT_ARGS_H */

@@ -22,9 +22,8 @@ static int take_subject(const char* function, int in_place, ZelmarValue** operan
 
 /* The buffer as the result: a new string, or stored into the operand. */
 static ZelmarValue* finish(TextBuffer* b, const char* function, ZelmarValue* operand) {
-  if (!operand) return buffer_result(b, function);
   ZelmarValue* result = buffer_result(b, function);
-  if (!result) return 0;
+  if (!result || !operand) return result;
   zt_set_value(operand, result);
   return operand;
 }
@@ -123,8 +122,8 @@ ZelmarValue* text_pad_right(void) { return pad("text\\padRight", 0, 0); }
 ZelmarValue* text_pad_left_in_place(void) { return pad("text\\padLeft!", 1, 1); }
 ZelmarValue* text_pad_right_in_place(void) { return pad("text\\padRight!", 0, 1); }
 
-/* repeated(text, count): the text count times (named so because repeat is a keyword); empty for a count of 0 or less,
-   as the string class's `*` gives. */
+/* repeated(text, count): the text count times, empty for a count of 0 or
+   less as the string class's `*` gives (not "repeat": that is a keyword). */
 ZelmarValue* text_repeat(void) {
   const char* function = "text\\repeated";
   const char* text;
