@@ -15,70 +15,84 @@ static const unsigned char blanks[256] = {[' '] = 1, ['\t'] = 1, ['\r'] = 1, ['\
 
 static int blank(char c) { return blanks[(unsigned char)c]; }
 
-/* Appends the pieces of the writable copy `text` between runs of blanks. Each
-   piece is cut off in place by a NUL, so no piece is copied but by the
-   run-time's own string. */
-static void split_at_blanks(ZelmarValue* queue, char* text, size_t length) {
-  char* end = text + length;
-  char* at = text;
+/* Where a piece is made NUL-terminated for the run-time to copy: a short one
+   on the stack, a longer one in a block kept for the rest of the split. */
+typedef struct {
+  char small[256];  /* most pieces fit here */
+  TextBuffer large; /* grown to the longest piece that did not fit */
+} Scratch;
+
+/* Appends text[0..length) to the queue as a new string; 0 with the error
+   pending when memory ran out or the run-time refused the string or the item
+   (a run's memory budget, a queue as long as a queue may be). */
+static int append_piece(ZelmarValue* queue, Scratch* scratch, const char* text, size_t length) {
+  char* piece = scratch->small;
+  if (length >= sizeof scratch->small) {
+    scratch->large.length = 0;
+    if (!buffer_reserve(&scratch->large, length)) {
+      zt_raise("Out of memory");
+      return 0;
+    }
+    piece = scratch->large.text;
+  }
+  memcpy(piece, text, length);
+  piece[length] = 0;
+  ZelmarValue* value = zt_create_s(piece);
+  if (!value) return 0;
+  zt_append(queue, value);
+  return !zt_error();
+}
+
+/* The pieces between runs of blanks. */
+static int split_at_blanks(ZelmarValue* queue, Scratch* scratch, const char* text, size_t length) {
+  const char* end = text + length;
+  const char* at = text;
   for (;;) {
     while (at < end && blank(*at)) ++at;
-    if (at == end) return;
-    char* piece = at;
+    if (at == end) return 1;
+    const char* piece = at;
     while (at < end && !blank(*at)) ++at;
-    *at = 0; /* a blank, or the copy's own NUL */
-    zt_append(queue, zt_create_s(piece));
-    ++at;
-    if (at > end) return;
+    if (!append_piece(queue, scratch, piece, (size_t)(at - piece))) return 0;
   }
 }
 
-/* The same between occurrences of the separator; empty pieces are kept. */
-static void split_at(ZelmarValue* queue, char* text, size_t length, const char* separator,
-                     size_t separator_length) {
-  char* end = text + length;
-  char* piece = text;
+/* The pieces between occurrences of the separator; empty pieces are kept. */
+static int split_at(ZelmarValue* queue, Scratch* scratch, const char* text, size_t length,
+                    const char* separator, size_t separator_length) {
+  const char* end = text + length;
+  const char* piece = text;
   for (;;) {
-    char* found = separator_length == 1 ? memchr(piece, separator[0], (size_t)(end - piece))
-                                        : memmem(piece, (size_t)(end - piece), separator, separator_length);
+    const char* found = separator_length == 1
+                            ? memchr(piece, separator[0], (size_t)(end - piece))
+                            : memmem(piece, (size_t)(end - piece), separator, separator_length);
     if (!found) break;
-    *found = 0;
-    zt_append(queue, zt_create_s(piece));
+    if (!append_piece(queue, scratch, piece, (size_t)(found - piece))) return 0;
     piece = found + separator_length;
   }
-  zt_append(queue, zt_create_s(piece));
+  return append_piece(queue, scratch, piece, (size_t)(end - piece));
 }
 
-/* split(text [, separator]): a queue of the pieces. */
+/* split(text [, separator]): a queue of the pieces. The text is read in
+   place: nothing run meanwhile can change it. */
 ZelmarValue* text_split(void) {
   const char* function = "text\\split";
   const char *text, *separator = 0;
   size_t length, separator_length = 0;
   if (!check_count(function, 1, 2) || !take_text(function, 1, &text, &length)) return 0;
-  char* copy = malloc(length + 1);
-  if (!copy) {
-    zt_raise("Out of memory");
-    return 0;
-  }
-  memcpy(copy, text, length + 1);
   if (zt_argument_count() > 0) {
-    if (!take_text(function, 2, &separator, &separator_length)) {
-      free(copy);
-      return 0;
-    }
+    if (!take_text(function, 2, &separator, &separator_length)) return 0;
     if (separator_length == 0) {
-      free(copy);
       zt_raise("text\\split expects a separator that is not empty");
       return 0;
     }
   }
   ZelmarValue* queue = zt_push_queue();
-  if (separator)
-    split_at(queue, copy, length, separator, separator_length);
-  else
-    split_at_blanks(queue, copy, length);
-  free(copy);
-  return queue;
+  Scratch scratch;
+  scratch.large = (TextBuffer){0, 0, 0, 0};
+  int done = separator ? split_at(queue, &scratch, text, length, separator, separator_length)
+                       : split_at_blanks(queue, &scratch, text, length);
+  buffer_free(&scratch.large);
+  return done ? queue : 0;
 }
 
 /* A number's text as "<<" writes it: digits for integers; a float as by

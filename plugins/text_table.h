@@ -12,6 +12,7 @@ enum {
   ZT_QUAD_CLASS = 5,
   ZT_DOUBLE_CLASS = 6,
   ZT_BOOL_CLASS = 7,
+  ZT_ERROR = 14,
   ZT_STRING_CLASS = 8,
   ZT_VALUE_CLASS = 25,
   ZT_VALUE_MEMORY = 26,
@@ -31,6 +32,7 @@ enum {
 /* The operator index of "<<", which gives a value's text as output prints it. */
 #define ZT_CONCATENATE 19
 
+#define zt_error() ZT_CALL(ZT_ERROR, int32_t (*)(void))()
 #define zt_class(index) ZT_CALL(index, ZelmarObject* (*)(void))()
 #define zt_value_class(value) ZT_CALL(ZT_VALUE_CLASS, ZelmarObject* (*)(ZelmarValue*))(value)
 #define zt_value_memory(value) ZT_CALL(ZT_VALUE_MEMORY, void* (*)(ZelmarValue*))(value)
