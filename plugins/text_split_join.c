@@ -154,8 +154,10 @@ ZelmarValue* text_join(void) {
   /* Nothing below runs script code, so neither the queue nor its texts change
      while they are read. */
   TextBuffer b = {0, 0, 0, 0};
-  /* The result grows by doubling: measuring every item first costs more. */
-  buffer_reserve(&b, (size_t)zt_item_count(queue) * (separator_length + 8));
+  /* A guess at the length, so that a long result rarely moves; it grows by
+     doubling past that (measuring every item first costs more). */
+  size_t guess = (size_t)zt_item_count(queue) * (separator_length + 8);
+  buffer_reserve(&b, guess < ((size_t)1 << 26) ? guess : (size_t)1 << 26);
   ZelmarObject* string_class = zt_class(ZT_STRING_CLASS);
   long index = 0;
   for (ZelmarItem* item = zt_first_item(queue); item; item = zt_next_item(item), ++index) {
