@@ -22,6 +22,20 @@ std::unordered_set<const Value*>& HostValues() {
   return values;
 }
 
+// The value created last, kept beside the set: a host that creates a value
+// and hands it to a queue at once (a plug-in filling a queue) then costs no
+// set operation per value. Null when the set holds them all.
+const Value* LatestHostValue = nullptr;
+
+// Takes v out of the host's values; whether the host owned it.
+bool ForgetHostValue(const Value* v) {
+  if (v && v == LatestHostValue) {
+    LatestHostValue = nullptr;
+    return true;
+  }
+  return HostValues().erase(v) != 0;
+}
+
 // The items of a queue value, or null.
 const List* ItemsOf(const Value* v) {
   return v && v->cls == Classes.queue ? static_cast<const List*>(v->data) : nullptr;
@@ -42,29 +56,33 @@ void FreeObjectForHost(Object* object) {
 }
 
 void HostOwns(Value* v) {
-  if (v) HostValues().insert(v);
+  if (!v) return;
+  if (LatestHostValue) HostValues().insert(LatestHostValue);
+  LatestHostValue = v;
 }
 
 void FreeHostValues() {
   std::unordered_set<const Value*> values;
   values.swap(HostValues());
+  if (LatestHostValue) values.insert(LatestHostValue);
+  LatestHostValue = nullptr;
   for (const Value* v : values) FreeValue(const_cast<Value*>(v));
 }
 
 bool TakeFromHost(Value* v) {
-  if (HostValues().erase(v)) return true;
+  if (ForgetHostValue(v)) return true;
   RaiseError(std::string(kNotOwned));
   return false;
 }
 
 bool HostStillOwns(const Value* v) {
-  if (HostValues().count(v)) return true;
+  if ((v && v == LatestHostValue) || HostValues().count(v)) return true;
   RaiseError(std::string(kNotOwned));
   return false;
 }
 
 bool GiveBackFromHost(Value* v) {
-  if (HostValues().erase(v)) return true;
+  if (ForgetHostValue(v)) return true;
   RaiseError(std::string(kNotOwnedToFree));
   return false;
 }
@@ -96,6 +114,7 @@ bool HeldInside(const Value* holder, const Value* v) {
 
 bool WouldHoldItself(const Value* queue, const Value* element) {
   if (element->scope & ScopeReference) return false;  // a reference owns nothing
+  if (!ItemsOf(element)) return false;                 // no queue: it holds no list
   const List* items = ItemsOf(queue);
   auto owns = [items](const Value* v) { return !(v->scope & ScopeReference) && ItemsOf(v) == items; };
   if (!owns(element) && !AnyItemInside(element, owns)) return false;

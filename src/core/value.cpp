@@ -240,6 +240,10 @@ constinit NumberClass numberClasses[5] = {{sizeof(int32_t), OwnMethods(&BuiltinC
                                           {sizeof(int32_t), OwnMethods(&BuiltinClasses::boolean)}};
 constinit OwnMethods variantOwn(&BuiltinClasses::variant);
 constinit OwnMethods queueOwn(&BuiltinClasses::queue);
+// The string class's own _del, so that a string is released as that method
+// releases it (its text and cell) without a call: a split text drops as many
+// strings at once as it has words.
+constinit OwnMethods stringOwn(&BuiltinClasses::string);
 
 NumberClass* NumberClassOf(const Object* cls) {
   return cls->numberClass ? &numberClasses[cls->numberClass - 1] : nullptr;
@@ -266,6 +270,21 @@ void CopyNumberBlock(void* target, const void* source, std::size_t size) {
     std::memcpy(&x, source, 4);
     std::memcpy(target, &x, 4);
   }
+}
+
+// A string value (not a reference, holding no object, not held) released as
+// the string class's _del does it. Tried on the way to a _del call, so that
+// the numbers' path stays as short as it was.
+static bool TextReleasedDirectly(Value* v) {
+  if (!kFastPaths || v->cls != Classes.string || v->pins || (v->scope & (ScopeObject | ScopeReference)) ||
+      !stringOwn.Is(SlotDel))
+    return false;
+  if (auto* cell = static_cast<StringData*>(v->data)) {
+    FreeText(cell->text);
+    FreeRecord(cell);
+  }
+  v->data = nullptr;
+  return true;
 }
 
 bool ReleasedDirectly(Value* v) {
@@ -327,6 +346,7 @@ void RememberNumberMethods() {
   }
   variantOwn.Remember();
   queueOwn.Remember();
+  stringOwn.Remember();
 }
 
 
@@ -598,6 +618,10 @@ static void FreeWaiting() {
 // pin, a reference made meanwhile is refused), and then the record waits for
 // the hold to go, freed without a second _del.
 [[gnu::noinline]] static void FreeWithDel(Value* v) {
+  if (!v->dying && TextReleasedDirectly(v)) {
+    FreeValueRecord(v);
+    return;
+  }
   if (!v->dying && freeNesting >= kMaxFreeNesting) {
     waitingFrees.push_back(v);
     return;

@@ -133,6 +133,20 @@ TEST_F(HelpIndexTest, PluginHelpAfterImport) {
   EXPECT_EQ(shown.find("<!>"), std::string::npos) << shown;
 }
 
+// The text plug-in's help too, its names with ? and ! included.
+TEST_F(HelpIndexTest, TextPluginHelpAfterImport) {
+  ExecuteCommands("import(\"text\")", nullptr, false);
+  ASSERT_FALSE(ErrorPending) << ErrorText;
+  const std::pair<const char*, const char*> kShown[] = {
+      {"text\\split", "    :   < text\\split >\n    : split(text [, separator])"},
+      {"text\\startsWith?", "    :   < text\\startsWith? >\n    : startsWith?(text, part)"},
+      {"text\\trim!", "    :   < text\\trim! >\n    : trim!(variable)"}};
+  for (const auto& [path, expected] : kShown) {
+    std::string shown = About(path);
+    EXPECT_NE(shown.find(expected), std::string::npos) << shown;
+  }
+}
+
 // A described object that is freed takes its description with it: an object
 // that gets its record afterwards is not described by the old entry.
 TEST_F(HelpIndexTest, FreedObjectLeavesNoDescriptionToItsSuccessor) {
