@@ -93,6 +93,22 @@ Piece NextPiece(const char* p) {
 
 }  // namespace
 
+std::vector<SourcePiece> ClassifySource(std::string_view source) {
+  const std::string text(source);  // NUL-terminated for the scanners
+  std::vector<SourcePiece> pieces;
+  for (const char* p = text.c_str(); *p != '\0' && *p != '\x01';) {
+    if (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') {
+      ++p;
+      continue;
+    }
+    const Piece piece = NextPiece(p);
+    pieces.push_back({static_cast<std::size_t>(p - text.c_str()), static_cast<std::size_t>(piece.end - p),
+                      piece.styleClass});
+    p = piece.end;
+  }
+  return pieces;
+}
+
 std::string ConvertSource(std::string_view source, const HtmlStyleTable& table) {
   const std::string text(source);  // NUL-terminated for the scanners
   std::string out;
