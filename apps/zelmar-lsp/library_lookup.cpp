@@ -13,6 +13,7 @@
 #include "core/list.h"
 #include "core/object.h"
 #include "core/value.h"
+#include "frontend/vocabulary.h"
 #include "lexing.h"
 
 namespace zelmar_lsp {
@@ -46,6 +47,12 @@ bool IsPlainPath(std::string_view path) {
 // The object a plain path names, or null; raises nothing.
 zelmar::Object* Resolve(std::string_view path) {
   if (!IsPlainPath(path) || path.back() == '\\' || path.back() == ':') return nullptr;
+  // A keyword is no name: the resolver would read it as an empty path (main).
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t end = std::min(path.find_first_of("\\:", start), path.size());
+    if (zelmar::FindKeyword(path.substr(start, end - start)) >= 0) return nullptr;
+    start = end + 1;
+  }
   const std::string text(path);
   zelmar::Object* object = zelmar::ResolvePathText(text.c_str(), zelmar::Root.main, 2 /* SearchOutward */, nullptr, false);
   ForgetError();
