@@ -9,6 +9,8 @@ packages=(build-essential cmake googletest libgtest-dev libbenchmark-dev clang l
           debhelper dpkg-dev fakeroot lintian desktop-file-utils valgrind)
 # The language server's JSON library (a build dependency).
 packages+=(nlohmann-json3-dev)
+# Neovim runs headless against the language server in the editor tests (test-only).
+packages+=(neovim)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

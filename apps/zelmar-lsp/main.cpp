@@ -1,11 +1,12 @@
 // main.cpp - the language server for scripts: the protocol on standard input
 // and output. Nothing the library writes may reach the editor's stream, so
 // the protocol keeps its own handle on it and the process's standard output
-// goes to standard error.
+// goes to standard error (editors may hand a pipe or a socket).
 #include <cstdio>
 #include <cstring>
 
 #include "json_rpc.h"
+#include "platform/output_handover.h"
 #include "lexing.h"
 #include "server.h"
 
@@ -21,8 +22,8 @@ int main(int argc, char** argv) {
                argc > 1 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) ? stdout : stderr);
     return argc > 1 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) ? 0 : 2;
   }
-  std::FILE* protocol = std::fopen("/dev/stdout", "wb");
-  if (!protocol || !std::freopen("/dev/stderr", "w", stdout)) {
+  std::FILE* protocol = zelmar::TakeOverStandardOutput();
+  if (!protocol) {
     std::fputs("zelmar-lsp: cannot take over standard output\n", stderr);
     return 1;
   }

@@ -6,6 +6,7 @@ semantic tokens, shutdown and exit; its diagnostics compared with what
 Usage: protocol_session.py ZELMAR_LSP ZELMAR SAMPLES_DIR"""
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -259,6 +260,22 @@ class Framing(unittest.TestCase):
         client = Client(SERVER)
         start_session(client)
         self.assertEqual(client.finish(), 1)
+
+    def test_a_socket_for_standard_input_and_output(self):
+        # Editors may hand the server a socket pair instead of pipes.
+        ours, theirs = socket.socketpair()
+        process = subprocess.Popen([SERVER], stdin=theirs, stdout=theirs)
+        theirs.close()
+        body = b'{"jsonrpc":"2.0","id":1,"method":"initialize","params":{}}'
+        ours.sendall(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+        ours.settimeout(20)
+        reply = b""
+        while b'"capabilities"' not in reply:
+            chunk = ours.recv(65536)
+            self.assertTrue(chunk, "the server closed the socket")
+            reply += chunk
+        ours.close()
+        self.assertEqual(process.wait(20), 1)
 
 
 if __name__ == "__main__":
