@@ -11,6 +11,9 @@ packages=(build-essential cmake googletest libgtest-dev libbenchmark-dev clang l
 packages+=(nlohmann-json3-dev)
 # Neovim runs headless against the language server in the editor tests (test-only).
 packages+=(neovim)
+# The VS Code extension's tests and packaging use node and npm (test-only);
+# a node already on the path is kept.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
