@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "console/charset.h"
 #include "frontend/char_class.h"
@@ -27,6 +28,7 @@ constexpr int kItemMethod = 2, kItemFunction = 3, kItemVariable = 6, kItemClass 
               kItemKeyword = 14, kItemConstant = 21;
 // How deep includes of includes are followed for definitions.
 constexpr int kIncludeDepth = 8;
+constexpr std::uintmax_t kMostIncludeBytes = std::uintmax_t{16} << 20;
 
 Json PositionJson(Position position) { return {{"line", position.line}, {"character", position.character}}; }
 
@@ -68,6 +70,14 @@ struct Source {
   Outline outline;
 };
 
+// Only regular files of a script's size are read for definitions: a device
+// or a pipe named in an include would block or never end.
+bool IsReadableScript(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) <= kMostIncludeBytes &&
+         !error;
+}
+
 // The files the document includes, and theirs, each read once.
 std::vector<Source> IncludedSources(const Document& document, const Outline& outline) {
   std::vector<Source> sources;
@@ -80,7 +90,7 @@ std::vector<Source> IncludedSources(const Document& document, const Outline& out
         std::filesystem::path path(name);
         if (path.is_relative() && !folder.empty()) path = std::filesystem::path(folder) / path;
         std::string full = path.lexically_normal().string();
-        if (!seen.insert(full).second) continue;
+        if (!seen.insert(full).second || !IsReadableScript(full)) continue;
         std::string text;
         zelmar::OutsideLatin1 bad{};
         if (zelmar::ReadSourceFile(full.c_str(), text, bad) != zelmar::SourceFile::Read) continue;

@@ -210,10 +210,14 @@ class Hostile(unittest.TestCase):
     def test_forms_are_refused_or_stopped(self):
         folder = tempfile.mkdtemp()
         made = os.path.join(folder, "made.txt")
+        os.mkfifo(os.path.join(folder, "fifo.zs"))
         cases = [  # (document, start of the message)
             ('#w() { f.fileStream("%s"); f:write("x"); return "1" }\nx = #w\n' % made, "Refused in the sandbox"),
             ('#r() { p.program("/usr/bin/touch", "%s"); return "1" }\nx = #r\n' % made, "Refused in the sandbox"),
             ('#spin() { while (1) { } }\n#spin\n', "Statement limit reached"),
+            # The server's own standard input: read, it would swallow the protocol.
+            ('#include("/proc/self/fd/0")\n', "Refused in the sandbox: including \"/proc/self/fd/0\""),
+            ('#include("fifo.zs")\n', "Refused in the sandbox: including \"fifo.zs\""),
             ('#output("written at lexing")\n#x = 5\nx = #x\n', None),
         ]
         client = Client(SERVER, cwd=folder)

@@ -9,6 +9,7 @@ function M.setup(options)
   vim.api.nvim_create_autocmd("FileType", {
     pattern = "zelmar",
     callback = function(args)
+      vim.bo[args.buf].omnifunc = "v:lua.vim.lsp.omnifunc"
       local folder = vim.fn.fnamemodify(vim.api.nvim_buf_get_name(args.buf), ":p:h")
       if vim.lsp.start then
         vim.lsp.start({ name = "zelmar-lsp", cmd = cmd, root_dir = folder }, { bufnr = args.buf })
