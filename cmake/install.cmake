@@ -47,6 +47,10 @@ endif()
 if(TARGET zelmar_lsp)
   install(TARGETS zelmar_lsp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_SOURCE_DIR}/docs/man/zelmar-lsp.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # The Vim and Neovim files where both look without configuration (the
+  # system-wide vimfiles folder, Neovim's site folder of the data folders).
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/editors/vim/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vim/vimfiles)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/editors/vim/ DESTINATION ${CMAKE_INSTALL_DATADIR}/nvim/site)
 endif()
 if(TARGET helpeditor)
   install(TARGETS helpeditor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
