@@ -546,7 +546,9 @@ ZELMAR_API const char* ZelmarErrorTrace_(void);
 #define ZELMAR_SANDBOX_PLUGINS 0x04
 /* executeFile (execFile): source and token files. */
 #define ZELMAR_SANDBOX_EXECUTE_FILE 0x08
-/* #include (#inc) of the preprocessor, wherever the text is lexed. */
+/* #include (#inc) of the preprocessor, wherever the text is lexed. While
+   any service is refused, an include that names a pipe, a socket or a
+   device (which could block the lexer for ever) is refused too. */
 #define ZELMAR_SANDBOX_INCLUDES 0x10
 /* system\message and system\input; the file boxes of the Console-IDE's
    execute, compile, html and tutorial commands, and its style window. */

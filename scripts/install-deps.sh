@@ -5,8 +5,9 @@
 # Usage: scripts/install-deps.sh [--build | --test]
 #        scripts/install-deps.sh --list build|test|all
 #   --build  what building and running the library and programs need
-#            (./zelmar.sh): a compiler, CMake, libedit, and Qt 6 for the help
-#            editor and the dialogs module
+#            (./zelmar.sh): a compiler, CMake, libedit, Qt 6 for the help
+#            editor and the dialogs module, and the JSON library of the
+#            language server
 #   --test   that and what the whole suite needs besides (./test.sh, CI); the default
 #   --list   prints a set's package names, one a line, and installs nothing
 #
@@ -16,17 +17,21 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-build_packages=(build-essential cmake libedit-dev qt6-base-dev)
+build_packages=(build-essential cmake libedit-dev qt6-base-dev nlohmann-json3-dev)
 # GoogleTest and Google Benchmark for the unit tests; clang and its runtime
 # for the fuzz targets; chromium renders the HTML output in a unit test, Xvfb
 # gives a display; pkg-config for the tests that embed the installed library;
 # Python runs the program generator and the benchmark drivers; Lua 5.4 and Tcl
 # are for the test that runs bench/programs/real in all four languages; the
 # Debian packaging tools for the test that builds, lints and installs the
-# packages; valgrind checks that a host's shutdown leaves nothing behind.
+# packages; valgrind checks that a host's shutdown leaves nothing behind;
+# Neovim runs headless against the language server in the editor tests.
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                chromium xvfb pkg-config python3 lua5.4 tcl
-               debhelper dpkg-dev fakeroot lintian desktop-file-utils valgrind)
+               debhelper dpkg-dev fakeroot lintian desktop-file-utils valgrind neovim)
+# The VS Code extension's tests and packaging use node and npm; a node
+# already on the path is kept.
+command -v npm >/dev/null 2>&1 || test_packages+=(nodejs npm)
 
 usage() {
   echo "usage: $0 [--build | --test] | --list build|test|all" >&2

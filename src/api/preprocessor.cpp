@@ -29,6 +29,7 @@
 #include "eval/paths.h"
 #include "frontend/lex_state.h"
 #include "frontend/lexer.h"
+#include "platform/text_file.h"
 #include "frontend/preprocessor_scan.h"
 #include "frontend/vocabulary.h"
 #include "platform/clock.h"
@@ -247,6 +248,12 @@ bool IncludeDirective(LexState& lex, const DirectiveArguments& arguments) {
   for (const std::string& a : arguments.texts) {
     std::string name = ExecuteS(a.c_str(), nullptr, false);
     if (ErrorPending || RefusedInSandbox(SandboxIncludes, "including the file \"" + name + "\"")) return false;
+    // Confined, an include reads files only: a pipe or a device (the
+    // process's own standard input among them) could block the lexer for ever.
+    if (SandboxFlags() != 0 && IsPipeOrDevice(name.c_str())) {
+      RaiseError("Refused in the sandbox: including \"" + name + "\", which is a pipe or a device");
+      return false;
+    }
     std::string source;
     if (!ReadScriptFile(name.c_str(), source)) return false;
     if (NestedTooDeeply("Included files", name)) return false;

@@ -93,33 +93,59 @@ Piece NextPiece(const char* p) {
 
 }  // namespace
 
-std::string ConvertSource(std::string_view source, const HtmlStyleTable& table) {
+// Blanks, TABs and line ends: no piece holds them. An LF counts only after
+// a CR (a lone one is a piece of its own, as the page shows it).
+static bool IsGap(const char* p, const char* text) {
+  return *p == ' ' || *p == '\t' || *p == '\r' || (*p == '\n' && p > text && p[-1] == '\r');
+}
+
+std::vector<SourcePiece> ClassifySource(std::string_view source) {
   const std::string text(source);  // NUL-terminated for the scanners
-  std::string out;
+  std::vector<SourcePiece> pieces;
   for (const char* p = text.c_str(); *p != '\0' && *p != '\x01';) {
-    switch (*p) {
+    if (IsGap(p, text.c_str())) {
+      ++p;
+      continue;
+    }
+    const Piece piece = NextPiece(p);
+    pieces.push_back({static_cast<std::size_t>(p - text.c_str()), static_cast<std::size_t>(piece.end - p),
+                      piece.styleClass});
+    p = piece.end;
+  }
+  return pieces;
+}
+
+// Writes the gap characters from `at` up to `end` (or, without an end, up to
+// the first character that is none).
+static void WriteGap(std::string_view text, std::size_t& at, std::size_t end, std::string& out) {
+  while (at < end && at < text.size() && IsGap(text.data() + at, text.data())) {
+    switch (text[at]) {
       case ' ':
         out += "&nbsp;";
-        ++p;
+        ++at;
         break;
       case '\t':
         for (int n = 0; n < 8; ++n) out += "&nbsp;";
-        ++p;
+        ++at;
         break;
-      case '\r':
-        // The LF of a CR LF pair is passed over; a lone CR (or one at the
-        // very end) takes nothing after it.
+      default:
+        // A CR: the LF of a CR LF pair is passed over; a lone CR (or one at
+        // the very end) takes nothing after it.
         out += "</br>\r\n";
-        p += p[1] == '\n' ? 2 : 1;
-        break;
-      default: {
-        const Piece piece = NextPiece(p);
-        const std::string_view pieceText(p, static_cast<std::size_t>(piece.end - p));
-        out += StyleText(pieceText, table.styles[static_cast<std::size_t>(piece.styleClass)]);
-        p = piece.end;
-      }
+        at += at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
     }
   }
+}
+
+std::string ConvertSource(std::string_view source, const HtmlStyleTable& table) {
+  std::string out;
+  std::size_t at = 0;
+  for (const SourcePiece& piece : ClassifySource(source)) {
+    WriteGap(source, at, piece.start, out);
+    out += StyleText(source.substr(piece.start, piece.length), table.styles[static_cast<std::size_t>(piece.styleClass)]);
+    at = piece.start + piece.length;
+  }
+  WriteGap(source, at, std::string_view::npos, out);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/html_styles.h"
 
@@ -21,6 +22,19 @@ std::string StyleText(std::string_view text, StyleClass styleClass);
 // its first NUL or code 1. A string or block comment that is not closed runs
 // to the end of the text in its own style, and its scanner's error is raised.
 std::string ConvertSource(std::string_view source, const HtmlStyleTable& table);
+// One classified piece of a source text: where it starts, how long it is and
+// the class the page shows it in.
+struct SourcePiece {
+  std::size_t start;       // offset of its first character in the text
+  std::size_t length;      // its characters, all of them on the page in one style
+  StyleClass styleClass;   // the class the generator gives it
+};
+// The pieces of a source text in order, classified as ConvertSource styles
+// them; blanks, TABs and line ends (CR, LF) belong to no piece. Ends where
+// ConvertSource ends; a string or block comment left open raises its
+// scanner's error and runs to the end.
+std::vector<SourcePiece> ClassifySource(std::string_view source);
+
 // The whole page for a source text.
 std::string HtmlPage(std::string_view source, const HtmlStyleTable& table);
 

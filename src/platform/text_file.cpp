@@ -121,4 +121,10 @@ bool CreateFileIfMissing(const char* path) {
   return std::fclose(file) == 0;
 }
 
+bool IsPipeOrDevice(const char* path) {
+  struct stat info;
+  return stat(path, &info) == 0 &&
+         (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode));
+}
+
 }  // namespace zelmar

@@ -22,6 +22,9 @@ enum class SourceFile {
 SourceFile ReadSourceFile(const char* path, std::string& out, OutsideLatin1& bad);
 // The same for bytes read elsewhere (standard input); `bytes` is used up.
 SourceFile MakeSourceText(std::string& bytes, std::string& out, OutsideLatin1& bad);
+// Whether `path` names a pipe, a socket or a device: reading one may block
+// or never end.
+bool IsPipeOrDevice(const char* path);
 // Reads a file's bytes unchanged. False when it cannot be opened or read.
 bool ReadBinaryFile(const char* path, std::string& out);
 // Creates (or truncates) a file and writes `bytes`. False on any failure.

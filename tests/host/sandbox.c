@@ -196,6 +196,13 @@ static void FlagsRefuseApart(void) {
   CHECK_TEXT(FirstLine(), REFUSED "running the file \"run.zs\"");
   ZelmarFreeObject(ZelmarFindObject(ZelmarMainObject(), "included"));
   Forget();
+  /* Confined, an include of a pipe or a device (which could block the lexer
+     for ever) is refused; without the sandbox it reads as any file. */
+  ZelmarExecuteCommands("#include(\"/dev/null\")");
+  CHECK_TEXT(FirstLine(), REFUSED "including \"/dev/null\", which is a pipe or a device");
+  ZelmarSetSandbox(0);
+  ZelmarExecuteCommands("#include(\"/dev/null\")");
+  CHECK(!ZelmarError());
 
   /* Files allowed, includes and script files refused. */
   ZelmarSetSandbox(ZELMAR_SANDBOX_INCLUDES | ZELMAR_SANDBOX_EXECUTE_FILE);

@@ -77,6 +77,10 @@ libzelmar-dev $arch $ma/pkgconfig/zelmar\.pc
 libzelmar-dev $arch $ma/cmake/Zelmar/ZelmarConfig\.cmake
 zelmar $arch usr/bin/zelmar
 zelmar $arch usr/bin/helpeditor
+zelmar $arch usr/bin/zelmar-lsp
+zelmar $arch usr/share/man/man1/zelmar-lsp\.1\.gz
+zelmar $arch usr/share/vim/vimfiles/syntax/zelmar\.vim
+zelmar $arch usr/share/nvim/site/lua/zelmar\.lua
 zelmar $arch usr/share/man/man1/zelmar\.1\.gz
 zelmar $arch usr/share/man/man1/helpeditor\.1\.gz
 zelmar $arch usr/share/applications/zelmar-helpeditor\.desktop

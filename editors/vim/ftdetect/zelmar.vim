@@ -1,0 +1,2 @@
+" ftdetect/zelmar.vim - Zelmar scripts end in .zs.
+autocmd BufRead,BufNewFile *.zs setfiletype zelmar

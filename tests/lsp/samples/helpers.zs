@@ -1,0 +1,2 @@
+' Helpers included by shapes.zs.
+twice(n) { return n * 2 }

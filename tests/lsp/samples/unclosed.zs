@@ -1,0 +1,2 @@
+' A bracket left open.
+y = (1 +
