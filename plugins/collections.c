@@ -57,12 +57,13 @@ ZelmarValue* co_call_back(ZelmarValue* callback, ZelmarValue* a, ZelmarValue* b)
 }
 
 /* std\swapHeaders gives no word when it declines (a reference, a value a
-   walk holds): the data moving is what tells it did its work. */
+   walk holds): the classes trading places is what tells it did its work
+   (the records given here are always of two classes). */
 int co_try_swap(ZelmarValue* a, ZelmarValue* b) {
-  void* before = zt_value_memory(b);
+  ZelmarObject* before = zt_value_class(b);
   zt_call(co.swap_headers, zt_arguments2(a, b), 0);
   if (zt_error()) return 0;
-  return zt_value_memory(a) == before ? 1 : -1;
+  return zt_value_class(a) == before ? 1 : -1;
 }
 
 int co_swap_contents(ZelmarValue* a, ZelmarValue* b) {
