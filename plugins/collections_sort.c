@@ -115,6 +115,13 @@ static ZelmarValue* build(const Items* items, const uint32_t* order) {
   return queue;
 }
 
+/* Pops the queue argument; 0 with an error. */
+static int pop_queue(const char* function, ZelmarValue** queue) {
+  if (zt_pop_value(queue) && zt_value_class(*queue) == co.queue) return 1;
+  co_raise(function, "expects a queue as its first argument");
+  return 0;
+}
+
 /* The queue is emptied and filled with copies of the built one's items: its
    own record stays, so every variable and reference to it sees the order.
    (Trading contents with the built queue is refused: the call holds the
@@ -185,10 +192,7 @@ static int called_order(ZelmarValue* callback, const Items* items, uint32_t* ord
 /* sort / sort!: pops the queue and the comparison, gives the sorted copy. */
 static ZelmarValue* sorted(const char* function, ZelmarValue** queue) {
   ZelmarValue* callback = 0;
-  if (!zt_pop_value(queue) || zt_value_class(*queue) != co.queue) {
-    co_raise(function, "expects a queue as its first argument");
-    return 0;
-  }
+  if (!pop_queue(function, queue)) return 0;
   if (zt_argument_count() > 0) {
     zt_pop_value(&callback);
     if (!co_callable(callback, function, "expects a block or a function pointer (@f) as its comparison"))
@@ -210,10 +214,7 @@ static ZelmarValue* sorted(const char* function, ZelmarValue** queue) {
 }
 
 static ZelmarValue* reversed(const char* function, ZelmarValue** queue) {
-  if (!zt_pop_value(queue) || zt_value_class(*queue) != co.queue) {
-    co_raise(function, "expects a queue as its first argument");
-    return 0;
-  }
+  if (!pop_queue(function, queue)) return 0;
   Items items;
   if (!read_items(*queue, &items)) return 0;
   uint32_t* order = malloc(((size_t)items.count + 1) * sizeof *order);

@@ -168,3 +168,7 @@ void co_let_go(CoStore* store, ZelmarItem* item) {
   }
   store->spare[store->spares++] = item;
 }
+
+/* The library closes its plug-ins when it shuts down: what the plug-in
+   allocated goes with it (the values it kept went with the library). */
+__attribute__((destructor)) static void forget_at_unload(void) { co_stores_forget(); }
