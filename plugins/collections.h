@@ -116,9 +116,10 @@ void co_store_empty(CoStore* store);
 
 /* The key a value makes: numbers by value (1, 1.0 and a quad 1 are one key),
    texts by their bytes. Other classes and NaN raise "<function> expects a
-   number or a string as a key" (or "... can not take NaN as a key"). A
-   text key borrows the value's text; 0 with an error. */
-int co_key_of(ZelmarValue* value, const char* function, CoKey* key);
+   number or a string as a key" (or "... can not take NaN as a key"), the
+   function named "<path>:<method>". A text key borrows the value's text; 0
+   with an error. */
+int co_key_of(ZelmarValue* value, const char* path, const char* method, CoKey* key);
 /* Gives a borrowed text key a malloc'd copy of its own; 0 with an error. */
 int co_own_key(CoKey* key);
 /* A persistent value of the key, in the class it came as. */

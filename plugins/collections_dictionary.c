@@ -31,7 +31,7 @@ static ZelmarValue* dictionary_get(void) {
   ZelmarValue* fallback = 0;
   if (zt_argument_count() > 0) zt_pop_value(&fallback);
   CoKey key;
-  if (!co_key_of(key_value, "collections\\dictionary:get", &key)) return 0;
+  if (!co_key_of(key_value, "collections\\dictionary", "get", &key)) return 0;
   CoStore* store = co_this_store(&dictionary, "get", 0);
   if (!store) return 0;
   int64_t e = co_find(&store->table, &key, co_key_hash(&key));

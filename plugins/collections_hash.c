@@ -103,6 +103,11 @@ int64_t co_insert(CoTable* table, const CoKey* key, uint64_t hash, int* made) {
   *made = 0;
   int64_t found = co_find(table, key, hash);
   if (found >= 0) return found;
+  *made = 1;
+  return co_insert_new(table, key, hash);
+}
+
+int64_t co_insert_new(CoTable* table, const CoKey* key, uint64_t hash) {
   if (!make_room(table)) return -1;
   int64_t e = (int64_t)table->used++;
   CoEntry* entry = &table->entries[e];
@@ -112,7 +117,6 @@ int64_t co_insert(CoTable* table, const CoKey* key, uint64_t hash, int* made) {
   entry->alive = 1;
   place(table->index, table->mask, hash, e);
   table->count += 1;
-  *made = 1;
   return e;
 }
 

@@ -81,6 +81,9 @@ int64_t co_find(const CoTable* table, const CoKey* key, uint64_t hash);
    out. A new entry's value slot is zeroed. */
 int64_t co_insert(CoTable* table, const CoKey* key, uint64_t hash, int* made);
 
+/* A new entry for a key known to be missing; as co_insert. */
+int64_t co_insert_new(CoTable* table, const CoKey* key, uint64_t hash);
+
 /* Takes the entry out; frees its key's text and a text value. */
 void co_remove(CoTable* table, int64_t entry);
 

@@ -57,9 +57,8 @@ static int enter(CoStore* store, CoKey* key, CoSlot* slot) {
 }
 
 int co_put(const CoKind* kind, const char* method, ZelmarValue* key_value, ZelmarValue* value) {
-  char name[96];
   CoKey key;
-  if (!co_key_of(key_value, name_of(kind, method, name, sizeof name), &key)) return 0;
+  if (!co_key_of(key_value, kind->path, method, &key)) return 0;
   CoStore* store = co_this_store(kind, method, 1);
   if (!store) return 0;
   CoSlot slot = {0};
@@ -76,7 +75,15 @@ int co_put(const CoKind* kind, const char* method, ZelmarValue* key_value, Zelma
     drop_slot(store, &slot);
     return 0;
   }
-  return enter(store, &key, &slot);
+  e = co_insert_new(&store->table, &key, hash);
+  if (e < 0) {
+    if (key.kind == KEY_TEXT) free(key.text);
+    drop_slot(store, &slot);
+    zt_raise("Out of memory");
+    return 0;
+  }
+  store->table.entries[e].value = slot;
+  return 1;
 }
 
 ZelmarValue* co_method_count(const CoKind* kind) {
@@ -91,10 +98,9 @@ ZelmarValue* co_method_truth(const CoKind* kind) {
 
 /* The entry of the popped key in this's store, or -1; -2 with an error. */
 static int64_t popped_entry(const CoKind* kind, const char* method, CoStore** store) {
-  char name[96];
   ZelmarValue* key_value = pop_one(kind, method, "expects a key");
   CoKey key;
-  if (!key_value || !co_key_of(key_value, name_of(kind, method, name, sizeof name), &key)) return -2;
+  if (!key_value || !co_key_of(key_value, kind->path, method, &key)) return -2;
   *store = co_this_store(kind, method, 0);
   if (!*store) return -2;
   return co_find(&(*store)->table, &key, co_key_hash(&key));

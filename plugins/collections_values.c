@@ -3,6 +3,7 @@
    live in the plug-in's memory; values of other classes are kept as the
    library's own copies. */
 #include <math.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -37,7 +38,14 @@ static char* copy_text(ZelmarValue* value, uint32_t* length) {
   return copy;
 }
 
-int co_key_of(ZelmarValue* value, const char* function, CoKey* key) {
+/* Raises "<path>:<method> <rest>", the name made only when it is needed. */
+static void raise_at(const char* path, const char* method, const char* rest) {
+  char name[96];
+  snprintf(name, sizeof name, "%s:%s", path, method);
+  co_raise(name, rest);
+}
+
+int co_key_of(ZelmarValue* value, const char* path, const char* method, CoKey* key) {
   memset(key, 0, sizeof *key);
   int code = value ? co_class_code(value) : CLASS_HELD;
   key->origin = (uint8_t)code;
@@ -49,7 +57,7 @@ int co_key_of(ZelmarValue* value, const char* function, CoKey* key) {
   if (code == CLASS_FLOAT || code == CLASS_DOUBLE) {
     double d = zt_value_d(value);
     if (isnan(d)) {
-      co_raise(function, "can not take NaN as a key");
+      raise_at(path, method, "can not take NaN as a key");
       return 0;
     }
     /* A whole number is the same key as the integer of its value. */
@@ -66,7 +74,7 @@ int co_key_of(ZelmarValue* value, const char* function, CoKey* key) {
     const char* text = text_of(value);
     size_t length = strlen(text);
     if (length >= UINT32_MAX) {
-      co_raise(function, "can not take a key this long");
+      raise_at(path, method, "can not take a key this long");
       return 0;
     }
     key->kind = KEY_TEXT;
@@ -74,7 +82,7 @@ int co_key_of(ZelmarValue* value, const char* function, CoKey* key) {
     key->length = (uint32_t)length;
     return 1;
   }
-  co_raise(function, "expects a number or a string as a key");
+  raise_at(path, method, "expects a number or a string as a key");
   return 0;
 }
 
