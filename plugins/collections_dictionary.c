@@ -36,7 +36,7 @@ static ZelmarValue* dictionary_get(void) {
   if (!store) return 0;
   int64_t e = co_find(&store->table, &key, co_key_hash(&key));
   if (e >= 0) return co_slot_value(&store->table.entries[e].value, 0);
-  if (fallback) return fallback;
+  if (fallback) return zt_push_duplicate(fallback);
   raise_quoted("collections\\dictionary:get found no key ", zt_value_s(key_value), "");
   return 0;
 }
