@@ -37,7 +37,6 @@
 #define zt_create_q(q) ZT_CALL(43, ZelmarValue* (*)(int64_t))(q)
 #define zt_create_d(d) ZT_CALL(44, ZelmarValue* (*)(double))(d)
 #define zt_create_b(b) ZT_CALL(45, ZelmarValue* (*)(int32_t))(b)
-#define zt_create_queue() ZT_CALL(47, ZelmarValue* (*)(void))()
 #define zt_create_reference(v) ZT_CALL(49, ZelmarValue* (*)(ZelmarValue*))(v)
 #define zt_push_i(i) ZT_CALL(50, ZelmarValue* (*)(int32_t))(i)
 #define zt_push_f(f) ZT_CALL(51, ZelmarValue* (*)(float))(f)
@@ -49,6 +48,7 @@
 #define zt_next_item(i) ZT_CALL(72, ZelmarItem* (*)(ZelmarItem*))(i)
 #define zt_item_value(i) ZT_CALL(74, ZelmarValue* (*)(ZelmarItem*))(i)
 #define zt_clear_queue(q) ZT_CALL(75, int32_t (*)(ZelmarValue*))(q)
+#define zt_variable_value(v) ZT_CALL(97, ZelmarValue* (*)(ZelmarObject*))(v)
 #define zt_call(f, list, self) \
   ZT_CALL(86, ZelmarValue* (*)(ZelmarObject*, ZelmarList*, ZelmarValue*))(f, list, self)
 #define zt_arguments1(a) ZT_CALL(87, ZelmarList* (*)(ZelmarValue*))(a)
@@ -80,11 +80,13 @@ int co_class_code(ZelmarValue* value);
 
 /* ---- Stores: what a dictionary or set value holds ---------------------- */
 
-/* The table of a dictionary or set, and the keeper: a queue the plug-in
-   owns, holding the library's copies of values of other classes (queues,
+/* The table of a dictionary or set, and the keeper: a queue in the value's
+   group holding the library's copies of values of other classes (queues,
    blocks, instances), whose items are reused once their value is gone. */
 typedef struct {
   CoTable table;
+  /* The value's group (its data), which holds the keeper. */
+  void* group;
   /* The keeper queue, made on the first held value; 0 until then. */
   ZelmarValue* keeper;
   /* Keeper items whose value was let go of, ready to take another. */

@@ -16,10 +16,6 @@ typedef struct {
 
 static MapEntry* map;
 static size_t map_mask, map_used;
-/* Emptied keeper queues, reused by the next store that keeps a value: the
-   plug-in can not free a queue it made, only empty it. */
-static ZelmarValue** idle_keepers;
-static size_t idle_count, idle_capacity;
 /* What every read of a value without a store sees. */
 static CoStore empty_store;
 
@@ -66,6 +62,7 @@ static CoStore* add_store(void* group) {
   if (!map[at].group) ++map_used;
   map[at].group = group;
   map[at].store = store;
+  store->group = group;
   return store;
 }
 
@@ -94,15 +91,6 @@ void co_store_empty(CoStore* store) {
   if (store->keeper) zt_clear_queue(store->keeper);
 }
 
-static void park_keeper(ZelmarValue* keeper) {
-  if (idle_count == idle_capacity) {
-    size_t capacity = idle_capacity ? idle_capacity * 2 : 16;
-    ZelmarValue** grown = realloc(idle_keepers, capacity * sizeof *grown);
-    if (grown) idle_keepers = grown, idle_capacity = capacity;
-  }
-  if (idle_count < idle_capacity) idle_keepers[idle_count++] = keeper;
-}
-
 /* The kept values' _del may run scripts that use the value again and so
    make it a new store: that one goes too, so no store outlives its group. */
 void co_store_drop_this(void) {
@@ -113,7 +101,6 @@ void co_store_drop_this(void) {
     e->group = GONE;
     e->store = 0;
     co_store_empty(store);
-    if (store->keeper) park_keeper(store->keeper);
     free(store->spare);
     free(store);
   }
@@ -130,9 +117,17 @@ void co_stores_forget(void) {
   free(map);
   map = 0;
   map_mask = map_used = 0;
-  free(idle_keepers);
-  idle_keepers = 0;
-  idle_count = idle_capacity = 0;
+}
+
+/* The keeper is a queue variable of the value's own group, under a name no
+   path can spell: the library frees it with the group, after _del, also
+   when it shuts down with the value still there. A new variable holds a
+   number; trading contents with a new queue makes it hold a queue. */
+static int make_keeper(CoStore* store) {
+  ZelmarObject* variable = zt_create_q_variable(" kept values", 0, (ZelmarObject*)store->group);
+  if (!variable || !co_swap_contents(zt_variable_value(variable), zt_push_queue())) return 0;
+  store->keeper = zt_variable_value(variable);
+  return 1;
 }
 
 /* A spare item takes the copy by trading contents with it, so the item's
@@ -146,10 +141,7 @@ ZelmarItem* co_keep(CoStore* store, ZelmarValue* value) {
     store->spares -= 1;
     return item;
   }
-  if (!store->keeper) {
-    store->keeper = idle_count ? idle_keepers[--idle_count] : zt_create_queue();
-    if (!store->keeper) return 0;
-  }
+  if (!store->keeper && !make_keeper(store)) return 0;
   ZelmarValue* copy = zt_duplicate(value);
   if (!copy) return 0;
   zt_append(store->keeper, copy);
@@ -170,5 +162,6 @@ void co_let_go(CoStore* store, ZelmarItem* item) {
 }
 
 /* The library closes its plug-ins when it shuts down: what the plug-in
-   allocated goes with it (the values it kept went with the library). */
+   allocated goes with it (the values it kept live in the values' groups,
+   which the library frees). */
 __attribute__((destructor)) static void forget_at_unload(void) { co_stores_forget(); }
