@@ -1,9 +1,10 @@
 /* collections_sort.c - sort, sort!, reverse and reverse! of queues. The
    order is worked out on a private array of the items (their numbers and
-   texts, or private copies that a comparison is given), then a new queue of
-   copies is made in that order: the copy form gives it, the in-place form
-   trades it for the queue's contents. A comparison that changes the queue
-   is found out before anything is written. */
+   texts, or private copies that a comparison is given), then copies of the
+   items are made in that order: the copy form gives a new queue of them,
+   the in-place form gives them to the queue in place of its items. A
+   comparison that changes the queue is found out before anything is
+   written. */
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
@@ -107,12 +108,55 @@ static ZelmarValue* copy_item(ZelmarValue* record) {
   }
 }
 
-/* A new temporary queue of copies of the records in the order given. */
-static ZelmarValue* build(const Items* items, const uint32_t* order) {
-  ZelmarValue* queue = zt_push_queue();
-  for (uint32_t i = 0; i < items->count; ++i)
-    if (!co_append(queue, copy_item(items->records[order[i]]))) return 0;
-  return queue;
+/* Persistent copies of the records in the order given, or 0 with an error
+   (the copies made before it go with a temporary queue). */
+static ZelmarValue** copies_in_order(const Items* items, const uint32_t* order) {
+  ZelmarValue** copies = malloc(((size_t)items->count + 1) * sizeof *copies);
+  if (!copies) {
+    zt_raise("Out of memory");
+    return 0;
+  }
+  for (uint32_t i = 0; i < items->count; ++i) {
+    copies[i] = copy_item(items->records[order[i]]);
+    if (copies[i]) continue;
+    ZelmarValue* discard = zt_push_queue();
+    for (uint32_t j = 0; j < i; ++j) zt_append(discard, copies[j]);
+    free(copies);
+    return 0;
+  }
+  return copies;
+}
+
+/* Appends the copies to the queue, which then owns them; 0 with an error
+   (the copies not taken go with a temporary queue). */
+static int hand_over(ZelmarValue* queue, ZelmarValue** copies, uint32_t count) {
+  uint32_t i = 0;
+  while (i < count && co_append(queue, copies[i])) ++i;
+  if (i < count) {
+    ZelmarValue* discard = zt_push_queue();
+    for (uint32_t j = i + 1; j < count; ++j) zt_append(discard, copies[j]);
+  }
+  free(copies);
+  return i == count;
+}
+
+/* The copy form gives a new queue of the copies; the in-place form empties
+   the queue and gives it the copies, so its own record stays and every
+   variable and reference to it sees the new order. (Trading contents with
+   another queue is refused: the call holds the queue as its argument.) */
+static ZelmarValue* write_order(ZelmarValue* queue, const Items* items, const uint32_t* order, int in_place) {
+  ZelmarValue** copies = copies_in_order(items, order);
+  if (!copies) return 0;
+  if (in_place) {
+    zt_clear_queue(queue);
+    if (zt_error()) {
+      hand_over(zt_push_queue(), copies, items->count);
+      return 0;
+    }
+    return hand_over(queue, copies, items->count) ? queue : 0;
+  }
+  ZelmarValue* target = zt_push_queue();
+  return hand_over(target, copies, items->count) ? target : 0;
 }
 
 /* Pops the queue argument; 0 with an error. */
@@ -120,18 +164,6 @@ static int pop_queue(const char* function, ZelmarValue** queue) {
   if (zt_pop_value(queue) && zt_value_class(*queue) == co.queue) return 1;
   co_raise(function, "expects a queue as its first argument");
   return 0;
-}
-
-/* The queue is emptied and filled with copies of the built one's items: its
-   own record stays, so every variable and reference to it sees the order.
-   (Trading contents with the built queue is refused: the call holds the
-   queue as its argument.) */
-static int write_back(ZelmarValue* queue, ZelmarValue* built) {
-  zt_clear_queue(queue);
-  if (zt_error()) return 0;
-  for (ZelmarItem* item = zt_first_item(built); item; item = zt_next_item(item))
-    if (!co_append(queue, copy_item(zt_item_value(item)))) return 0;
-  return 1;
 }
 
 /* The natural order: numbers, or texts, never both. 0 with an error. */
@@ -189,23 +221,25 @@ static int called_order(ZelmarValue* callback, const Items* items, uint32_t* ord
   return ok && !c.failed && !zt_error();
 }
 
-/* sort / sort!: pops the queue and the comparison, gives the sorted copy. */
-static ZelmarValue* sorted(const char* function, ZelmarValue** queue) {
+/* sort / sort!: pops the queue and the comparison; the sorted copy, or the
+   queue itself sorted. */
+static ZelmarValue* sorted(const char* function, int in_place) {
+  ZelmarValue* queue = 0;
   ZelmarValue* callback = 0;
-  if (!pop_queue(function, queue)) return 0;
+  if (!pop_queue(function, &queue)) return 0;
   if (zt_argument_count() > 0) {
     zt_pop_value(&callback);
     if (!co_callable(callback, function, "expects a block or a function pointer (@f) as its comparison"))
       return 0;
   }
   Items items;
-  if (!read_items(*queue, &items)) return 0;
+  if (!read_items(queue, &items)) return 0;
   uint32_t* order = malloc(((size_t)items.count + 1) * sizeof *order);
   ZelmarValue* result = 0;
   if (!order) {
     zt_raise("Out of memory");
   } else if (callback ? called_order(callback, &items, order) : natural_order(function, &items, order)) {
-    if (unchanged(*queue, &items)) result = build(&items, order);
+    if (unchanged(queue, &items)) result = write_order(queue, &items, order, in_place);
     else co_raise(function, "stopped: the comparison changed the queue, which was left as it was");
   }
   free(order);
@@ -213,15 +247,16 @@ static ZelmarValue* sorted(const char* function, ZelmarValue** queue) {
   return result;
 }
 
-static ZelmarValue* reversed(const char* function, ZelmarValue** queue) {
-  if (!pop_queue(function, queue)) return 0;
+static ZelmarValue* reversed(const char* function, int in_place) {
+  ZelmarValue* queue = 0;
+  if (!pop_queue(function, &queue)) return 0;
   Items items;
-  if (!read_items(*queue, &items)) return 0;
+  if (!read_items(queue, &items)) return 0;
   uint32_t* order = malloc(((size_t)items.count + 1) * sizeof *order);
   ZelmarValue* result = 0;
   if (order) {
     for (uint32_t i = 0; i < items.count; ++i) order[i] = items.count - 1 - i;
-    result = build(&items, order);
+    result = write_order(queue, &items, order, in_place);
   } else {
     zt_raise("Out of memory");
   }
@@ -230,27 +265,18 @@ static ZelmarValue* reversed(const char* function, ZelmarValue** queue) {
   return result;
 }
 
-static ZelmarValue* sort_copy(void) {
-  ZelmarValue* queue;
-  return sorted("collections\\sort", &queue);
-}
+static ZelmarValue* sort_copy(void) { return sorted("collections\\sort", 0); }
 
+/* The in-place forms give nothing. */
 static ZelmarValue* sort_in_place(void) {
-  ZelmarValue* queue = 0;
-  ZelmarValue* built = sorted("collections\\sort!", &queue);
-  if (built) write_back(queue, built);
+  sorted("collections\\sort!", 1);
   return 0;
 }
 
-static ZelmarValue* reverse_copy(void) {
-  ZelmarValue* queue;
-  return reversed("collections\\reverse", &queue);
-}
+static ZelmarValue* reverse_copy(void) { return reversed("collections\\reverse", 0); }
 
 static ZelmarValue* reverse_in_place(void) {
-  ZelmarValue* queue = 0;
-  ZelmarValue* built = reversed("collections\\reverse!", &queue);
-  if (built) write_back(queue, built);
+  reversed("collections\\reverse!", 1);
   return 0;
 }
 
