@@ -1,81 +1,98 @@
-#!/usr/bin/env python3
-"""Times the library plug-ins' benchmark programs (bench/programs/lib/) in
-Zelmar and Python 3 and prints the CPU-time ratio of each, the median of
-paired runs that alternate which language goes first.
+"""Times the programs of bench/programs/lib, each in Zelmar and Python 3, and
+reports Zelmar's CPU time against Python's for the work each one measures.
 
-A benchmark may have "make" programs that do only the preparation (building
-the input); their time is taken off both sides, so that the ratio is that of
-the operations themselves. Both languages must print the same checksum.
+bench/run-lib-benchmarks.sh builds Zelmar when needed and runs this:
 
-Usage: lib_benchmarks.py [--runs N] [--zelmar PATH] [NAME...]
+    lib_benchmarks.py [RUNS] [BENCHMARK...]
+
+Each benchmark is a program run in two modes: a base mode that only does the
+work around what is measured (making the data, the loop itself) and a full
+mode that does the measured work too. The time of the measured work is the
+CPU time (user + system, from wait4) of the full run less that of the base
+run. In each of RUNS rounds (default 5) the four runs go one after the other,
+in an order that reverses from round to round, so that each pair runs close
+together; the ratio is the median of the rounds' ratios. Both languages must
+print the same line in each mode (Zelmar's ">>> : " mark taken off).
+
+Teammates add their benchmarks to BENCHMARKS.
 """
-import argparse
 import os
-import re
-import resource
 import statistics
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(HERE)
 PROGRAMS = os.path.join(HERE, "programs", "lib")
+MARK = ">>> : "
 
-# name: (program, its make-only twin or None, the target ratio)
+# name: (program, base mode, full mode, size, operations measured, target ratio)
 BENCHMARKS = {
-    "text_split_join": ("text_split_join", "text_split_join_make", 2.0),
+    "sort": ("sort", "make", "sort", 1000000, 1, 3.0),
+    "dictionary": ("dict", "empty", "ops", 1000000, 2000000, 2.0),
+    "split_join": ("text_split_join", "make", "full", 210000, 1, 2.0),
 }
 
 
-def cpu_seconds(command):
-    """Runs the command; gives the user + system CPU time it used and its output."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    if done.returncode != 0:
-        sys.exit("%s failed:\n%s" % (" ".join(command), done.stderr.decode(errors="replace")))
-    used = (after.ru_utime + after.ru_stime) - (before.ru_utime + before.ru_stime)
-    return used, done.stdout.decode(errors="replace")
+def timed(command):
+    """Runs a command; its CPU seconds (user + system) and its output."""
+    pid = os.fork()
+    if pid == 0:
+        out = os.open(os.path.join("/tmp", "lib_bench_%d.out" % os.getpid()), os.O_WRONLY | os.O_CREAT | os.O_TRUNC)
+        os.dup2(out, 1)
+        os.execv(command[0], command)
+    _, status, usage = os.wait4(pid, 0)
+    path = os.path.join("/tmp", "lib_bench_%d.out" % pid)
+    with open(path, errors="replace") as f:
+        line = f.read().strip().replace(MARK, "")
+    os.unlink(path)
+    if status != 0:
+        raise SystemExit("failed: " + " ".join(command))
+    return usage.ru_utime + usage.ru_stime, line
 
 
-def checksum(output):
-    """The numbers a program printed, whatever the console's line marks."""
-    return re.findall(r"-?\d+(?:\.\d+)?", output.replace(">>> :", " "))
+def commands(program, mode, size):
+    zelmar = os.environ.get("ZELMAR") or os.path.join(os.path.dirname(HERE), "build", "zelmar")
+    return {
+        "zelmar": [zelmar, os.path.join(PROGRAMS, program + ".zs"), mode, str(size)],
+        "python": ["/usr/bin/python3", os.path.join(PROGRAMS, program + ".py"), mode, str(size)],
+    }
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--runs", type=int, default=7)
-    parser.add_argument("--zelmar", default=os.environ.get("ZELMAR", os.path.join(ROOT, "build", "zelmar")))
-    parser.add_argument("names", nargs="*")
-    args = parser.parse_args()
-    print("%-20s %10s %10s %8s %8s" % ("benchmark", "zelmar_s", "python_s", "ratio", "target"))
-    for name in args.names or sorted(BENCHMARKS):
-        program, make, target = BENCHMARKS[name]
-        runs = {
-            "z": [args.zelmar, os.path.join(PROGRAMS, program + ".zs")],
-            "p": [sys.executable, os.path.join(PROGRAMS, program + ".py")],
-        }
-        if make:
-            runs["zm"] = [args.zelmar, os.path.join(PROGRAMS, make + ".zs")]
-            runs["pm"] = [sys.executable, os.path.join(PROGRAMS, make + ".py")]
-        ratios, zelmar_times, python_times = [], [], []
-        for round_ in range(args.runs):
-            order = sorted(runs) if round_ % 2 == 0 else sorted(runs, reverse=True)
-            took, outputs = {}, {}
-            for key in order:
-                took[key], outputs[key] = cpu_seconds(runs[key])
-            if checksum(outputs["z"]) != checksum(outputs["p"]):
-                sys.exit("%s: the checksums differ: %s / %s" % (name, outputs["z"], outputs["p"]))
-            z = took["z"] - took.get("zm", 0.0)
-            p = took["p"] - took.get("pm", 0.0)
-            zelmar_times.append(z)
-            python_times.append(p)
-            ratios.append(z / p if p > 0 else float("inf"))
-        print("%-20s %10.3f %10.3f %8.2f %8.2f" % (name, statistics.median(zelmar_times),
-                                                  statistics.median(python_times),
-                                                  statistics.median(ratios), target))
+def measure(name, rounds):
+    program, base, full, size, operations, target = BENCHMARKS[name]
+    runs = [(language, mode) for language in ("zelmar", "python") for mode in (base, full)]
+    times = {run: [] for run in runs}
+    for r in range(rounds):
+        for language, mode in (runs if r % 2 == 0 else list(reversed(runs))):
+            seconds, line = timed(commands(program, mode, size)[language])
+            times[(language, mode)].append((seconds, line))
+    for mode in (base, full):
+        lines = {times[(language, mode)][0][1] for language in ("zelmar", "python")}
+        if len(lines) != 1:
+            raise SystemExit("%s %s: the outputs differ: %s" % (name, mode, sorted(lines)))
+    net = {language: [times[(language, full)][r][0] - times[(language, base)][r][0] for r in range(rounds)]
+           for language in ("zelmar", "python")}
+    ratios = [z / p for z, p in zip(net["zelmar"], net["python"]) if p > 0]
+    gross = [times[("zelmar", full)][r][0] / times[("python", full)][r][0] for r in range(rounds)]
+    z, p = statistics.median(net["zelmar"]), statistics.median(net["python"])
+    print("%s (%d runs): Zelmar %.3f s, Python %.3f s net of the base mode" % (name, rounds, z, p))
+    if operations > 1:
+        print("  per operation: Zelmar %.0f ns, Python %.0f ns" % (z / operations * 1e9, p / operations * 1e9))
+        zf = statistics.median(t for t, _ in times[("zelmar", full)])
+        pf = statistics.median(t for t, _ in times[("python", full)])
+        print("  per operation with the loop: Zelmar %.0f ns, Python %.0f ns" %
+              (zf / operations * 1e9, pf / operations * 1e9))
+    print("  ratio %.2f net (target at most %.1f), %.2f of the whole runs" %
+          (statistics.median(ratios), target, statistics.median(gross)))
+
+
+def main(arguments):
+    rounds = int(arguments[0]) if arguments and arguments[0].isdigit() else 5
+    names = [a for a in arguments if not a.isdigit()] or list(BENCHMARKS)
+    for name in names:
+        if name not in BENCHMARKS:
+            raise SystemExit("no benchmark " + name)
+        measure(name, rounds)
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])

@@ -44,6 +44,17 @@ ZelmarValue* ZelmarItemValue(ZelmarItem* item) {
   return item ? H(static_cast<Value*>(I(item)->data)) : nullptr;
 }
 
+// A queue that only shares its list (a queue literal's, an argument queue
+// seen as a queue) does not own the values: freeing them is refused, as the
+// queue methods refuse it.
+static bool BorrowedItems(ZelmarValue* queue) {
+  if (!BorrowsData(V(queue))) return false;
+  RaiseError(IsArgumentQueue(static_cast<const List*>(V(queue)->data))
+                 ? "Values of an argument queue can't be freed!"
+                 : "Values of a queue literal can't be freed!");
+  return true;
+}
+
 // A queue that a walk is going through keeps its items until the walk ends.
 static bool RefusesChange(const List* items) {
   if (!items->busy) return false;
@@ -53,7 +64,8 @@ static bool RefusesChange(const List* items) {
 
 int32_t ZelmarClearQueue(ZelmarValue* queue) {
   StartIfStopped();
-  if (List* items = ItemsOf(queue); items && !RefusesChange(items)) ClearList(items, ReleaseValue);
+  if (List* items = ItemsOf(queue); items && !RefusesChange(items) && !BorrowedItems(queue))
+    ClearList(items, ReleaseValue);
   return 0;
 }
 
@@ -111,7 +123,7 @@ int32_t ZelmarPrependItem(ZelmarValue* queue, ZelmarValue* element) {
 int32_t ZelmarDeleteItem(ZelmarValue* queue, ZelmarItem* item) {
   StartIfStopped();
   List* items = ItemsOf(queue);
-  if (!items || !item || RefusesChange(items)) return 0;
+  if (!items || !item || RefusesChange(items) || BorrowedItems(queue)) return 0;
   if (!BelongsTo(items, I(item))) {
     RaiseError("The host gave an item that is not the queue's.");
     return 0;

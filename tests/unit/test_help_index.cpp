@@ -147,6 +147,15 @@ TEST_F(HelpIndexTest, TextPluginHelpAfterImport) {
   }
 }
 
+// The collections plug-in's methods are described under their class.
+TEST_F(HelpIndexTest, CollectionsHelpAfterImport) {
+  ExecuteCommands("import(\"collections\")", nullptr, false);
+  ASSERT_FALSE(ErrorPending) << ErrorText;
+  std::string shown = About("collections\\dictionary\\get");
+  EXPECT_NE(shown.find("d:get(key [, default])"), std::string::npos) << shown;
+  EXPECT_EQ(About("collections\\sort!").find("<!>"), std::string::npos);
+}
+
 // A described object that is freed takes its description with it: an object
 // that gets its record afterwards is not described by the old entry.
 TEST_F(HelpIndexTest, FreedObjectLeavesNoDescriptionToItsSuccessor) {
