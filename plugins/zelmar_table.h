@@ -14,10 +14,8 @@ enum {
   ZT_QUAD_CLASS = 5,
   ZT_DOUBLE_CLASS = 6,
   ZT_STRING_CLASS = 8,
-  ZT_ERROR = 14,
   ZT_RAISE_ERROR = 16,
   ZT_VALUE_CLASS = 25,
-  ZT_VALUE_I = 27,
   ZT_VALUE_Q = 29,
   ZT_VALUE_D = 30,
   ZT_VALUE_S = 32,
@@ -58,10 +56,8 @@ extern const ZelmarRoutine* zelmar_table;
 #define zt_quad_class() ZT_CALL(ZT_QUAD_CLASS, ZelmarObject* (*)(void))()
 #define zt_double_class() ZT_CALL(ZT_DOUBLE_CLASS, ZelmarObject* (*)(void))()
 #define zt_string_class() ZT_CALL(ZT_STRING_CLASS, ZelmarObject* (*)(void))()
-#define zt_error() ZT_CALL(ZT_ERROR, int32_t (*)(void))()
 #define zt_raise(message) ZT_CALL(ZT_RAISE_ERROR, int32_t (*)(const char*))(message)
 #define zt_value_class(value) ZT_CALL(ZT_VALUE_CLASS, ZelmarObject* (*)(ZelmarValue*))(value)
-#define zt_value_i(value) ZT_CALL(ZT_VALUE_I, int32_t (*)(ZelmarValue*))(value)
 #define zt_value_q(value) ZT_CALL(ZT_VALUE_Q, int64_t (*)(ZelmarValue*))(value)
 #define zt_value_d(value) ZT_CALL(ZT_VALUE_D, double (*)(ZelmarValue*))(value)
 #define zt_value_s(value) ZT_CALL(ZT_VALUE_S, const char* (*)(ZelmarValue*))(value)
@@ -86,9 +82,9 @@ extern const ZelmarRoutine* zelmar_table;
 #define zt_create_function(name, routine, parent)                                         \
   ZT_CALL(ZT_CREATE_FUNCTION, ZelmarObject* (*)(const char*, ZelmarNativeRoutine,        \
                                                 ZelmarObject*))(name, routine, parent)
-#define zt_call(function, arguments, self)                                        \
-  ZT_CALL(ZT_CALL_FUNCTION, ZelmarValue* (*)(ZelmarObject*, ZelmarList*, ZelmarValue*))(function, \
-                                                                    arguments, self)
+#define zt_call(function, arguments, self)                                     \
+  ZT_CALL(ZT_CALL_FUNCTION, ZelmarValue* (*)(ZelmarObject*, ZelmarList*, ZelmarValue*))( \
+      function, arguments, self)
 #define zt_arguments1(value) ZT_CALL(ZT_ARGUMENTS1, ZelmarList* (*)(ZelmarValue*))(value)
 #define zt_create_q_variable(name, q, parent) \
   ZT_CALL(ZT_CREATE_Q_VARIABLE, ZelmarObject* (*)(const char*, int64_t, ZelmarObject*))(name, q, parent)
