@@ -542,7 +542,8 @@ ZELMAR_API const char* ZelmarErrorTrace_(void);
 #define ZELMAR_SANDBOX_FILES 0x01
 /* program:open and program:_def; the Console-IDE's execute and compile. */
 #define ZELMAR_SANDBOX_PROGRAMS 0x02
-/* import of plug-ins (the functions of those imported before stay). */
+/* import of plug-ins (the functions of those imported before stay, but for
+   those ZELMAR_SANDBOX_SYSTEM refuses). */
 #define ZELMAR_SANDBOX_PLUGINS 0x04
 /* executeFile (execFile): source and token files. */
 #define ZELMAR_SANDBOX_EXECUTE_FILE 0x08
@@ -555,7 +556,15 @@ ZELMAR_API const char* ZelmarErrorTrace_(void);
 #define ZELMAR_SANDBOX_DIALOGS 0x20
 /* Handing a document to the desktop's opener (the html command's page). */
 #define ZELMAR_SANDBOX_DOCUMENTS 0x40
-#define ZELMAR_SANDBOX_ALL 0x7F
+/* The process's surroundings: the environment variables, the working folder
+   and the process id, which the os plug-in gives. Every function made by a
+   plug-in that reaches outside the process is refused ("calling" and its
+   path, such as: calling "os\env"), also when it was imported before the
+   sandbox was set. A plug-in says that it reaches outside by exporting the
+   data symbol `const int ZelmarReachesOutside = 1;`: the functions it makes
+   while it starts (GetConnected, InitLibrary) are then marked. */
+#define ZELMAR_SANDBOX_SYSTEM 0x80
+#define ZELMAR_SANDBOX_ALL 0xFF
 
 /* Refuses the services of flags for the rest of the process, until called
    again (0 allows everything again; bits outside ZELMAR_SANDBOX_ALL are

@@ -127,7 +127,7 @@ Value* ObjectClear() {
 }
 
 // A scripted function's body as a borrowed block; a native function's routine
-// address as a quad.
+// address as a quad (a plug-in's own routine, not the sandbox's guard).
 Value* ObjectBlock() {
   Object* object = TargetObject();
   if (!object) return nullptr;
@@ -136,8 +136,10 @@ Value* ObjectBlock() {
     return nullptr;
   }
   FunctionPayload* function = object->function();
-  if (function->functionKind == FunctionKind::Native)
-    return PushQValue(static_cast<int64_t>(reinterpret_cast<intptr_t>(function->entry)));
+  if (function->functionKind == FunctionKind::Native) {
+    NativeRoutine routine = function->outsideEntry ? function->outsideEntry : function->entry;
+    return PushQValue(static_cast<int64_t>(reinterpret_cast<intptr_t>(routine)));
+  }
   // A body not yet filled reads as the empty block.
   if (!function->body) return PushClassValue(Classes.block, nullptr);
   return PushBlockValue(function->body, ScopeReference);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "builtins/native.h"
+#include "builtins/outside_calls.h"
 #include "builtins/std_functions.h"
 #include "core/console_services.h"
 #include "core/conversions.h"
@@ -37,11 +38,21 @@ bool StaysInLibraries(std::string_view name) {
   return true;
 }
 
+// Whether the plug-in says that it reaches outside the process (the data
+// symbol ZelmarReachesOutside, not 0): the sandbox may then refuse its calls.
+bool ReachesOutside(void* library) {
+  auto* flag = static_cast<const int*>(NativeLibraryEntry(library, "ZelmarReachesOutside"));
+  return flag && *flag;
+}
+
 // Loads one plug-in and calls its entries; false when it cannot be loaded.
+// The functions a plug-in that reaches outside makes while it starts are
+// guarded.
 bool ImportOne(const std::string& name) {
   if (!StaysInLibraries(name)) return false;
   void* library = LoadNativeLibrary(ModulePath("Libraries/" + name + ".so"));
   if (!library) return false;
+  OutsideReach guarded(ReachesOutside(library));
   if (auto connect = reinterpret_cast<ConnectEntry>(NativeLibraryEntry(library, "GetConnected")))
     connect(pluginTable);
   if (auto init = reinterpret_cast<InitEntry>(NativeLibraryEntry(library, "InitLibrary"))) init();

@@ -57,6 +57,10 @@ struct CoreState {
   int fsetDepth = 0;
   // The message of a memory budget passed, noted the same way; null when none.
   const char* limitNoted = nullptr;
+  // While a plug-in that reaches outside the process starts, the routine
+  // through which the native functions made then are called (object.cpp,
+  // CreateFunction): the sandbox's guard, which builtins sets. Null otherwise.
+  Value* (*outsideGuard)() = nullptr;
   // The table of source names (source_names.cpp), made at the first name: a
   // deque keeps every name at its address, so the map's views stay valid.
   std::deque<std::string>* sourceNames = nullptr;

@@ -274,6 +274,10 @@ Object* CreateFunction(std::string_view name, NativeRoutine entry, Object* paren
   auto* payload = NewRecord<FunctionPayload>();
   payload->functionKind = FunctionKind::Native;
   payload->entry = entry;
+  if (Core.outsideGuard && entry) {
+    payload->outsideEntry = entry;
+    payload->entry = Core.outsideGuard;
+  }
   return NewFunction(name, parent, payload);
 }
 

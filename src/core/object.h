@@ -58,6 +58,10 @@ constexpr int kSpareLocals = 4;
 struct FunctionPayload {
   FunctionKind functionKind;
   NativeRoutine entry;   // native
+  // Native, made by a plug-in that reaches outside the process: its own
+  // routine, which `entry` (the guard that the sandbox may refuse) calls.
+  // Null for every other function, whose calls so pay nothing for it.
+  NativeRoutine outsideEntry;
   List* body;            // scripted: the token list filled by the definition
   Object* resultClass;   // scripted: the declared result class, or null
   // The result class's generation when it was declared: the class may be
@@ -154,6 +158,8 @@ inline void RenewStamp(GroupPayload* group) { group->stamp = group->shape = ++Gr
 
 Object* CreateObject(ObjectKind kind, std::string_view name, Object* parent);
 Object* CreateGroup(std::string_view name, Object* parent);
+// A native function. While Core.outsideGuard is set (a plug-in that reaches
+// outside the process starts), the function calls `entry` through that guard.
 Object* CreateFunction(std::string_view name, NativeRoutine entry, Object* parent);
 Object* CreateScriptFunction(std::string_view name, Object* resultClass, Object* parent);
 Object* CreateVariable(std::string_view name, Value* value, Object* parent);

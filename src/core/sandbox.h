@@ -1,6 +1,7 @@
 // sandbox.h - what scripts are refused: each service that reaches outside the
 // process (files, programs, plug-ins, script files, includes, dialogs,
-// documents) asks here before it acts, and raises the refusal when it may not.
+// documents, the process's own surroundings) asks here before it acts, and
+// raises the refusal when it may not.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -16,8 +17,9 @@ enum SandboxFlag : int32_t {
   SandboxIncludes = 0x10,     // the preprocessor's #include
   SandboxDialogs = 0x20,      // message, input and file boxes, the style window
   SandboxDocuments = 0x40,    // handing a document to the desktop's opener
+  SandboxSystem = 0x80,       // plug-ins that reach the environment, working folder, process
 };
-inline constexpr int32_t kSandboxAll = 0x7F;
+inline constexpr int32_t kSandboxAll = 0xFF;
 
 // The refusal state, kept in one record so that it can join the library's
 // other state without touching its readers.

@@ -5,8 +5,9 @@
 #include <zelmar.h>
 
 int main(void) {
-  /* Files, programs, plug-ins, script files, includes, dialogs and
-     documents are refused; output still reaches the console. */
+  /* Files, programs, plug-ins, script files, includes, dialogs, documents
+     and the process's surroundings are refused; output still reaches the
+     console. */
   ZelmarSetSandbox(ZELMAR_SANDBOX_ALL);
   ZelmarExecuteCommands(
       "output 6 * 7\r\n"

@@ -66,6 +66,9 @@ libzelmar5 $arch $ma/zelmar/Libraries/regex\.so
 libzelmar5 $arch $ma/zelmar/Libraries/filePath\.so
 libzelmar5 $arch $ma/zelmar/Libraries/text\.so
 libzelmar5 $arch $ma/zelmar/Libraries/collections\.so
+libzelmar5 $arch $ma/zelmar/Libraries/numbers\.so
+libzelmar5 $arch $ma/zelmar/Libraries/time\.so
+libzelmar5 $arch $ma/zelmar/Libraries/os\.so
 libzelmar5-gui $arch $ma/zelmar/libzelmar-gui\.so
 zelmar-common all usr/share/zelmar/Help/std\.txt
 zelmar-common all usr/share/zelmar/Tutorials/English/start\.txt
@@ -73,6 +76,9 @@ zelmar-common all usr/share/zelmar/Data/Options\.txt
 zelmar-common all usr/share/zelmar/Libraries/regex\.txt
 zelmar-common all usr/share/zelmar/Libraries/text\.txt
 zelmar-common all usr/share/zelmar/Libraries/collections\.txt
+zelmar-common all usr/share/zelmar/Libraries/numbers\.txt
+zelmar-common all usr/share/zelmar/Libraries/time\.txt
+zelmar-common all usr/share/zelmar/Libraries/os\.txt
 libzelmar-dev $arch usr/include/zelmar\.h
 libzelmar-dev $arch $ma/libzelmar\.so
 libzelmar-dev $arch $ma/pkgconfig/zelmar\.pc

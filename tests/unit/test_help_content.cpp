@@ -122,9 +122,9 @@ TEST(HelpContent, EveryStandingObjectHasAnEntry) {
 
 // A plug-in's help lies beside it; its paths resolve once it is imported.
 TEST(HelpContent, PluginHelpResolvesAfterImport) {
-  Execute("import(\"regex\", \"filePath\", \"text\", \"collections\")", nullptr, false);
+  Execute("import(\"regex\", \"filePath\", \"text\", \"collections\", \"numbers\", \"time\", \"os\")", nullptr, false);
   ASSERT_EQ(TakeErrorText(), "");
-  for (const char* file : {"regex.txt", "filePath.txt", "text.txt", "collections.txt"}) {
+  for (const char* file : {"regex.txt", "filePath.txt", "text.txt", "collections.txt", "numbers.txt", "time.txt", "os.txt"}) {
     std::string text = FileText(file, kPluginDir);
     EXPECT_EQ(WriteHelpFile(ReadHelpFile(text)), text) << file;
     std::vector<HelpEntry> entries = ReadHelpFile(text);

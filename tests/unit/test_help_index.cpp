@@ -156,6 +156,25 @@ TEST_F(HelpIndexTest, CollectionsHelpAfterImport) {
   EXPECT_EQ(About("collections\\sort!").find("<!>"), std::string::npos);
 }
 
+// The numbers, time and os plug-ins' entries are found the same way, each
+// right after its own import.
+TEST_F(HelpIndexTest, NumbersTimeOsHelpAfterImport) {
+  const struct {
+    const char* plugin;
+    const char* path;
+    const char* start;
+  } kEntries[] = {{"numbers", "numbers\\parse", "    :   < numbers\\parse >\n    : parse(text[, base])"},
+                  {"time", "time\\formatUtc", "    :   < time\\formatUtc >\n    : formatUtc(pattern[, time])"},
+                  {"os", "os\\changeFolder", "    :   < os\\changeFolder >\n    : changeFolder(path)"}};
+  for (const auto& entry : kEntries) {
+    ExecuteCommands(("import(\"" + std::string(entry.plugin) + "\")").c_str(), nullptr, false);
+    ASSERT_FALSE(ErrorPending) << ErrorText;
+    std::string shown = About(entry.path);
+    EXPECT_NE(shown.find(entry.start), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("<!>"), std::string::npos) << shown;
+  }
+}
+
 // A described object that is freed takes its description with it: an object
 // that gets its record afterwards is not described by the old entry.
 TEST_F(HelpIndexTest, FreedObjectLeavesNoDescriptionToItsSuccessor) {
