@@ -3,10 +3,11 @@
 ' more often than the last), is split line by line at its blanks and its words
 ' counted; prints the number of distinct words and the three most frequent
 ' (ties go to the word that sorts first).
-' The counts live in a group whose members are named by the words.
+' The words are split by text\split and counted in a collections\dictionary,
+' as the peers use their own split and dictionary.
 ' main holds only the functions and the class: every other name is local.
 
-import("regex")
+import("text", "collections")
 
 lcg {
   _new() { this\seed = 0.q }
@@ -51,26 +52,27 @@ better(c, w, bc, bw) { return c > bc or (c == bc and w < bw) }
 run(n.int) {
   rng.lcg(42)
   lines = makeText(n, rng)
-  counts {}
+  counts.collections\dictionary
   total = 0
   i = 0
   repeat (lines:count) {
-    words = regex\split(" ", lines[i])
+    words = text\split(lines[i], " ")
     j = 0
     repeat (words:count) {
       w = words[j]
       total += 1
-      if (defined? counts\(w)) { counts\(w) += 1 } else { counts\(w) = 1 }
+      counts:set(w, counts:get(w, 0) + 1)
       j += 1
     }
     i += 1
   }
   topW = ["", "", ""]
   topC = [0, 0, 0]
+  keys = counts:keys
   i = 0
-  repeat (counts::childCount) {
-    c = counts\(i)
-    w = counts\(i)::name
+  repeat (keys:count) {
+    w = keys[i]
+    c = counts:get(w)
     if (better(c, w, topC[2], topW[2])) {
       k = 2
       while (k > 0 and better(c, w, topC[k - 1], topW[k - 1])) {
@@ -83,7 +85,7 @@ run(n.int) {
     }
     i += 1
   }
-  output "lines: " << lines:count << ", words: " << total << ", distinct: " << counts::childCount
+  output "lines: " << lines:count << ", words: " << total << ", distinct: " << counts:count
   k = 0
   repeat (3) {
     output (k + 1) << ". " << topW[k] << " " << topC[k]
