@@ -8,6 +8,7 @@
 #include "builtins/argument_pops.h"
 #include "builtins/std_console_system_math.h"
 #include "core/list.h"
+#include "core/compat.h"
 #include "platform/random.h"
 
 namespace zelmar {
@@ -86,7 +87,7 @@ Value* MathSgn() {
   float x = 0;
   if (!SingleArgument(x)) return nullptr;
   if (x < 0.0f) return PushIValue(-1);
-  return PushIValue(std::bit_cast<uint32_t>(x) == 0 ? 0 : 1);
+  return PushIValue(BitCast<uint32_t>(x) == 0 ? 0 : 1);
 }
 
 Value* MathGgt() {
