@@ -23,7 +23,10 @@ set(ZELMAR_WEB_HOME_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/web/home.cpp)
 list(REMOVE_ITEM ZELMAR_WEB_PLATFORM_SOURCES ${ZELMAR_WEB_HOME_SOURCE})
 
 # Exceptions stay on: running out of memory reaches the run as std::bad_alloc.
-set(ZELMAR_WEB_FLAGS -fexceptions)
+# WebAssembly's own exceptions cost nothing until one is thrown (emscripten's
+# JavaScript ones made every call that might throw a call out to JavaScript:
+# fib(25) took 1.8 times as long).
+set(ZELMAR_WEB_FLAGS -fwasm-exceptions)
 add_library(zelmar_objects OBJECT ${ZELMAR_SOURCES} ${ZELMAR_PLATFORM_SOURCES} ${ZELMAR_WEB_PLATFORM_SOURCES})
 target_include_directories(zelmar_objects PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/include)
 target_compile_definitions(zelmar_objects PRIVATE ZELMAR_BUILDING)
@@ -42,7 +45,7 @@ list(JOIN ZELMAR_WEB_EXPORTS "," ZELMAR_WEB_EXPORT_LIST)
 # What every module of the build links with. The stack is the size of a
 # Linux thread's, so that a script reaches the same depth of calls.
 set(ZELMAR_WEB_LINK_FLAGS
-  -fexceptions
+  -fwasm-exceptions
   -sMODULARIZE=1
   -sALLOW_MEMORY_GROWTH=1
   -sMAXIMUM_MEMORY=2GB

@@ -55,6 +55,15 @@ after(async () => {
   server?.close();
 });
 
+test('the page gets ready (its time is reported, not judged)', async (t) => {
+  const cold = await browser.newPage();
+  await cold.goto(base);
+  await cold.waitForFunction(() => document.body.dataset.ready, { timeout: 20000 });
+  const [ready, module] = await cold.evaluate(() => [document.body.dataset.ready, document.body.dataset.moduleMs]);
+  t.diagnostic(`page ready ${ready} ms after navigation, the run-time's start ${module} ms`);
+  await cold.close();
+});
+
 test('the tour writes its lines with the output mark in its colours', async () => {
   await page.select('#examples', '0');
   await run(page);
