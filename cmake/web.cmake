@@ -42,14 +42,19 @@ foreach(line ${ZELMAR_DECLARATIONS})
 endforeach()
 list(JOIN ZELMAR_WEB_EXPORTS "," ZELMAR_WEB_EXPORT_LIST)
 
-# What every module of the build links with. The stack is the size of a
-# Linux thread's, so that a script reaches the same depth of calls.
+# What every module of the build links with. The module's stack is small
+# enough that the recursion guard, which watches it, stops a runaway
+# recursion before the engine's own stack overflows: the engine holds the
+# frames themselves, and a worker's stack in Chromium is about half of
+# node's, and its optimised code may take more of it than its first code.
+# Scripts nest about 450 plain calls deep then (calls inside an if about
+# 200; natively, with 8 MB, about 7900).
 set(ZELMAR_WEB_LINK_FLAGS
   -fwasm-exceptions
   -sMODULARIZE=1
   -sALLOW_MEMORY_GROWTH=1
   -sMAXIMUM_MEMORY=2GB
-  -sTOTAL_STACK=1MB
+  -sTOTAL_STACK=256KB
   -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS)
 

@@ -12,8 +12,5 @@ command -v em++ >/dev/null 2>&1 || { echo "emscripten is not installed"; exit 77
 command -v node >/dev/null 2>&1 || { echo "node is not installed"; exit 77; }
 ZELMAR_WEB_BUILD="$build" "$root/scripts/build-web.sh" --target web_script_tests >/dev/null
 cd "$build"
-# node's own stack for the module's frames: larger than the module's stack
-# needs, so that the recursion guard, which watches the module's stack, ends
-# a runaway recursion first.
-exec node --stack-size=4000 web_script_tests.js \
+exec node web_script_tests.js \
   --gtest_filter='-*/import_*:*/plugin_*:*/started_programs_*:*/plans_expressions_in_parentheses_as_operands*'

@@ -10,8 +10,9 @@ namespace zelmar {
 namespace {
 
 // Room kept free below the limit for the frames of whatever runs after the
-// check (a native routine, the error path).
-constexpr std::size_t kMargin = 256 * 1024;
+// check (a native routine, the error path); the module's stack is small
+// (cmake/web.cmake), and so is this.
+constexpr std::size_t kMargin = 64 * 1024;
 
 }  // namespace
 

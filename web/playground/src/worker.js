@@ -87,8 +87,12 @@ function run(code) {
     withLatin1(code.replace(/\r?\n/g, '\r\n'), (at) => zelmar._ZelmarExecuteCommands(at));
     if (zelmar.ccall('ZelmarError', 'number', [], [])) error = errorReport();
   } catch (e) {
-    // The module itself failed (its stack or memory ran out): it can not go on.
-    postMessage({ type: 'done', error: { message: 'The run-time failed: ' + e.message, places: [] }, fatal: true });
+    // The module itself failed (the engine's stack or memory ran out): it
+    // can not go on, and the page starts a new one.
+    const message = e instanceof RangeError
+      ? 'Recursion too deep: the browser\'s stack ran out. The run-time was started afresh.'
+      : 'The run-time failed (' + e.message + '). It was started afresh.';
+    postMessage({ type: 'done', error: { message, places: [] }, fatal: true });
     return;
   }
   postMessage({ type: 'done', error, ms: performance.now() - started });

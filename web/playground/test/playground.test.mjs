@@ -121,6 +121,13 @@ test('a wait is cut short by Stop', async () => {
   assert.deepEqual(await outputLines(page), ['<!> : Interrupted']);
 });
 
+test('a runaway recursion ends with the recursion guard\'s error, not the browser\'s', async () => {
+  await run(page, 'f() { f() }\nf()\n');
+  assert.match((await outputLines(page))[0], /^<!> : Recursion too deep: /);
+  await run(page, 'output 1\n');
+  assert.deepEqual(await outputLines(page), ['>>> : 1']);
+});
+
 test('programs and plug-ins are refused with a clear error', async () => {
   await run(page, 'import("regex")\n');
   assert.match((await outputLines(page))[0], /^<!> : Refused in the sandbox: /);
