@@ -185,7 +185,7 @@ function askLine(prompt) {
   const form = document.createElement('form');
   form.className = 'ask';
   const field = document.createElement('input');
-  field.placeholder = prompt || 'input';
+  field.placeholder = (prompt || '').replace(/\x1b\[[0-9;]*m|\x01/g, '').trim() || 'input';
   form.appendChild(field);
   output.appendChild(form);
   field.focus();

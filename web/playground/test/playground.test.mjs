@@ -133,6 +133,17 @@ test('programs and plug-ins are refused with a clear error', async () => {
   assert.match((await outputLines(page))[0], /^<!> : Refused in the sandbox: /);
 });
 
+test('a script reads a line typed into the output pane', async () => {
+  await page.evaluate(() => window.playground.setCode('name = cns\\input("Name")\noutput "Hi " + name\n'));
+  await page.click('#run');
+  await page.waitForSelector('#output .ask input');
+  await page.type('#output .ask input', 'Ann');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.body.classList.contains('running'), { timeout: 10000 });
+  const lines = await outputLines(page);
+  assert.equal(lines[lines.length - 1], '>>> : Hi Ann');
+});
+
 test('a shared link opens the script it carries', async () => {
   const code = 'name = "Wörld"\noutput "Hello, " << name\n';
   await page.evaluate((c) => window.playground.setCode(c), code);
