@@ -25,8 +25,9 @@ list(REMOVE_ITEM ZELMAR_WEB_PLATFORM_SOURCES ${ZELMAR_WEB_HOME_SOURCE})
 # Exceptions stay on: running out of memory reaches the run as std::bad_alloc.
 # WebAssembly's own exceptions cost nothing until one is thrown (emscripten's
 # JavaScript ones made every call that might throw a call out to JavaScript:
-# fib(25) took 1.8 times as long).
-set(ZELMAR_WEB_FLAGS -fwasm-exceptions)
+# fib(25) took 1.8 times as long). Link-time optimisation inlines across
+# files, as natively: a tenth off the classic programs.
+set(ZELMAR_WEB_FLAGS -fwasm-exceptions -flto)
 add_library(zelmar_objects OBJECT ${ZELMAR_SOURCES} ${ZELMAR_PLATFORM_SOURCES} ${ZELMAR_WEB_PLATFORM_SOURCES})
 target_include_directories(zelmar_objects PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/include)
 target_compile_definitions(zelmar_objects PRIVATE ZELMAR_BUILDING)
@@ -45,16 +46,18 @@ list(JOIN ZELMAR_WEB_EXPORTS "," ZELMAR_WEB_EXPORT_LIST)
 # What every module of the build links with. The module's stack is small
 # enough that the recursion guard, which watches it, stops a runaway
 # recursion before the engine's own stack overflows: the engine holds the
-# frames themselves, and a worker's stack in Chromium is about half of
-# node's, and its optimised code may take more of it than its first code.
-# Scripts nest about 450 plain calls deep then (calls inside an if about
-# 200; natively, with 8 MB, about 7900).
+# frames themselves, a worker's stack in Chromium is about half of node's,
+# and optimised code may take more of it than first code. With 1.5 MB
+# scripts nest about 500 plain calls deep (calls inside an if about 280;
+# natively, with 8 MB, about 7900); Chromium's stack ran out at about 700
+# to 850.
 set(ZELMAR_WEB_LINK_FLAGS
   -fwasm-exceptions
+  -flto
   -sMODULARIZE=1
   -sALLOW_MEMORY_GROWTH=1
   -sMAXIMUM_MEMORY=2GB
-  -sTOTAL_STACK=256KB
+  -sTOTAL_STACK=1536KB
   -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS)
 
