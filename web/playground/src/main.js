@@ -155,13 +155,13 @@ function finished(m) {
 
 async function runScript() {
   if (running) return;
-  await ready;
+  setRunning(true);
   output.textContent = '';
   currentLine = null;
   ansiState = { fg: null, bg: null, bold: false };
   editor.dispatch({ effects: setErrorLine.of(null) });
-  setRunning(true);
   status.textContent = 'Running...';
+  await ready;
   worker.postMessage({ type: 'run', code: editor.state.doc.toString() });
 }
 

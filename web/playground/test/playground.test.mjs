@@ -164,6 +164,23 @@ test('the menu holds the examples and the lessons\' code', async () => {
   assert.ok(groups.some((g) => g.startsWith('Lesson 1')), groups.join(', '));
 });
 
+test('without shared memory Stop starts the run-time afresh', async () => {
+  const plain = await browser.newPage();
+  await plain.setBypassServiceWorker(true);
+  await plain.goto(base + '?plain');
+  await plain.waitForFunction(() => document.body.dataset.ready, { timeout: 20000 });
+  assert.equal(await plain.evaluate(() => document.body.dataset.stop), 'restart');
+  await plain.evaluate(() => window.playground.setCode('while (1 == 1) { }\n'));
+  await plain.click('#run');
+  await new Promise((r) => setTimeout(r, 200));
+  await plain.click('#stop');
+  await plain.waitForFunction(() => !document.body.classList.contains('running'), { timeout: 5000 });
+  assert.equal(await plain.$eval('#output', (o) => o.textContent), 'Stopped: the run-time was started afresh.');
+  await run(plain, 'output "again"\n');
+  assert.deepEqual(await outputLines(plain), ['>>> : again']);
+  await plain.close();
+});
+
 test('the page works offline once loaded', async () => {
   server.close();
   await new Promise((r) => server.on('close', r));
