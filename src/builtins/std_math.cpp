@@ -1,14 +1,13 @@
 // std_math.cpp - std's math group: trigonometry, sign, greatest common
 // divisor, least common multiple and random numbers.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
 #include "builtins/argument_pops.h"
 #include "builtins/std_console_system_math.h"
-#include "core/list.h"
 #include "core/compat.h"
+#include "core/list.h"
 #include "platform/random.h"
 
 namespace zelmar {

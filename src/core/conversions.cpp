@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "core/call.h"
+#include "core/compat.h"
 #include "core/error.h"
 #include "core/library_state.h"
 #include "core/list.h"
 #include "core/nesting.h"
-#include "core/compat.h"
 #include "core/object.h"
 #include "core/special.h"
 #include "core/value.h"

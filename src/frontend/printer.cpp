@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/call.h"
-#include "core/context.h"
 #include "core/compat.h"
+#include "core/context.h"
 #include "core/object.h"
 #include "core/special.h"
 #include "core/token.h"
