@@ -144,6 +144,16 @@ test('a script reads a line typed into the output pane', async () => {
   assert.equal(lines[lines.length - 1], '>>> : Hi Ann');
 });
 
+test('a message box is asked in its terminal form and gives the button typed', async () => {
+  await page.evaluate(() => window.playground.setCode('answer = sys\\message("Save", "Save the file?", 4)\noutput answer\n'));
+  await page.click('#run');
+  await page.waitForSelector('#output .ask input');
+  await page.type('#output .ask input', 'Yes');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.body.classList.contains('running'), { timeout: 10000 });
+  assert.deepEqual(await outputLines(page), ['--> : Save', '    : Save the file?', '<<< : Yes/No: Yes', '>>> : 6']);
+});
+
 test('a shared link opens the script it carries', async () => {
   const code = 'name = "Wörld"\noutput "Hello, " << name\n';
   await page.evaluate((c) => window.playground.setCode(c), code);
