@@ -1,12 +1,12 @@
 // std_math.cpp - std's math group: trigonometry, sign, greatest common
 // divisor, least common multiple and random numbers.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
 #include "builtins/argument_pops.h"
 #include "builtins/std_console_system_math.h"
+#include "core/compat.h"
 #include "core/list.h"
 #include "platform/random.h"
 
@@ -86,7 +86,7 @@ Value* MathSgn() {
   float x = 0;
   if (!SingleArgument(x)) return nullptr;
   if (x < 0.0f) return PushIValue(-1);
-  return PushIValue(std::bit_cast<uint32_t>(x) == 0 ? 0 : 1);
+  return PushIValue(BitCast<uint32_t>(x) == 0 ? 0 : 1);
 }
 
 Value* MathGgt() {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/call.h"
+#include "core/compat.h"
 #include "core/error.h"
 #include "core/library_state.h"
 #include "core/list.h"
@@ -129,8 +130,7 @@ double ParseDecimal(std::string_view text) {
     }
   }
   double x = 0.0;
-  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), x,
-                                   std::chars_format::general);
+  auto [end, ec] = FloatFromChars(number.data(), number.data() + number.size(), x);
   (void)end;
   if (ec == std::errc::result_out_of_range) {
     // Overflow gives an infinity, underflow 0, as atof does: the decimal
@@ -148,8 +148,7 @@ double ParseDecimal(std::string_view text) {
 
 std::string FixedText(double x, int decimals) {
   char buffer[400];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed,
-                                 decimals);
+  auto [end, ec] = FixedToChars(buffer, buffer + sizeof buffer, x, decimals);
   if (ec != std::errc()) return std::string();
   return std::string(buffer, end);
 }

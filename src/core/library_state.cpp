@@ -20,7 +20,7 @@
 
 namespace zelmar {
 
-constinit CoreStorage TheCoreStorage;
+ZELMAR_EARLY_DEFINITION CoreStorage TheCoreStorage;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/compat.h"
 #include "core/source_names.h"
 
 namespace zelmar {
@@ -67,17 +68,17 @@ struct CoreState {
   std::unordered_map<std::string_view, SourceId>* sourceNumbers = nullptr;
 };
 
-// The storage of the record: initialised before any code runs (constinit),
+// The storage of the record: initialised before any code runs (compat.h),
 // so that the statics of other files that intern names as they are made find
 // it ready; never destroyed, so that whatever runs after the static
 // destructors (exit handlers, a host's own) still finds what it refers to,
 // and a leak checker sees it all reachable until a shutdown frees it.
 union CoreStorage {
   CoreState state;
-  constexpr CoreStorage() : state() {}
+  ZELMAR_EARLY_CONSTRUCTOR CoreStorage() : state() {}
   ~CoreStorage() {}
 };
-extern constinit CoreStorage TheCoreStorage;
+extern ZELMAR_EARLY_EXTERN CoreStorage TheCoreStorage;
 // The record, read as directly as a global (the reference is a constant).
 inline CoreState& Core = TheCoreStorage.state;
 

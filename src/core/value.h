@@ -55,7 +55,9 @@ struct Value {
   };
 };
 
-static_assert(sizeof(Value) == 64, "a value record fills one pool grain of 64 bytes");
+// Six pointers and 16 bytes of flags, counts and the number room: 64 bytes
+// with 64-bit pointers (the WebAssembly build has 32-bit ones: 40).
+static_assert(sizeof(Value) == 16 + 6 * sizeof(void*), "a value record holds no padding");
 
 // A zeroed number block for v: the record's own room.
 inline void* NewNumberBlock(Value* v) {

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "core/compat.h"
 #include "core/value.h"
 #include "frontend/char_class.h"
 #include "frontend/lex_state.h"
@@ -35,7 +36,7 @@ uint64_t LeadingDigits(std::string_view text) {
 // Out of range gives infinity for a large number and 0 for a tiny one.
 template <class F> F ReadFloating(std::string_view text) {
   F value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  auto [end, error] = FloatFromChars(text.data(), text.data() + text.size(), value);
   if (error == std::errc::result_out_of_range) {
     bool large = false;
     for (const char* p = text.data(); p < end && *p != '.'; ++p)
@@ -118,7 +119,7 @@ const char* ReadDecimal(const char* start, Number& n) {
 double DegreesToRadians(std::string_view digits) {
   double radians = ReadFloating<double>(digits) / 180.0 * std::numbers::pi;
   char text[400];  // the largest double in fixed notation with ten decimals fits
-  auto written = std::to_chars(text, text + sizeof text, radians, std::chars_format::fixed, 10);
+  auto written = FixedToChars(text, text + sizeof text, radians, 10);
   if (written.ec != std::errc()) return radians;
   return ReadFloating<double>(std::string_view(text, static_cast<std::size_t>(written.ptr - text)));
 }

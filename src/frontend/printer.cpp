@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/call.h"
+#include "core/compat.h"
 #include "core/context.h"
 #include "core/object.h"
 #include "core/special.h"
@@ -22,7 +23,7 @@ void Indent(std::string& out, int level) { out.append(static_cast<std::size_t>(l
 
 void AppendFixed(std::string& out, double value, int decimals) {
   char text[400];  // the largest double in fixed notation with ten decimals fits
-  auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  auto written = FixedToChars(text, text + sizeof text, value, decimals);
   out.append(text, written.ec == std::errc() ? static_cast<std::size_t>(written.ptr - text) : 0);
 }
 

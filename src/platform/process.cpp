@@ -18,8 +18,6 @@ namespace zelmar {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 // Tests (or, with `block`, waits for) the end of a child without reaping it.
 // Gives 1 when it ended, 0 when it runs, -1 when it is not (or no more) ours.
 int Ended(int32_t handle, bool block) {
@@ -91,25 +89,6 @@ void Forget(int32_t handle) {
 }
 
 }  // namespace
-
-std::vector<std::string> SplitParameters(std::string_view parameters) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < parameters.size()) {
-    while (i < parameters.size() && IsBlank(parameters[i])) ++i;
-    if (i == parameters.size()) break;
-    std::string word;
-    bool quoted = false;
-    for (; i < parameters.size() && (quoted || !IsBlank(parameters[i])); ++i) {
-      char c = parameters[i];
-      if (c == '\\' && i + 1 < parameters.size() && parameters[i + 1] == '"') word += parameters[++i];
-      else if (c == '"') quoted = !quoted;
-      else word += c;
-    }
-    words.push_back(std::move(word));
-  }
-  return words;
-}
 
 void EndStartedPrograms() {
   EndStartedAtExit();
