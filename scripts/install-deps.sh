@@ -6,7 +6,9 @@
 set -euo pipefail
 packages=(build-essential cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
           libedit-dev pkg-config chromium qt6-base-dev xvfb python3 lua5.4 tcl
-          debhelper dpkg-dev fakeroot lintian desktop-file-utils valgrind)
+          debhelper dpkg-dev fakeroot lintian desktop-file-utils valgrind
+          # Test only: the "tidy" and "format" tests.
+          clang-tidy clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
