@@ -87,9 +87,8 @@ int RunStatus(int interruptsBefore) {
 void GiveArguments(std::span<char* const> words) {
   std::vector<std::string> texts;
   std::vector<const char*> pointers;
-  texts.reserve(words.size());
-  pointers.reserve(words.size());
   for (const char* word : words) texts.push_back(zelmar::Utf8ToLatin1(word));
+  // NOLINTNEXTLINE(performance-inefficient-vector-operation): a few words, once per run
   for (const std::string& text : texts) pointers.push_back(text.c_str());
   ZelmarSetArguments(static_cast<int32_t>(pointers.size()), pointers.data());
 }
