@@ -47,6 +47,11 @@ enum {
 /* The table a plug-in was connected to; set by GetConnected. */
 extern const ZelmarRoutine* zelmar_table;
 
+/* The entries the library calls when a plug-in has them, after loading it:
+   GetConnected first, with the host function table, then InitLibrary. */
+void GetConnected(const ZelmarRoutine* table);
+void InitLibrary(void);
+
 /* The routines by their types, called through the table. */
 #define ZT_CALL(index, type) ((type)zelmar_table[index])
 #define zt_main() ZT_CALL(ZT_MAIN_OBJECT, ZelmarObject* (*)(void))()

@@ -25,10 +25,12 @@ build_packages=(build-essential cmake libedit-dev qt6-base-dev nlohmann-json3-de
 # are for the test that runs bench/programs/real in all four languages; the
 # Debian packaging tools for the test that builds, lints and installs the
 # packages; valgrind checks that a host's shutdown leaves nothing behind;
-# Neovim runs headless against the language server in the editor tests.
+# Neovim runs headless against the language server in the editor tests;
+# clang-tidy and clang-format for the tidy and format tests.
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                chromium xvfb pkg-config python3 lua5.4 tcl
-               debhelper dpkg-dev fakeroot lintian desktop-file-utils valgrind neovim)
+               debhelper dpkg-dev fakeroot lintian desktop-file-utils valgrind neovim
+               clang-tidy clang-format)
 # The VS Code extension's tests and packaging use node and npm; a node
 # already on the path is kept.
 command -v npm >/dev/null 2>&1 || test_packages+=(nodejs npm)

@@ -88,6 +88,7 @@ void GiveArguments(std::span<char* const> words) {
   std::vector<std::string> texts;
   std::vector<const char*> pointers;
   for (const char* word : words) texts.push_back(zelmar::Utf8ToLatin1(word));
+  // NOLINTNEXTLINE(performance-inefficient-vector-operation): a few words, once per run
   for (const std::string& text : texts) pointers.push_back(text.c_str());
   ZelmarSetArguments(static_cast<int32_t>(pointers.size()), pointers.data());
 }

@@ -42,7 +42,7 @@ Value* RunFirstStatement(const char* text) {
     FreeTokenList(list);
     return nullptr;
   }
-  Value* v = EvaluateFirst(list, true, [](Value* v) { return v; });
+  Value* v = EvaluateFirst(list, true, [](Value* result) { return result; });
   // The list goes next, and the call's own arguments after it: what belongs
   // to either is copied first, onto the shared chain.
   if (v && (BelongsToList(v) || OnOwnArguments(v))) v = PushDuplicatedValue(v);

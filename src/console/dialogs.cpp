@@ -15,7 +15,7 @@ bool moduleTried = false;
 }  // namespace
 
 Dialogs* LoadGuiDialogs(const std::string& modulePath) {
-  using Entry = Dialogs* (*)();
+  using Entry = decltype(&ZelmarGuiDialogs);
   auto entry = reinterpret_cast<Entry>(GuiModuleEntry(modulePath, kGuiDialogsEntry));
   return entry ? entry() : nullptr;
 }

@@ -114,3 +114,7 @@ Dialogs* LoadGuiDialogs(const std::string& modulePath);
 Dialogs& TerminalDialogs();
 
 }  // namespace zelmar
+
+// The module's entry (kGuiDialogsEntry) as it defines it; the loader finds it
+// by name and calls it by this type.
+extern "C" zelmar::Dialogs* ZelmarGuiDialogs();

@@ -142,7 +142,7 @@ void TutorialCommand() {
 }
 
 std::string TutorialFileFor(std::string_view name) {
-  const std::string given(name);
+  std::string given(name);
   std::string text;
   if (ReadBinaryFile(given.c_str(), text) || name.starts_with('/')) return given;
   for (const std::string& candidate : {TutorialFolder() + "/" + given, TutorialFolder() + "/" + given + ".txt"})

@@ -70,10 +70,13 @@ void FreeOrphanedList(List* list) {
   FreeList(list, ReleaseValue);
 }
 
+// The index block: its capacity in the first slot, then the items.
+constexpr std::size_t kIndexSlot = sizeof(Item*);  // NOLINT(bugprone-sizeof-expression): slots hold pointers
+
 void DropIndex(List* list) {
   if (!list->index) return;
   Item** block = list->index - 1;
-  HeapFree(block, (reinterpret_cast<std::size_t>(block[0]) + 1) * sizeof(Item*));
+  HeapFree(block, (reinterpret_cast<std::size_t>(block[0]) + 1) * kIndexSlot);
   list->index = nullptr;
   list->indexed = 0;
 }
@@ -91,9 +94,9 @@ static void GrowIndex(List* list, std::size_t needed) {
   // up to twice its size. Appending doubles from there.
   std::size_t grown = capacity ? 2 * capacity : std::max<std::size_t>(64, static_cast<std::size_t>(list->count));
   while (grown < needed) grown *= 2;
-  auto** block = static_cast<Item**>(HeapAlloc((grown + 1) * sizeof(Item*)));
-  block[0] = reinterpret_cast<Item*>(grown);
-  if (list->indexed) std::memcpy(block + 1, list->index, static_cast<std::size_t>(list->indexed) * sizeof(Item*));
+  auto** block = static_cast<Item**>(HeapAlloc((grown + 1) * kIndexSlot));
+  block[0] = reinterpret_cast<Item*>(grown);  // NOLINT(performance-no-int-to-ptr): the capacity slot
+  if (list->indexed) std::memcpy(block + 1, list->index, static_cast<std::size_t>(list->indexed) * kIndexSlot);
   int32_t indexed = list->indexed;
   DropIndex(list);
   list->index = block + 1;

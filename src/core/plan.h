@@ -17,7 +17,7 @@ enum class PlanStep : uint8_t {
   Member,    // name\member: `token`, `member`
   Item,      // name[index]: `token`, and `member` the index (a literal or a name)
   Binary,    // left `op` right
-  Root,      // // right
+  RootOf,    // // right
   And,       // left and right (right-recursive, as the keywords read)
   Or,
 };
@@ -26,7 +26,7 @@ struct PlanNode {
   PlanStep step;
   int8_t op;       // Binary: the operator's index
   int16_t left;    // Binary, And, Or: the node of the left operand
-  int16_t right;   // Binary, Root, And, Or: the node of the right operand
+  int16_t right;   // Binary, RootOf, And, Or: the node of the right operand
   Token* token;    // Number, Variable, Member: the token read
   Token* member;   // Member: the member's name token; Item: the index token
   // Variable, Member, Item: the object `token` names, while the plan's

@@ -217,7 +217,7 @@ int PopValueAddress(Value** out) {
 // The usual parameter of pop: a plain name ended by a comma or the statement's
 // end, naming a variable of g or nothing yet (then a variant variable is
 // made, as a path would define it). Null when the name needs the full path.
-Object* PlainParameter(Object* g) {
+static Object* PlainParameter(Object* g) {
   Item* at = Current->position;
   if (!at) return nullptr;
   auto* t = static_cast<Token*>(at->data);

@@ -174,7 +174,7 @@ class Decoder {
         if (t->code != OpRoot || (bound >= 1 && bound >= priority)) return Fail();
         Read();
         int right = Expression(priority);
-        return Add({PlanStep::Root, 0, -1, static_cast<int16_t>(right), nullptr, nullptr});
+        return Add({PlanStep::RootOf, 0, -1, static_cast<int16_t>(right), nullptr, nullptr});
       }
       default: return Fail();
     }
@@ -375,7 +375,7 @@ bool Compute(const Plan& plan, int index, Number& out) {
       Number a, b;
       return Compute(plan, node.left, a) && Compute(plan, node.right, b) && Binary(node.op, a, b, out);
     }
-    case PlanStep::Root: {
+    case PlanStep::RootOf: {
       Number x;
       if (!Compute(plan, node.right, x) || x.kind != Number::Double || !RootOfDouble(x.d, &out.d)) return false;
       out.kind = Number::Double;

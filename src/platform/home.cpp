@@ -47,6 +47,7 @@ struct CodeFile {
 CodeFile FindCodeFile() {
   Dl_info own{}, program{};
   if (!dladdr(reinterpret_cast<void*>(&FindCodeFile), &own) || !own.dli_fname) return {};
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the auxiliary vector gives the address as an integer
   const void* programHeaders = reinterpret_cast<const void*>(getauxval(AT_PHDR));
   if (programHeaders && dladdr(programHeaders, &program) && program.dli_fbase == own.dli_fbase)
     return {RealPath("/proc/self/exe"), true};

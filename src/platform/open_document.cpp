@@ -56,8 +56,8 @@ bool OpenDocumentWith(const std::string& opener, const std::string& document) {
   if (child == 0) {
     // The middle child starts the opener and ends at once; the opener is
     // then the init process's child, which reaps it.
-    const pid_t opener = fork();
-    if (opener == 0) {
+    const pid_t grandchild = fork();
+    if (grandchild == 0) {
       setsid();
       dup2(devNull, 0);
       dup2(devNull, 1);
@@ -67,7 +67,7 @@ bool OpenDocumentWith(const std::string& opener, const std::string& document) {
       (void)!write(status[1], &failed, 1);
       _exit(127);
     }
-    if (opener < 0) {
+    if (grandchild < 0) {
       const char failed = 1;
       (void)!write(status[1], &failed, 1);
     }

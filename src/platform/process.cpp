@@ -83,9 +83,9 @@ void Remember(int32_t handle) {
 }
 
 void Forget(int32_t handle) {
-  std::vector<int32_t>& started = Started();
-  auto it = std::find(started.begin(), started.end(), handle);
-  if (it != started.end()) started.erase(it);
+  std::vector<int32_t>& programs = Started();
+  auto it = std::find(programs.begin(), programs.end(), handle);
+  if (it != programs.end()) programs.erase(it);
 }
 
 }  // namespace

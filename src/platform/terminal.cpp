@@ -51,8 +51,8 @@ static bool ReadPlain(std::string& line) {
 // terminal is taken to speak UTF-8 whatever the process's own locale is.
 static locale_t Utf8Locale() {
   static locale_t utf8 = [] {
-    locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-    if (!l) l = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (!l) l = newlocale(LC_CTYPE_MASK, "", locale_t{});
     return l;
   }();
   return utf8;
@@ -81,7 +81,7 @@ class Utf8Scope {
   Utf8Scope& operator=(const Utf8Scope&) = delete;
 
  private:
-  locale_t saved_ = static_cast<locale_t>(0);
+  locale_t saved_ = locale_t{};
 };
 
 }  // namespace

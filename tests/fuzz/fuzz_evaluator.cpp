@@ -9,6 +9,7 @@
 
 #include "api/execute.h"
 #include "fuzz_sandbox.h"
+#include "fuzz_target.h"
 
 using namespace zelmar;
 

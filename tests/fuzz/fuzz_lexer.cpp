@@ -12,6 +12,7 @@
 #include "frontend/printer.h"
 #include "frontend/token_file.h"
 #include "fuzz_sandbox.h"
+#include "fuzz_target.h"
 
 using namespace zelmar;
 

@@ -9,6 +9,7 @@
 #include "core/token.h"
 #include "frontend/printer.h"
 #include "frontend/token_file.h"
+#include "fuzz_target.h"
 
 using namespace zelmar;
 

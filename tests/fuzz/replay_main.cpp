@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "core/heap_check.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "fuzz_target.h"
 
 namespace fs = std::filesystem;
 

@@ -17,8 +17,6 @@
 #include "gui/qt_dialogs.h"
 #include "gui/style_window.h"
 
-extern "C" zelmar::Dialogs* ZelmarGuiDialogs();
-
 using namespace zelmar;
 
 namespace {

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryActionAndAnswer, QuestionTable,
     ::testing::Combine(::testing::Values(Action::Close, Action::Quit, Action::Open, Action::New),
                        ::testing::Values(State::Unmodified, State::Save, State::Discard, State::Cancel)),
-    [](const auto& info) { return std::string(Name(std::get<0>(info.param))) + Name(std::get<1>(info.param)); });
+    [](const auto& test) { return std::string(Name(std::get<0>(test.param))) + Name(std::get<1>(test.param)); });
 
 // --- Answering Save when the save does not happen -----------------------------
 
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Action::Close, Action::Quit, Action::Open, Action::New),
                        ::testing::Values(SaveCase::BoxCancelled, SaveCase::UnwritableName, SaveCase::OwnFolderGone,
                                          SaveCase::NameGiven)),
-    [](const auto& info) { return std::string(Name(std::get<0>(info.param))) + Name(std::get<1>(info.param)); });
+    [](const auto& test) { return std::string(Name(std::get<0>(test.param))) + Name(std::get<1>(test.param)); });
 
 // --- What marks the entries modified ------------------------------------------
 

@@ -122,7 +122,7 @@ TEST(Evaluator, ReplacedDoubleMethodsAreCalled) {
 // A statement that changes an integer variable by an integer gives its right
 // operand, like the assigning methods; a replaced method is called instead.
 // Plans in a token list and its nested lists, by kind.
-void CountPlans(List* tokens, int& statements, int& conditions) {
+static void CountPlans(List* tokens, int& statements, int& conditions) {
   for (Item* i = tokens->first; i; i = i->next) {
     auto* t = static_cast<Token*>(i->data);
     if (Plan* plan = PlanOf(t); plan && plan != &kNoPlan)

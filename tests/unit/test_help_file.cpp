@@ -45,7 +45,7 @@ class ReadHelp : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(ReadHelp, GivesTheEntries) { EXPECT_EQ(ReadHelpFile(GetParam().text), GetParam().entries); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadHelp, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WriteHelp, NoEntriesIsEmpty) { EXPECT_EQ(WriteHelpFile({}), ""); }
 

@@ -227,7 +227,7 @@ TEST_F(TutorialPlayer, ShippedTutorialsPlayToTheEnd) {
 // The start tutorial greets a person at a terminal only: with input from a
 // pipe (here the test input) it does not play, and the new-user flag stays.
 TEST_F(TutorialPlayer, StartTutorialWaitsForAPersonAtATerminal) {
-  in = std::string(500, '\n');
+  in.assign(500, '\n');
   StartTutorial();
   EXPECT_EQ(out, "");
   EXPECT_FALSE(ErrorPending);
