@@ -9,22 +9,14 @@
 #include "plugin_support.h"
 
 /* Host-table routines of the plug-in, by their fixed indexes. */
-#define zt_integer_class() ZT_CALL(3, ZelmarObject* (*)(void))()
-#define zt_float_class() ZT_CALL(4, ZelmarObject* (*)(void))()
-#define zt_quad_class() ZT_CALL(5, ZelmarObject* (*)(void))()
-#define zt_double_class() ZT_CALL(6, ZelmarObject* (*)(void))()
 #define zt_bool_class() ZT_CALL(7, ZelmarObject* (*)(void))()
-#define zt_string_class() ZT_CALL(8, ZelmarObject* (*)(void))()
 #define zt_pointer_class() ZT_CALL(9, ZelmarObject* (*)(void))()
 #define zt_this() ZT_CALL(11, ZelmarValue* (*)(void))()
 #define zt_memory() ZT_CALL(12, void* (*)(void))()
 #define zt_error() ZT_CALL(14, int32_t (*)(void))()
 #define zt_execute_commands(text) ZT_CALL(23, ZelmarValue* (*)(const char*))(text)
-#define zt_value_class(v) ZT_CALL(25, ZelmarObject* (*)(ZelmarValue*))(v)
 #define zt_value_memory(v) ZT_CALL(26, void* (*)(ZelmarValue*))(v)
 #define zt_value_i(v) ZT_CALL(27, int32_t (*)(ZelmarValue*))(v)
-#define zt_value_q(v) ZT_CALL(29, int64_t (*)(ZelmarValue*))(v)
-#define zt_value_d(v) ZT_CALL(30, double (*)(ZelmarValue*))(v)
 #define zt_value_b(v) ZT_CALL(31, int32_t (*)(ZelmarValue*))(v)
 #define zt_value_p(v) ZT_CALL(33, ZelmarObject* (*)(ZelmarValue*))(v)
 #define zt_value_scope(v) ZT_CALL(34, int32_t (*)(ZelmarValue*))(v)
@@ -38,20 +30,11 @@
 #define zt_create_d(d) ZT_CALL(44, ZelmarValue* (*)(double))(d)
 #define zt_create_b(b) ZT_CALL(45, ZelmarValue* (*)(int32_t))(b)
 #define zt_create_reference(v) ZT_CALL(49, ZelmarValue* (*)(ZelmarValue*))(v)
-#define zt_push_i(i) ZT_CALL(50, ZelmarValue* (*)(int32_t))(i)
 #define zt_push_f(f) ZT_CALL(51, ZelmarValue* (*)(float))(f)
-#define zt_push_q(q) ZT_CALL(52, ZelmarValue* (*)(int64_t))(q)
-#define zt_push_d(d) ZT_CALL(53, ZelmarValue* (*)(double))(d)
 #define zt_item_count(q) ZT_CALL(69, int32_t (*)(ZelmarValue*))(q)
-#define zt_first_item(q) ZT_CALL(70, ZelmarItem* (*)(ZelmarValue*))(q)
 #define zt_last_item(q) ZT_CALL(71, ZelmarItem* (*)(ZelmarValue*))(q)
-#define zt_next_item(i) ZT_CALL(72, ZelmarItem* (*)(ZelmarItem*))(i)
-#define zt_item_value(i) ZT_CALL(74, ZelmarValue* (*)(ZelmarItem*))(i)
 #define zt_clear_queue(q) ZT_CALL(75, int32_t (*)(ZelmarValue*))(q)
 #define zt_variable_value(v) ZT_CALL(97, ZelmarValue* (*)(ZelmarObject*))(v)
-#define zt_call(f, list, self) \
-  ZT_CALL(86, ZelmarValue* (*)(ZelmarObject*, ZelmarList*, ZelmarValue*))(f, list, self)
-#define zt_arguments1(a) ZT_CALL(87, ZelmarList* (*)(ZelmarValue*))(a)
 #define zt_arguments2(a, b) ZT_CALL(88, ZelmarList* (*)(ZelmarValue*, ZelmarValue*))(a, b)
 
 /* ZELMAR_SCOPE_REFERENCE of a value's scope. */

@@ -28,6 +28,7 @@ typedef struct {
     int64_t whole; /* KEY_WHOLE */
     double real;   /* KEY_REAL */
     char* text;    /* KEY_TEXT: owned by the table once inserted, NUL-ended */
+    const char* view; /* KEY_TEXT as read from a value: borrowed until inserted */
   };
 } CoKey;
 

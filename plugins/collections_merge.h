@@ -14,6 +14,9 @@
 
 #define CO_MERGE_RUN 32
 
+/* T and CTX are types and LESS an expression of a and b: they are used as
+   written, so the macro's arguments are not put in parentheses. */
+/* NOLINTBEGIN(bugprone-macro-parentheses) */
 #define CO_MERGE_SORT(name, T, LESS, CTX)                                          \
   static inline int name##_less(const T* a, const T* b, CTX* context) {            \
     (void)context;                                                                 \
@@ -48,5 +51,6 @@
     }                                                                              \
     if (from != data) memcpy(data, from, n * sizeof *data);                        \
   }
+/* NOLINTEND(bugprone-macro-parentheses) */
 
 #endif /* COLLECTIONS_MERGE_H */

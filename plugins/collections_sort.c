@@ -72,7 +72,7 @@ typedef struct {
 static int read_items(ZelmarValue* queue, Items* items) {
   int32_t count = zt_item_count(queue);
   items->count = (uint32_t)(count > 0 ? count : 0);
-  items->records = malloc(((size_t)items->count + 1) * sizeof *items->records);
+  items->records = malloc(((size_t)items->count + 1) * sizeof *items->records);  /* NOLINT(bugprone-sizeof-expression): an array of handles */
   if (!items->records) {
     zt_raise("Out of memory");
     return 0;
@@ -111,7 +111,7 @@ static ZelmarValue* copy_item(ZelmarValue* record) {
 /* Persistent copies of the records in the order given, or 0 with an error
    (the copies made before it go with a temporary queue). */
 static ZelmarValue** copies_in_order(const Items* items, const uint32_t* order) {
-  ZelmarValue** copies = malloc(((size_t)items->count + 1) * sizeof *copies);
+  ZelmarValue** copies = malloc(((size_t)items->count + 1) * sizeof *copies);  /* NOLINT(bugprone-sizeof-expression): an array of handles */
   if (!copies) {
     zt_raise("Out of memory");
     return 0;

@@ -78,7 +78,7 @@ int co_key_of(ZelmarValue* value, const char* path, const char* method, CoKey* k
       return 0;
     }
     key->kind = KEY_TEXT;
-    key->text = (char*)text;
+    key->view = text;
     key->length = (uint32_t)length;
     return 1;
   }

@@ -77,6 +77,11 @@ static int parse(const char** p, Conversion* c) {
 /* Writes one number through snprintf with the conversion's flags, width and
    precision; spec is the C length and letter ("lld", "f"). An integer without
    a precision is given none, so that the 0 flag still pads it. */
+/* The pattern is composed here from the checked flags, width, precision and
+   one of the fixed specs, never from the script's text, so it can not be
+   checked as a literal. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 static void put_number(TextBuffer* b, const Conversion* c, const char* spec, int64_t whole, double real,
                        int is_real) {
   char pattern[48];
@@ -91,6 +96,7 @@ static void put_number(TextBuffer* b, const Conversion* c, const char* spec, int
     snprintf(b->text + b->length, (size_t)length + 1, pattern, (long long)whole);
   b->length += (size_t)length;
 }
+#pragma GCC diagnostic pop
 
 /* Text padded to the width; the precision cuts it first. */
 static void put_text(TextBuffer* b, const Conversion* c, const char* text) {

@@ -4,23 +4,27 @@
 // goes to standard error (editors may hand a pipe or a socket).
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "json_rpc.h"
 #include "platform/output_handover.h"
 #include "lexing.h"
 #include "server.h"
 
-int main(int argc, char** argv) {
-  if (argc > 1 && (!std::strcmp(argv[1], "--version"))) {
+// An option word of the command line.
+static bool Is(const char* argument, const char* word) { return std::strcmp(argument, word) == 0; }
+
+static int Serve(int argc, char** argv) {
+  if (argc > 1 && Is(argv[1], "--version")) {
     std::puts("zelmar-lsp 5.10");
     return 0;
   }
-  if (argc > 1 && std::strcmp(argv[1], "--stdio")) {
+  if (argc > 1 && !Is(argv[1], "--stdio")) {
     std::fputs("Usage: zelmar-lsp [--stdio]\n"
                "A language server for scripts: speaks the Language Server Protocol on\n"
                "standard input and output. Only lexes: scripts are never run.\n",
-               argc > 1 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) ? stdout : stderr);
-    return argc > 1 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) ? 0 : 2;
+               Is(argv[1], "--help") || Is(argv[1], "-h") ? stdout : stderr);
+    return Is(argv[1], "--help") || Is(argv[1], "-h") ? 0 : 2;
   }
   std::FILE* protocol = zelmar::TakeOverStandardOutput();
   if (!protocol) {
@@ -40,4 +44,17 @@ int main(int argc, char** argv) {
     if (!server.Handle(message)) break;
   }
   return server.ExitStatus();
+}
+
+int main(int argc, char** argv) {
+  // Nothing is thrown past the server's own handling; should anything be,
+  // the editor gets a failed server, not an abort.
+  try {
+    return Serve(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zelmar-lsp: %s\n", e.what());
+  } catch (...) {
+    std::fputs("zelmar-lsp: an unexpected failure\n", stderr);
+  }
+  return 1;
 }

@@ -275,7 +275,7 @@ void CopyNumberBlock(void* target, const void* source, std::size_t size) {
 // A string value (not a reference, holding no object, not held) released as
 // the string class's _del does it. Tried on the way to a _del call, so that
 // the numbers' path stays as short as it was.
-static bool TextReleasedDirectly(Value* v) {
+bool TextReleasedDirectly(Value* v) {
   if (!kFastPaths || v->cls != Classes.string || v->pins || (v->scope & (ScopeObject | ScopeReference)) ||
       !stringOwn.Is(SlotDel))
     return false;
