@@ -31,8 +31,7 @@ int main() {
   Object* elsewhere = CreateGroup("elsewhere", nullptr);
   CreateGroup("notAChild", elsewhere);
 
-  std::printf("%-8s %10s %10s %10s %14s %14s\n", "children", "first", "middle", "last",
-              "missing", "never named");
+  std::printf("%-8s %10s %10s %10s %14s %14s\n", "children", "first", "middle", "last", "missing", "never named");
   for (int size : {1'000, 10'000, 100'000}) {
     Object* group = CreateGroup("bench", nullptr);
     for (int i = 0; i < size; ++i) CreateGroup(ChildName(i), group);

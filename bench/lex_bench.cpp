@@ -27,8 +27,11 @@ namespace {
 // comments, written in each one's own notation.
 std::string ZelmarUnit(int i) {
   std::string n = std::to_string(i);
-  return "' Function number " + n + " computes a running total\r\n"
-         "define total" + n + "(count, step) {\r\n"
+  return "' Function number " + n +
+         " computes a running total\r\n"
+         "define total" +
+         n +
+         "(count, step) {\r\n"
          "  sum = 0\r\n"
          "  index = 1\r\n"
          "  while index <= count {\r\n"
@@ -40,14 +43,20 @@ std::string ZelmarUnit(int i) {
          "  output message, sum\r\n"
          "  return sum\r\n"
          "}\r\n"
-         "values" + n + " = [1, 2, 3, 4.25, 12345678, \"text\"]\r\n"
-         "result" + n + " = total" + n + "(10, 7) + values" + n + ".len\r\n";
+         "values" +
+         n +
+         " = [1, 2, 3, 4.25, 12345678, \"text\"]\r\n"
+         "result" +
+         n + " = total" + n + "(10, 7) + values" + n + ".len\r\n";
 }
 
 std::string LuaUnit(int i) {
   std::string n = std::to_string(i);
-  return "-- Function number " + n + " computes a running total\n"
-         "function total" + n + "(count, step)\n"
+  return "-- Function number " + n +
+         " computes a running total\n"
+         "function total" +
+         n +
+         "(count, step)\n"
          "  local sum = 0\n"
          "  local index = 1\n"
          "  while index <= count do\n"
@@ -59,8 +68,11 @@ std::string LuaUnit(int i) {
          "  print(message, sum)\n"
          "  return sum\n"
          "end\n"
-         "values" + n + " = {1, 2, 3, 4.25, 12345678, \"text\"}\n"
-         "result" + n + " = total" + n + "(10, 7) + #values" + n + "\n";
+         "values" +
+         n +
+         " = {1, 2, 3, 4.25, 12345678, \"text\"}\n"
+         "result" +
+         n + " = total" + n + "(10, 7) + #values" + n + "\n";
 }
 
 std::string Generate(std::size_t size, std::string (*unit)(int)) {
@@ -110,13 +122,18 @@ int main(int argc, char** argv) {
       TimeOnce(text, &count);
       return 0;
     }
-    if (!std::strcmp(argv[i], "--size") && more) size = std::strtoul(argv[++i], nullptr, 10);
-    else if (!std::strcmp(argv[i], "--runs") && more) runs = std::atoi(argv[++i]);
-    else if (!std::strcmp(argv[i], "--zelmar-out") && more) zelmarOut = argv[++i];
-    else if (!std::strcmp(argv[i], "--lua-out") && more) luaOut = argv[++i];
+    if (!std::strcmp(argv[i], "--size") && more)
+      size = std::strtoul(argv[++i], nullptr, 10);
+    else if (!std::strcmp(argv[i], "--runs") && more)
+      runs = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--zelmar-out") && more)
+      zelmarOut = argv[++i];
+    else if (!std::strcmp(argv[i], "--lua-out") && more)
+      luaOut = argv[++i];
     else {
-      std::fprintf(stderr, "usage: lex_bench [--size BYTES] [--runs N] [--zelmar-out FILE] "
-                           "[--lua-out FILE] | --file PATH\n");
+      std::fprintf(stderr,
+                   "usage: lex_bench [--size BYTES] [--runs N] [--zelmar-out FILE] "
+                   "[--lua-out FILE] | --file PATH\n");
       return 2;
     }
   }
@@ -127,8 +144,9 @@ int main(int argc, char** argv) {
   double first = TimeOnce(text, &count);
   double best = first;
   for (int i = 1; i < runs; ++i) best = std::min(best, TimeOnce(text, &count));
-  std::printf("tokenize %zu bytes (%d top-level tokens): first run %.3f ms, best of %d %.3f ms "
-              "(%.1f MB/s)\n",
-              text.size(), count, first * 1e3, runs, best * 1e3, text.size() / best / 1e6);
+  std::printf(
+      "tokenize %zu bytes (%d top-level tokens): first run %.3f ms, best of %d %.3f ms "
+      "(%.1f MB/s)\n",
+      text.size(), count, first * 1e3, runs, best * 1e3, text.size() / best / 1e6);
   return 0;
 }

@@ -334,8 +334,7 @@ ZELMAR_API void* ZelmarGetVirtualTable(ZelmarObject* group);
 
 /* A native function under parent; a special-method name fills the parent's slot.
    Without a routine nothing is made and the result is 0. */
-ZELMAR_API ZelmarObject* ZelmarCreateFunction(const char* name, ZelmarNativeRoutine routine,
-                                              ZelmarObject* parent);
+ZELMAR_API ZelmarObject* ZelmarCreateFunction(const char* name, ZelmarNativeRoutine routine, ZelmarObject* parent);
 /* Calls a function with an argument list (0: the caller's queue) and this; the
    list is released when the call ends (its values are not); the result, or 0
    with an error pending. */
@@ -360,11 +359,9 @@ ZELMAR_API ZelmarObject* ZelmarCreateDVariable(const char* name, double d, Zelma
 /* A variable holding a new bool. */
 ZELMAR_API ZelmarObject* ZelmarCreateBVariable(const char* name, int32_t b, ZelmarObject* parent);
 /* A variable holding a new string with a copy of the text. */
-ZELMAR_API ZelmarObject* ZelmarCreateSVariable(const char* name, const char* text,
-                                               ZelmarObject* parent);
+ZELMAR_API ZelmarObject* ZelmarCreateSVariable(const char* name, const char* text, ZelmarObject* parent);
 /* A variable holding a new pointer to the object. */
-ZELMAR_API ZelmarObject* ZelmarCreatePVariable(const char* name, ZelmarObject* object,
-                                               ZelmarObject* parent);
+ZELMAR_API ZelmarObject* ZelmarCreatePVariable(const char* name, ZelmarObject* object, ZelmarObject* parent);
 /* A variable holding a data-less variant reference. */
 ZELMAR_API ZelmarObject* ZelmarCreateVVariable(const char* name, ZelmarObject* parent);
 /* The variable's value record. */

@@ -68,7 +68,9 @@ struct Place {
 class Error : public std::runtime_error {
  public:
   explicit Error(std::string message, std::vector<Place> places = {}, std::string trace = {})
-      : std::runtime_error(message), message_(std::move(message)), places_(std::move(places)),
+      : std::runtime_error(message),
+        message_(std::move(message)),
+        places_(std::move(places)),
         trace_(std::move(trace)) {}
 
   const std::string& message() const noexcept { return message_; }
@@ -92,8 +94,8 @@ inline Error take_error() {
   int32_t count = ZelmarErrorPlaceCount();
   places.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
   for (int32_t i = 0; i < count; ++i) {
-    Place place{static_cast<PlaceKind>(ZelmarErrorPlaceKind(i)), ZelmarErrorPlaceSource_(i),
-                ZelmarErrorPlaceLine(i), std::string()};
+    Place place{static_cast<PlaceKind>(ZelmarErrorPlaceKind(i)), ZelmarErrorPlaceSource_(i), ZelmarErrorPlaceLine(i),
+                std::string()};
     place.name = ZelmarErrorPlaceName_(i);
     places.push_back(std::move(place));
   }
@@ -211,13 +213,10 @@ inline ZelmarValue* Made(ZelmarValue* value) {
 template <class T> using Bare = std::remove_cv_t<std::remove_reference_t<T>>;
 
 // Whether T is a C++ type this layer converts to and from values.
+template <class T> inline constexpr bool kScalar = std::is_arithmetic_v<Bare<T>>;
 template <class T>
-inline constexpr bool kScalar = std::is_arithmetic_v<Bare<T>>;
-template <class T>
-inline constexpr bool kText = std::is_same_v<Bare<T>, std::string> ||
-                              std::is_same_v<Bare<T>, std::string_view> ||
-                              std::is_same_v<std::decay_t<T>, const char*> ||
-                              std::is_same_v<std::decay_t<T>, char*>;
+inline constexpr bool kText = std::is_same_v<Bare<T>, std::string> || std::is_same_v<Bare<T>, std::string_view> ||
+                              std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>;
 
 // Makes a value of a C++ scalar or text, persistent or (Push) temporary.
 // Integers of up to 32 bits with a sign are integers, wider or unsigned
@@ -245,8 +244,10 @@ template <bool kPersistent, class T> ZelmarValue* ValueOf(const T& x) {
     // The C interface takes NUL-terminated texts: a text ends at its first
     // NUL. A null char pointer is the empty text.
     std::string text;
-    if constexpr (std::is_pointer_v<Bare<T>>) text = x ? x : "";
-    else text = std::string(std::string_view(x));
+    if constexpr (std::is_pointer_v<Bare<T>>)
+      text = x ? x : "";
+    else
+      text = std::string(std::string_view(x));
     return kPersistent ? ZelmarCreateSValue(text.c_str()) : ZelmarPushSValue(text.c_str());
   }
 }
@@ -343,8 +344,7 @@ class Value {
   static Value copy_of(ValueRef lent) {
     if (!lent) return Value();
     ZelmarValue* v = lent.handle();
-    if (ZelmarValueClass(v) == ZelmarObjectClass())
-      return adopt(detail::Made(ZelmarCreatePValue(ZelmarValueP(v))));
+    if (ZelmarValueClass(v) == ZelmarObjectClass()) return adopt(detail::Made(ZelmarCreatePValue(ZelmarValueP(v))));
     return adopt(detail::Made(ZelmarDuplicateValue(v)));
   }
   // An empty queue.
@@ -385,8 +385,7 @@ class Value {
 
   // Appends a copy of v to this queue, which owns the copy.
   void push_back(const Value& v) {
-    if (!value_ || ZelmarValueClass(value_) != detail::QueueClass())
-      throw Error("Only a queue takes items.");
+    if (!value_ || ZelmarValueClass(value_) != detail::QueueClass()) throw Error("Only a queue takes items.");
     Value copy(v);
     ZelmarAppendItem(value_, copy.get());
     detail::ThrowPending();
@@ -409,9 +408,7 @@ class Object {
   explicit operator bool() const noexcept { return object_ != nullptr; }
   std::string name() const { return ZelmarObjectName_(object_); }
   // The child of exactly that name, or none.
-  Object child(std::string_view name) const {
-    return Object(ZelmarFindObject(object_, std::string(name).c_str()));
-  }
+  Object child(std::string_view name) const { return Object(ZelmarFindObject(object_, std::string(name).c_str())); }
 
  private:
   ZelmarObject* object_ = nullptr;  // the object, or none
@@ -491,8 +488,7 @@ class Argument {
   }
   // An object is given as a pointer to it.
   Argument(Object object) { Own(ZelmarCreatePValue(object.handle())); }
-  template <class T, std::enable_if_t<kScalar<T> || kText<T> ||
-                                          std::is_same_v<Bare<T>, std::nullptr_t>, int> = 0>
+  template <class T, std::enable_if_t<kScalar<T> || kText<T> || std::is_same_v<Bare<T>, std::nullptr_t>, int> = 0>
   Argument(const T& x) {
     Own(ValueOf<true>(x));
   }
@@ -540,8 +536,7 @@ inline ZelmarValue* RelayFailed(Relayed& r) {
 // function named without brackets does. The function's error is taken here,
 // so it reads as if the host had called it itself.
 inline ZelmarValue* RelayCall(Relayed& r) {
-  ZelmarObject* argumentQueue =
-      ZelmarFindObject(ZelmarFindObject(ZelmarStandardLibrary(), "argument"), "queue");
+  ZelmarObject* argumentQueue = ZelmarFindObject(ZelmarFindObject(ZelmarStandardLibrary(), "argument"), "queue");
   ZelmarValue* own = ZelmarCall(argumentQueue, ZelmarArguments1(nullptr), nullptr);
   if (ZelmarError()) return RelayFailed(r);
   ZelmarObject* append = ZelmarFindObject(ZelmarValueClass(own), "append");
@@ -566,8 +561,7 @@ inline ZelmarValue* Relay() {
   }
 }
 
-inline ZelmarValue* CallWith(ZelmarObject* function, ZelmarValue* self, ZelmarValue* const* values,
-                             std::size_t count) {
+inline ZelmarValue* CallWith(ZelmarObject* function, ZelmarValue* self, ZelmarValue* const* values, std::size_t count) {
   if (!function) throw Error("Function not found.");
   if (count <= 2) {
     ZelmarList* list = count == 0   ? ZelmarArguments1(nullptr)
@@ -620,8 +614,7 @@ template <class... A> Result<Value> try_call(Object function, A&&... args) {
   return detail::Catching<Value>([&] { return call(function, std::forward<A>(args)...); });
 }
 template <class... A> Result<Value> try_call_method(Object function, ValueRef self, A&&... args) {
-  return detail::Catching<Value>(
-      [&] { return call_method(function, self, std::forward<A>(args)...); });
+  return detail::Catching<Value>([&] { return call_method(function, self, std::forward<A>(args)...); });
 }
 
 // ---- Native functions -------------------------------------------------------------
@@ -655,13 +648,10 @@ template <class R, class... P> struct Signature<R (*)(P...)> {
 };
 template <class R, class... P> struct Signature<R(P...)> : Signature<R (*)(P...)> {};
 template <class C, class R, class... P> struct Signature<R (C::*)(P...)> : Signature<R (*)(P...)> {};
-template <class C, class R, class... P>
-struct Signature<R (C::*)(P...) const> : Signature<R (*)(P...)> {};
+template <class C, class R, class... P> struct Signature<R (C::*)(P...) const> : Signature<R (*)(P...)> {};
 template <class R, class... P> struct Signature<R (*)(P...) noexcept> : Signature<R (*)(P...)> {};
-template <class C, class R, class... P>
-struct Signature<R (C::*)(P...) noexcept> : Signature<R (*)(P...)> {};
-template <class C, class R, class... P>
-struct Signature<R (C::*)(P...) const noexcept> : Signature<R (*)(P...)> {};
+template <class C, class R, class... P> struct Signature<R (C::*)(P...) noexcept> : Signature<R (*)(P...)> {};
+template <class C, class R, class... P> struct Signature<R (C::*)(P...) const noexcept> : Signature<R (*)(P...)> {};
 
 // One parameter of a callable, taken from the arguments.
 template <class P> Bare<P> Parameter(const Arguments& args, int32_t position) {
@@ -671,9 +661,12 @@ template <class P> Bare<P> Parameter(const Arguments& args, int32_t position) {
   } else {
     ValueRef v = args.next();
     if (!v) throw Error("Argument " + std::to_string(position) + " is missing.");
-    if constexpr (std::is_same_v<U, ValueRef>) return v;
-    else if constexpr (std::is_same_v<U, Value>) return Value::copy_of(v);
-    else return v.as<U>();
+    if constexpr (std::is_same_v<U, ValueRef>)
+      return v;
+    else if constexpr (std::is_same_v<U, Value>)
+      return Value::copy_of(v);
+    else
+      return v.as<U>();
   }
 }
 
@@ -683,12 +676,13 @@ inline ZelmarValue* HandleOf(ValueRef v) noexcept { return v.handle(); }
 // A taken parameter as the callable wants it: an lvalue for a reference
 // parameter (Arguments&), else moved.
 template <class P, class U> decltype(auto) Pass(U& taken) noexcept {
-  if constexpr (std::is_lvalue_reference_v<P>) return (taken);
-  else return std::move(taken);
+  if constexpr (std::is_lvalue_reference_v<P>)
+    return (taken);
+  else
+    return std::move(taken);
 }
 
-template <class F, class Tuple, std::size_t... I>
-decltype(auto) Apply(F& f, Tuple& taken, std::index_sequence<I...>) {
+template <class F, class Tuple, std::size_t... I> decltype(auto) Apply(F& f, Tuple& taken, std::index_sequence<I...>) {
   using Parameters = typename Signature<Bare<F>>::Parameters;
   return f(Pass<std::tuple_element_t<I, Parameters>>(std::get<I>(taken))...);
 }
@@ -757,8 +751,7 @@ constexpr std::array<ZelmarNativeRoutine, sizeof...(N)> MakeTrampolines(std::ind
   return {&Trampoline<N>...};
 }
 inline const std::array<ZelmarNativeRoutine, ZELMAR_NATIVE_SLOTS>& Trampolines() {
-  static constexpr auto routines =
-      MakeTrampolines(std::make_index_sequence<ZELMAR_NATIVE_SLOTS>());
+  static constexpr auto routines = MakeTrampolines(std::make_index_sequence<ZELMAR_NATIVE_SLOTS>());
   return routines;
 }
 
@@ -779,8 +772,7 @@ template <class F> Object define(std::string_view name, F callable, Object paren
   detail::Slots()[used] = [f = std::move(callable)]() mutable {
     return detail::Invoke(f, std::make_index_sequence<std::tuple_size_v<Parameters>>());
   };
-  ZelmarObject* made =
-      ZelmarCreateFunction(std::string(name).c_str(), detail::Trampolines()[used], parent.handle());
+  ZelmarObject* made = ZelmarCreateFunction(std::string(name).c_str(), detail::Trampolines()[used], parent.handle());
   if (ZelmarError() || !made) {
     detail::Slots()[used] = nullptr;
     detail::ThrowPending();

@@ -23,8 +23,8 @@ int is_number_kind(ValueKind kind) { return kind <= KIND_DOUBLE; }
 
 /* "first" to "tenth", then "11th" and so on. */
 static void ordinal(int position, char* text, size_t size) {
-  static const char* const kWords[] = {"first", "second", "third", "fourth", "fifth",
-                                       "sixth", "seventh", "eighth", "ninth", "tenth"};
+  static const char* const kWords[] = {"first", "second",  "third",  "fourth", "fifth",
+                                       "sixth", "seventh", "eighth", "ninth",  "tenth"};
   if (position >= 1 && position <= 10) {
     snprintf(text, size, "%s", kWords[position - 1]);
     return;

@@ -10,15 +10,7 @@
 #include "zelmar_table.h"
 
 /* The builtin classes the functions tell apart; every other is OTHER. */
-typedef enum {
-  KIND_INTEGER,
-  KIND_QUAD,
-  KIND_FLOAT,
-  KIND_DOUBLE,
-  KIND_STRING,
-  KIND_QUEUE,
-  KIND_OTHER
-} ValueKind;
+typedef enum { KIND_INTEGER, KIND_QUAD, KIND_FLOAT, KIND_DOUBLE, KIND_STRING, KIND_QUEUE, KIND_OTHER } ValueKind;
 
 ValueKind value_kind(ZelmarValue* value);
 /* Whether a kind is one of the four number classes. */

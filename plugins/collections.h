@@ -20,8 +20,7 @@
 #define zt_value_b(v) ZT_CALL(31, int32_t (*)(ZelmarValue*))(v)
 #define zt_value_p(v) ZT_CALL(33, ZelmarObject* (*)(ZelmarValue*))(v)
 #define zt_value_scope(v) ZT_CALL(34, int32_t (*)(ZelmarValue*))(v)
-#define zt_operate(op, l, r) \
-  ZT_CALL(38, ZelmarValue* (*)(int32_t, ZelmarValue*, ZelmarValue*))(op, l, r)
+#define zt_operate(op, l, r) ZT_CALL(38, ZelmarValue* (*)(int32_t, ZelmarValue*, ZelmarValue*))(op, l, r)
 #define zt_duplicate(v) ZT_CALL(39, ZelmarValue* (*)(ZelmarValue*))(v)
 #define zt_push_duplicate(v) ZT_CALL(40, ZelmarValue* (*)(ZelmarValue*))(v)
 #define zt_create_i(i) ZT_CALL(41, ZelmarValue* (*)(int32_t))(i)

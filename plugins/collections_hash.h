@@ -25,9 +25,9 @@ typedef struct {
   /* Bytes of a text key; 0 for numbers. */
   uint32_t length;
   union {
-    int64_t whole; /* KEY_WHOLE */
-    double real;   /* KEY_REAL */
-    char* text;    /* KEY_TEXT: owned by the table once inserted, NUL-ended */
+    int64_t whole;    /* KEY_WHOLE */
+    double real;      /* KEY_REAL */
+    char* text;       /* KEY_TEXT: owned by the table once inserted, NUL-ended */
     const char* view; /* KEY_TEXT as read from a value: borrowed until inserted */
   };
 } CoKey;
@@ -42,8 +42,8 @@ typedef struct {
   union {
     int64_t whole;
     double real;
-    char* text;   /* owned by the table */
-    void* item;   /* the keeper queue's item holding the library's copy */
+    char* text; /* owned by the table */
+    void* item; /* the keeper queue's item holding the library's copy */
   };
 } CoSlot;
 

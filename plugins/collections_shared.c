@@ -131,8 +131,7 @@ ZelmarValue* co_method_keys(const CoKind* kind, const char* method) {
   ZelmarValue* queue = zt_push_queue();
   /* Making numbers and texts runs no script: the table stays as it is. */
   for (size_t i = 0; i < store->table.used; ++i)
-    if (store->table.entries[i].alive && !co_append(queue, co_create_key(&store->table.entries[i].key)))
-      return 0;
+    if (store->table.entries[i].alive && !co_append(queue, co_create_key(&store->table.entries[i].key))) return 0;
   return queue;
 }
 
@@ -200,8 +199,10 @@ ZelmarValue* co_method_copy(const CoKind* kind) {
     int copied = 1;
     if (slot.kind == CLASS_STRING) {
       slot.text = malloc((size_t)slot.length + 1);
-      if (slot.text) memcpy(slot.text, entry.value.text, (size_t)slot.length + 1);
-      else copied = (zt_raise("Out of memory"), 0);
+      if (slot.text)
+        memcpy(slot.text, entry.value.text, (size_t)slot.length + 1);
+      else
+        copied = (zt_raise("Out of memory"), 0);
     } else if (slot.kind == CLASS_HELD) {
       slot.item = co_keep(to, zt_item_value((ZelmarItem*)entry.value.item));
       copied = slot.item != 0;

@@ -72,7 +72,8 @@ typedef struct {
 static int read_items(ZelmarValue* queue, Items* items) {
   int32_t count = zt_item_count(queue);
   items->count = (uint32_t)(count > 0 ? count : 0);
-  items->records = malloc(((size_t)items->count + 1) * sizeof *items->records);  /* NOLINT(bugprone-sizeof-expression): an array of handles */
+  items->records = malloc(((size_t)items->count + 1) *
+                          sizeof *items->records); /* NOLINT(bugprone-sizeof-expression): an array of handles */
   if (!items->records) {
     zt_raise("Out of memory");
     return 0;
@@ -111,7 +112,8 @@ static ZelmarValue* copy_item(ZelmarValue* record) {
 /* Persistent copies of the records in the order given, or 0 with an error
    (the copies made before it go with a temporary queue). */
 static ZelmarValue** copies_in_order(const Items* items, const uint32_t* order) {
-  ZelmarValue** copies = malloc(((size_t)items->count + 1) * sizeof *copies);  /* NOLINT(bugprone-sizeof-expression): an array of handles */
+  ZelmarValue** copies =
+      malloc(((size_t)items->count + 1) * sizeof *copies); /* NOLINT(bugprone-sizeof-expression): an array of handles */
   if (!copies) {
     zt_raise("Out of memory");
     return 0;
@@ -195,8 +197,10 @@ static int natural_order(const char* function, const Items* items, uint32_t* ord
     co_raise(function, "can not order numbers and strings together without a comparison");
     return 0;
   }
-  if (numbers && !reals) sort_wholes(keys, keys + items->count, items->count, 0);
-  else sort_keys(keys, keys + items->count, items->count, 0);
+  if (numbers && !reals)
+    sort_wholes(keys, keys + items->count, items->count, 0);
+  else
+    sort_keys(keys, keys + items->count, items->count, 0);
   for (uint32_t i = 0; i < items->count; ++i) order[i] = keys[i].place;
   free(keys);
   return 1;
@@ -229,8 +233,7 @@ static ZelmarValue* sorted(const char* function, int in_place) {
   if (!pop_queue(function, &queue)) return 0;
   if (zt_argument_count() > 0) {
     zt_pop_value(&callback);
-    if (!co_callable(callback, function, "expects a block or a function pointer (@f) as its comparison"))
-      return 0;
+    if (!co_callable(callback, function, "expects a block or a function pointer (@f) as its comparison")) return 0;
   }
   Items items;
   if (!read_items(queue, &items)) return 0;
@@ -239,8 +242,10 @@ static ZelmarValue* sorted(const char* function, int in_place) {
   if (!order) {
     zt_raise("Out of memory");
   } else if (callback ? called_order(callback, &items, order) : natural_order(function, &items, order)) {
-    if (unchanged(queue, &items)) result = write_order(queue, &items, order, in_place);
-    else co_raise(function, "stopped: the comparison changed the queue, which was left as it was");
+    if (unchanged(queue, &items))
+      result = write_order(queue, &items, order, in_place);
+    else
+      co_raise(function, "stopped: the comparison changed the queue, which was left as it was");
   }
   free(order);
   free(items.records);

@@ -153,8 +153,9 @@ void co_let_go(CoStore* store, ZelmarItem* item) {
   if (!co_swap_contents(zt_item_value(item), zt_push_b(0))) return;
   if (store->spares == store->spare_capacity) {
     size_t capacity = store->spare_capacity ? store->spare_capacity * 2 : 8;
-    ZelmarItem** grown = realloc(store->spare, capacity * sizeof *grown);  /* NOLINT(bugprone-sizeof-expression): an array of handles */
-    if (!grown) return; /* the item stays with its filler until the store goes */
+    ZelmarItem** grown =
+        realloc(store->spare, capacity * sizeof *grown); /* NOLINT(bugprone-sizeof-expression): an array of handles */
+    if (!grown) return;                                  /* the item stays with its filler until the store goes */
     store->spare = grown;
     store->spare_capacity = capacity;
   }

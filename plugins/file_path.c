@@ -77,8 +77,10 @@ static ZelmarValue* path_folder(void) {
   if (!pop_path("filePath\\folder", &path)) return 0;
   char* slash = strrchr(path, '/');
   ZelmarValue* result;
-  if (!slash) result = zt_push_s(".");
-  else if (slash == path) result = zt_push_s("/");
+  if (!slash)
+    result = zt_push_s(".");
+  else if (slash == path)
+    result = zt_push_s("/");
   else {
     *slash = 0;
     result = zt_push_s(path);
@@ -121,9 +123,7 @@ static ZelmarValue* stat_test(const char* function, int folder_only) {
 static ZelmarValue* path_exists(void) { return stat_test("filePath\\exists?", 0); }
 static ZelmarValue* path_is_folder(void) { return stat_test("filePath\\folder?", 1); }
 
-static int by_name(const void* a, const void* b) {
-  return strcmp(*(char* const*)a, *(char* const*)b);
-}
+static int by_name(const void* a, const void* b) { return strcmp(*(char* const*)a, *(char* const*)b); }
 
 /* Reads the names of a folder, without "." and "..", sorted; 0 when it
    cannot be read. */

@@ -87,8 +87,10 @@ typedef struct {
 static int weigh(Extreme* e, ZelmarValue* value, int position) {
   ValueKind kind = value_kind(value);
   if (!is_number_kind(kind) && kind != KIND_STRING) {
-    if (position) raise_expects(e->function, "a number or a string", position);
-    else raise_function(e->function, " expects numbers or strings in its queue");
+    if (position)
+      raise_expects(e->function, "a number or a string", position);
+    else
+      raise_function(e->function, " expects numbers or strings in its queue");
     return 0;
   }
   if (e->best && (kind == KIND_STRING) != (e->best_kind == KIND_STRING)) {
@@ -103,9 +105,12 @@ static int weigh(Extreme* e, ZelmarValue* value, int position) {
     return 1;
   }
   int order = 0;
-  if (!e->best) order = 1;
-  else if (kind == KIND_STRING) order = strcmp(zt_value_s(value), e->best_text);
-  else order = compare_numbers(value, kind, e->best, e->best_kind);
+  if (!e->best)
+    order = 1;
+  else if (kind == KIND_STRING)
+    order = strcmp(zt_value_s(value), e->best_text);
+  else
+    order = compare_numbers(value, kind, e->best, e->best_kind);
   /* Only a strictly better value replaces: of equal ones the first stays. */
   if (e->best && (e->greatest ? order <= 0 : order >= 0)) return 1;
   if (kind == KIND_STRING) {
@@ -138,9 +143,12 @@ static ZelmarValue* extreme(const char* function, int greatest) {
   int ok = 1;
   for (int position = 1; ok && position <= count; ++position) {
     ZelmarValue* value = pop_argument(function);
-    if (!value) ok = 0;
-    else if (count == 1 && value_kind(value) == KIND_QUEUE) ok = weigh_queue(&e, value);
-    else ok = weigh(&e, value, position);
+    if (!value)
+      ok = 0;
+    else if (count == 1 && value_kind(value) == KIND_QUEUE)
+      ok = weigh_queue(&e, value);
+    else
+      ok = weigh(&e, value, position);
   }
   free(e.best_text);
   if (!ok) return 0;

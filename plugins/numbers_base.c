@@ -36,8 +36,10 @@ ReadResult text_to_whole(const char* text, int base, int64_t* out) {
   for (; *text; ++text) {
     int digit = digit_value(*text);
     if (digit >= base) return READ_INVALID;
-    if (too_large || magnitude > (limit - (uint64_t)digit) / (uint64_t)base) too_large = 1;
-    else magnitude = magnitude * (uint64_t)base + (uint64_t)digit;
+    if (too_large || magnitude > (limit - (uint64_t)digit) / (uint64_t)base)
+      too_large = 1;
+    else
+      magnitude = magnitude * (uint64_t)base + (uint64_t)digit;
   }
   if (too_large) return READ_TOO_LARGE;
   *out = negative ? (int64_t)(0 - magnitude) : (int64_t)magnitude;

@@ -74,8 +74,10 @@ double round_decimals(double x, int single, int64_t decimals, RoundMode mode) {
   int up = 0;
   /* With nothing to cut the digits are read back all the same: a float so
      becomes the double it prints as. */
-  if (keep >= count) keep = count;
-  else up = cut_rounds_up(digits, count, keep, mode, away);
+  if (keep >= count)
+    keep = count;
+  else
+    up = cut_rounds_up(digits, count, keep, mode, away);
   char text[64];
   if (keep <= 0) {
     /* Nothing is kept: 0, or one unit at the cut. */

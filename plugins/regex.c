@@ -34,8 +34,7 @@ static int prepare(const char* function, char** texts, int count, regex_t* compi
 
 /* The next match at or after `from`; REG_NOTBOL past the start, so that ^
    anchors only at the beginning of the whole text. */
-static int next_match(const regex_t* compiled, const char* text, size_t length, size_t from,
-                      regmatch_t* groups) {
+static int next_match(const regex_t* compiled, const char* text, size_t length, size_t from, regmatch_t* groups) {
   /* The range is given (REG_STARTEND), so the rest of the text is not
      measured again at every match: a split into n pieces stays linear. The
      offsets come back from the start of the text. */
@@ -103,8 +102,7 @@ static void put(Buffer* b, const char* text, size_t length) {
 
 /* The replacement with \0..\9 standing for the match and its groups (a group
    that took no part gives nothing) and \\ for one backslash. */
-static void put_replacement(Buffer* b, const char* replacement, const char* text,
-                            const regmatch_t* groups) {
+static void put_replacement(Buffer* b, const char* replacement, const char* text, const regmatch_t* groups) {
   for (const char* r = replacement; *r; ++r) {
     if (r[0] == '\\' && r[1] >= '0' && r[1] <= '9') {
       const regmatch_t* g = &groups[r[1] - '0'];

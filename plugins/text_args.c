@@ -15,14 +15,13 @@ int check_count(const char* function, int least, int most) {
   if (count >= least && count <= most) return 1;
   char message[200];
   if (least == most)
-    snprintf(message, sizeof message, "%s expects %d argument%s, got %d", function, least,
-             least == 1 ? "" : "s", count);
+    snprintf(message, sizeof message, "%s expects %d argument%s, got %d", function, least, least == 1 ? "" : "s",
+             count);
   else if (most > 1000)
     snprintf(message, sizeof message, "%s expects at least %d argument%s, got %d", function, least,
              least == 1 ? "" : "s", count);
   else
-    snprintf(message, sizeof message, "%s expects %d to %d arguments, got %d", function, least, most,
-             count);
+    snprintf(message, sizeof message, "%s expects %d to %d arguments, got %d", function, least, most, count);
   zt_raise(message);
   return 0;
 }
@@ -32,9 +31,7 @@ const char* class_name(ZelmarValue* value) {
   return cls ? zt_object_name(cls) : "nothing";
 }
 
-int is_class(ZelmarValue* value, int class_index) {
-  return zt_value_class(value) == zt_class(class_index);
-}
+int is_class(ZelmarValue* value, int class_index) { return zt_value_class(value) == zt_class(class_index); }
 
 int is_queue(ZelmarValue* value) { return zt_value_class(value) == zt_value_class(zt_push_queue()); }
 
@@ -47,11 +44,10 @@ const char* held_text(ZelmarValue* value) {
 void raise_expected(const char* function, const char* what, int position, ZelmarValue* got) {
   char message[300];
   if (got)
-    snprintf(message, sizeof message, "%s expects %s as its %s argument (got %s)", function, what,
-             ordinal(position), class_name(got));
+    snprintf(message, sizeof message, "%s expects %s as its %s argument (got %s)", function, what, ordinal(position),
+             class_name(got));
   else
-    snprintf(message, sizeof message, "%s expects %s as its %s argument", function, what,
-             ordinal(position));
+    snprintf(message, sizeof message, "%s expects %s as its %s argument", function, what, ordinal(position));
   zt_raise(message);
 }
 
@@ -68,8 +64,7 @@ int take_text(const char* function, int position, const char** text, size_t* len
 
 int take_integer(const char* function, int position, int64_t* number) {
   ZelmarValue* value = 0;
-  if (!zt_pop_value(&value) || !value ||
-      !(is_class(value, ZT_INTEGER_CLASS) || is_class(value, ZT_QUAD_CLASS))) {
+  if (!zt_pop_value(&value) || !value || !(is_class(value, ZT_INTEGER_CLASS) || is_class(value, ZT_QUAD_CLASS))) {
     raise_expected(function, "an integer", position, value);
     return 0;
   }

@@ -8,10 +8,10 @@
 #define TEXT_LIMIT ((size_t)0x7fffffff)
 
 typedef struct {
-  char* text;       /* the bytes so far, NUL-terminated once anything was put */
-  size_t length;    /* bytes in text, without the NUL */
-  size_t capacity;  /* bytes allocated for text */
-  int failed;       /* set when memory ran out or the limit was passed; puts then do nothing */
+  char* text;      /* the bytes so far, NUL-terminated once anything was put */
+  size_t length;   /* bytes in text, without the NUL */
+  size_t capacity; /* bytes allocated for text */
+  int failed;      /* set when memory ran out or the limit was passed; puts then do nothing */
 } TextBuffer;
 
 /* Makes room for `more` bytes (and the NUL) at once; 0 when it cannot. */

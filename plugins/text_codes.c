@@ -36,8 +36,7 @@ ZelmarValue* text_char(void) {
   if (!check_count(function, 1, 1) || !take_integer(function, 1, &code)) return 0;
   if (code < 0 || code > 255) {
     char message[200];
-    snprintf(message, sizeof message, "%s expects a code from 0 to 255 (got %lld)", function,
-             (long long)code);
+    snprintf(message, sizeof message, "%s expects a code from 0 to 255 (got %lld)", function, (long long)code);
     zt_raise(message);
     return 0;
   }

@@ -10,8 +10,7 @@
 #include "text_routines.h"
 
 /* The first argument: a string to read, or one to change in place. */
-static int take_subject(const char* function, int in_place, ZelmarValue** operand, const char** text,
-                        size_t* length) {
+static int take_subject(const char* function, int in_place, ZelmarValue** operand, const char** text, size_t* length) {
   *operand = 0;
   if (!in_place) return take_text(function, 1, text, length);
   if (!take_string_operand(function, operand)) return 0;
@@ -36,8 +35,7 @@ static ZelmarValue* trim(const char* function, int sides, int in_place) {
   ZelmarValue* operand;
   const char* text;
   size_t length;
-  if (!check_count(function, 1, 1) || !take_subject(function, in_place, &operand, &text, &length))
-    return 0;
+  if (!check_count(function, 1, 1) || !take_subject(function, in_place, &operand, &text, &length)) return 0;
   size_t start = 0, end = length;
   if (sides & LEFT)
     while (start < end && blank(text[start])) ++start;
@@ -62,8 +60,7 @@ static ZelmarValue* replace_all(const char* function, int in_place) {
   const char *text, *find, *replacement;
   size_t length, find_length, replacement_length;
   if (!check_count(function, 3, 3) || !take_subject(function, in_place, &operand, &text, &length) ||
-      !take_text(function, 2, &find, &find_length) ||
-      !take_text(function, 3, &replacement, &replacement_length))
+      !take_text(function, 2, &find, &find_length) || !take_text(function, 3, &replacement, &replacement_length))
     return 0;
   if (find_length == 0) {
     raise_expected(function, "a string that is not empty", 2, 0);
@@ -105,8 +102,8 @@ static ZelmarValue* pad(const char* function, int left, int in_place) {
   int64_t width;
   char fill = ' ';
   if (!check_count(function, 2, 3) || !take_subject(function, in_place, &operand, &text, &length) ||
-      !take_integer(function, 2, &width) ||
-      (zt_argument_count() > 0 && !take_fill(function, 3, &fill)) || !within_limit(function, width))
+      !take_integer(function, 2, &width) || (zt_argument_count() > 0 && !take_fill(function, 3, &fill)) ||
+      !within_limit(function, width))
     return 0;
   size_t missing = width > (int64_t)length ? (size_t)width - length : 0;
   TextBuffer b = {0, 0, 0, 0};
@@ -129,13 +126,11 @@ ZelmarValue* text_repeat(void) {
   const char* text;
   size_t length;
   int64_t count;
-  if (!check_count(function, 2, 2) || !take_text(function, 1, &text, &length) ||
-      !take_integer(function, 2, &count))
+  if (!check_count(function, 2, 2) || !take_text(function, 1, &text, &length) || !take_integer(function, 2, &count))
     return 0;
   if (count < 0 || length == 0) count = 0;
   if (count > 0) {
-    int64_t size = count > (int64_t)TEXT_LIMIT / (int64_t)length ? (int64_t)TEXT_LIMIT + 1
-                                                                 : count * (int64_t)length;
+    int64_t size = count > (int64_t)TEXT_LIMIT / (int64_t)length ? (int64_t)TEXT_LIMIT + 1 : count * (int64_t)length;
     if (!within_limit(function, size)) return 0;
   }
   TextBuffer b = {0, 0, 0, 0};

@@ -18,11 +18,11 @@ static const char* const function = "text\\format";
 
 /* One conversion of the pattern: %[-0][width][.precision]letter. */
 typedef struct {
-  int left;       /* '-': pad on the right instead of the left */
-  int zeros;      /* '0': pad numbers with zeros instead of blanks */
-  int width;      /* the least number of characters, 0 when none was given */
-  int precision;  /* digits after the point, or characters of a %s; -1 when not given */
-  char letter;    /* the conversion letter */
+  int left;      /* '-': pad on the right instead of the left */
+  int zeros;     /* '0': pad numbers with zeros instead of blanks */
+  int width;     /* the least number of characters, 0 when none was given */
+  int precision; /* digits after the point, or characters of a %s; -1 when not given */
+  char letter;   /* the conversion letter */
 } Conversion;
 
 static void raise_format(const char* what) {
@@ -47,9 +47,12 @@ static int read_number(const char** p, int* number) {
 static int parse(const char** p, Conversion* c) {
   *c = (Conversion){0, 0, 0, -1, 0};
   for (;; ++*p) {
-    if (**p == '-') c->left = 1;
-    else if (**p == '0') c->zeros = 1;
-    else break;
+    if (**p == '-')
+      c->left = 1;
+    else if (**p == '0')
+      c->zeros = 1;
+    else
+      break;
   }
   int fits = read_number(p, &c->width);
   if (fits && **p == '.') {
@@ -82,8 +85,7 @@ static int parse(const char** p, Conversion* c) {
    checked as a literal. */
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-static void put_number(TextBuffer* b, const Conversion* c, const char* spec, int64_t whole, double real,
-                       int is_real) {
+static void put_number(TextBuffer* b, const Conversion* c, const char* spec, int64_t whole, double real, int is_real) {
   char pattern[48];
   int at = snprintf(pattern, sizeof pattern, "%%%s%s%d", c->left ? "-" : "", c->zeros ? "0" : "", c->width);
   if (c->precision >= 0) at += snprintf(pattern + at, sizeof pattern - (size_t)at, ".%d", c->precision);
@@ -110,8 +112,7 @@ static void put_text(TextBuffer* b, const Conversion* c, const char* text) {
 
 static int raise_class(const Conversion* c, const char* wanted, int position, ZelmarValue* value) {
   char what[200];
-  snprintf(what, sizeof what, "%%%c expects %s (argument %d is a %s)", c->letter, wanted, position,
-           class_name(value));
+  snprintf(what, sizeof what, "%%%c expects %s (argument %d is a %s)", c->letter, wanted, position, class_name(value));
   raise_format(what);
   return 0;
 }

@@ -10,8 +10,8 @@
 
 /* Takes text, part and the optional start position, the start taken into
    0..length (a negative start counts as 0). */
-static int take_search(const char* function, const char** text, size_t* length, const char** part,
-                       size_t* part_length, int64_t* start, int64_t fallback) {
+static int take_search(const char* function, const char** text, size_t* length, const char** part, size_t* part_length,
+                       int64_t* start, int64_t fallback) {
   if (!check_count(function, 2, 3) || !take_text(function, 1, text, length) ||
       !take_text(function, 2, part, part_length))
     return 0;

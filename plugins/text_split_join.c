@@ -57,14 +57,13 @@ static int split_at_blanks(ZelmarValue* queue, Scratch* scratch, const char* tex
 }
 
 /* The pieces between occurrences of the separator; empty pieces are kept. */
-static int split_at(ZelmarValue* queue, Scratch* scratch, const char* text, size_t length,
-                    const char* separator, size_t separator_length) {
+static int split_at(ZelmarValue* queue, Scratch* scratch, const char* text, size_t length, const char* separator,
+                    size_t separator_length) {
   const char* end = text + length;
   const char* piece = text;
   for (;;) {
-    const char* found = separator_length == 1
-                            ? memchr(piece, separator[0], (size_t)(end - piece))
-                            : memmem(piece, (size_t)(end - piece), separator, separator_length);
+    const char* found = separator_length == 1 ? memchr(piece, separator[0], (size_t)(end - piece))
+                                              : memmem(piece, (size_t)(end - piece), separator, separator_length);
     if (!found) break;
     if (!append_piece(queue, scratch, piece, (size_t)(found - piece))) return 0;
     piece = found + separator_length;
@@ -132,9 +131,8 @@ static int put_item(TextBuffer* b, ZelmarValue* item, ZelmarObject* string_class
     return 1;
   }
   char message[200];
-  snprintf(message, sizeof message,
-           "text\\join expects strings or numbers in its queue (the item at %ld is a %s)", index,
-           class_name(item));
+  snprintf(message, sizeof message, "text\\join expects strings or numbers in its queue (the item at %ld is a %s)",
+           index, class_name(item));
   zt_raise(message);
   return 0;
 }

@@ -24,8 +24,7 @@ enum {
 #define zt_class(index) ZT_CALL(index, ZelmarObject* (*)(void))()
 #define zt_value_memory(value) ZT_CALL(ZT_VALUE_MEMORY, void* (*)(ZelmarValue*))(value)
 #define zt_value_scope(value) ZT_CALL(ZT_VALUE_SCOPE, int32_t (*)(ZelmarValue*))(value)
-#define zt_set_value(target, source) \
-  ZT_CALL(ZT_SET_VALUE, int32_t (*)(ZelmarValue*, ZelmarValue*))(target, source)
+#define zt_set_value(target, source) ZT_CALL(ZT_SET_VALUE, int32_t (*)(ZelmarValue*, ZelmarValue*))(target, source)
 #define zt_operate(op, left, right) \
   ZT_CALL(ZT_OPERATE_VALUE, ZelmarValue* (*)(int32_t, ZelmarValue*, ZelmarValue*))(op, left, right)
 #define zt_item_count(queue) ZT_CALL(ZT_ITEM_COUNT, int32_t (*)(ZelmarValue*))(queue)

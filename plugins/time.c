@@ -91,9 +91,12 @@ static ZelmarValue* formatting(const char* function, int utc) {
     raise_expects(function, "a time within 1e15 seconds of the epoch", 2);
   } else {
     CodesResult written = format_moment(pattern, &moment, &text, &code);
-    if (written == CODES_OK) result = zt_push_s(text);
-    else if (written == CODES_NO_MEMORY) zt_raise("Out of memory");
-    else raise_code(function, pattern, code);
+    if (written == CODES_OK)
+      result = zt_push_s(text);
+    else if (written == CODES_NO_MEMORY)
+      zt_raise("Out of memory");
+    else
+      raise_code(function, pattern, code);
   }
   free(text);
   free(pattern);

@@ -6,11 +6,9 @@
 #include <string.h>
 #include <strings.h>
 
-static const char* const kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                    "Thursday", "Friday", "Saturday"};
-static const char* const kMonths[] = {"January", "February", "March",     "April",
-                                      "May",     "June",     "July",      "August",
-                                      "September", "October", "November", "December"};
+static const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                      "July",    "August",   "September", "October", "November", "December"};
 
 /* ---- Writing ----------------------------------------------------------- */
 
@@ -197,7 +195,8 @@ static CodesResult read_code(const char** p, char c, ReadFields* f, char* code) 
       f->year += f->year < 69 ? 2000 : 1900;
       break;
     case 'm': ok = read_number(p, 1, 2, 1, 12, &f->month), f->read_date = 1; break;
-    case 'e': if (**p == ' ') ++*p; /* fall through */
+    case 'e':
+      if (**p == ' ') ++*p; /* fall through */
     case 'd': ok = read_number(p, 1, 2, 1, 31, &f->day), f->read_date = 1; break;
     case 'H': ok = read_number(p, 1, 2, 0, 23, &f->hour), f->twelve_hour = 0; break;
     case 'I': ok = read_number(p, 1, 2, 1, 12, &f->hour), f->twelve_hour = 1; break;

@@ -66,8 +66,7 @@ void InitLibrary(void);
 #define zt_value_q(value) ZT_CALL(ZT_VALUE_Q, int64_t (*)(ZelmarValue*))(value)
 #define zt_value_d(value) ZT_CALL(ZT_VALUE_D, double (*)(ZelmarValue*))(value)
 #define zt_value_s(value) ZT_CALL(ZT_VALUE_S, const char* (*)(ZelmarValue*))(value)
-#define zt_push_duplicated(value) \
-  ZT_CALL(ZT_PUSH_DUPLICATED_VALUE, ZelmarValue* (*)(ZelmarValue*))(value)
+#define zt_push_duplicated(value) ZT_CALL(ZT_PUSH_DUPLICATED_VALUE, ZelmarValue* (*)(ZelmarValue*))(value)
 #define zt_create_s(text) ZT_CALL(ZT_CREATE_S_VALUE, ZelmarValue* (*)(const char*))(text)
 #define zt_push_i(i) ZT_CALL(ZT_PUSH_I_VALUE, ZelmarValue* (*)(int32_t))(i)
 #define zt_push_q(q) ZT_CALL(ZT_PUSH_Q_VALUE, ZelmarValue* (*)(int64_t))(q)
@@ -80,23 +79,18 @@ void InitLibrary(void);
 #define zt_first_item(queue) ZT_CALL(ZT_FIRST_ITEM, ZelmarItem* (*)(ZelmarValue*))(queue)
 #define zt_next_item(item) ZT_CALL(ZT_NEXT_ITEM, ZelmarItem* (*)(ZelmarItem*))(item)
 #define zt_item_value(item) ZT_CALL(ZT_ITEM_VALUE, ZelmarValue* (*)(ZelmarItem*))(item)
-#define zt_append(queue, element) \
-  ZT_CALL(ZT_APPEND_ITEM, int32_t (*)(ZelmarValue*, ZelmarValue*))(queue, element)
+#define zt_append(queue, element) ZT_CALL(ZT_APPEND_ITEM, int32_t (*)(ZelmarValue*, ZelmarValue*))(queue, element)
 #define zt_create_group(name, parent) \
   ZT_CALL(ZT_CREATE_GROUP, ZelmarObject* (*)(const char*, ZelmarObject*))(name, parent)
-#define zt_create_function(name, routine, parent)                                         \
-  ZT_CALL(ZT_CREATE_FUNCTION, ZelmarObject* (*)(const char*, ZelmarNativeRoutine,        \
-                                                ZelmarObject*))(name, routine, parent)
-#define zt_call(function, arguments, self)                                     \
-  ZT_CALL(ZT_CALL_FUNCTION, ZelmarValue* (*)(ZelmarObject*, ZelmarList*, ZelmarValue*))( \
-      function, arguments, self)
+#define zt_create_function(name, routine, parent) \
+  ZT_CALL(ZT_CREATE_FUNCTION, ZelmarObject* (*)(const char*, ZelmarNativeRoutine, ZelmarObject*))(name, routine, parent)
+#define zt_call(function, arguments, self) \
+  ZT_CALL(ZT_CALL_FUNCTION, ZelmarValue* (*)(ZelmarObject*, ZelmarList*, ZelmarValue*))(function, arguments, self)
 #define zt_arguments1(value) ZT_CALL(ZT_ARGUMENTS1, ZelmarList* (*)(ZelmarValue*))(value)
 #define zt_create_q_variable(name, q, parent) \
   ZT_CALL(ZT_CREATE_Q_VARIABLE, ZelmarObject* (*)(const char*, int64_t, ZelmarObject*))(name, q, parent)
-#define zt_variable_memory(variable) \
-  ZT_CALL(ZT_VARIABLE_MEMORY, void* (*)(ZelmarObject*))(variable)
-#define zt_find(group, name) \
-  ZT_CALL(ZT_FIND_OBJECT, ZelmarObject* (*)(ZelmarObject*, const char*))(group, name)
+#define zt_variable_memory(variable) ZT_CALL(ZT_VARIABLE_MEMORY, void* (*)(ZelmarObject*))(variable)
+#define zt_find(group, name) ZT_CALL(ZT_FIND_OBJECT, ZelmarObject* (*)(ZelmarObject*, const char*))(group, name)
 #define zt_free(object) ZT_CALL(ZT_FREE_OBJECT, int32_t (*)(ZelmarObject*))(object)
 
 #endif /* ZELMAR_TABLE_H */

@@ -43,8 +43,7 @@ EditorWindow::EditorWindow(QWidget* parent)
   BuildPopup();
   // The controls fill the area below the menu bar; the window does not resize.
   setFixedSize(kWidth, menuBar()->sizeHint().height() + kClientHeight);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
 }
 
 void EditorWindow::BuildControls() {

@@ -18,9 +18,7 @@ int HexValue(char c) {
   return -1;
 }
 
-bool KeptInUri(unsigned char c) {
-  return std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
-}
+bool KeptInUri(unsigned char c) { return std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~'; }
 
 }  // namespace
 

@@ -22,10 +22,10 @@ namespace {
 
 // The protocol's numbers for the kinds used here.
 constexpr int kSeverityError = 1;
-constexpr int kSymbolClass = 5, kSymbolMethod = 6, kSymbolNamespace = 3, kSymbolFunction = 12,
-              kSymbolVariable = 13, kSymbolField = 8;
-constexpr int kItemMethod = 2, kItemFunction = 3, kItemVariable = 6, kItemClass = 7, kItemModule = 9,
-              kItemKeyword = 14, kItemConstant = 21;
+constexpr int kSymbolClass = 5, kSymbolMethod = 6, kSymbolNamespace = 3, kSymbolFunction = 12, kSymbolVariable = 13,
+              kSymbolField = 8;
+constexpr int kItemMethod = 2, kItemFunction = 3, kItemVariable = 6, kItemClass = 7, kItemModule = 9, kItemKeyword = 14,
+              kItemConstant = 21;
 // How deep includes of includes are followed for definitions.
 constexpr int kIncludeDepth = 8;
 constexpr std::uintmax_t kMostIncludeBytes = std::uintmax_t{16} << 20;
@@ -42,9 +42,9 @@ bool IsPathChar(char c) { return zelmar::IsNameChar(c) || c == '\\' || c == ':';
 
 // The word of names and separators under or before the cursor.
 struct Word {
-  std::size_t start = 0;  // its first character
-  std::size_t end = 0;    // one past its last
-  std::string text;       // Latin-1
+  std::size_t start = 0;                      // its first character
+  std::size_t end = 0;                        // one past its last
+  std::string text;                           // Latin-1
   std::size_t separator = std::string::npos;  // index in `text` of its last "\" or ":"
   std::string Last() const { return separator == std::string::npos ? text : text.substr(separator + 1); }
   std::string Head() const { return separator == std::string::npos ? std::string() : text.substr(0, separator); }
@@ -74,8 +74,8 @@ struct Source {
 // or a pipe named in an include would block or never end.
 bool IsReadableScript(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) <= kMostIncludeBytes &&
-         !error;
+  return std::filesystem::is_regular_file(path, error) &&
+         std::filesystem::file_size(path, error) <= kMostIncludeBytes && !error;
 }
 
 // The files the document includes, and theirs, each read once.
@@ -127,8 +127,7 @@ std::string ClassBefore(const Document& document, const Word& word, const Outlin
                         const std::vector<Source>& includes) {
   const std::string head = word.Head();
   if (head.empty()) return word.start > 0 && document.text[word.start - 1] == '"' ? "string" : "";
-  if (zelmar::IsDigit(head[0]))
-    return head.find_first_not_of("0123456789") == std::string::npos ? "integer" : "";
+  if (zelmar::IsDigit(head[0])) return head.find_first_not_of("0123456789") == std::string::npos ? "integer" : "";
   if (std::string cls = ClassOfLibraryVariable(head); !cls.empty()) return cls;
   const std::size_t cut = head.find_last_of("\\:");
   const Found found = FindAnywhere(document, outline, includes, cut == std::string::npos ? head : head.substr(cut + 1));
@@ -141,10 +140,9 @@ std::string DefinitionText(const Found& found, const Document& document) {
   const Position at = PositionOf(*found.document, found.definition->nameStart);
   std::string_view line = LineText(*found.document, at.line);
   while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-  std::string where = found.document == &document
-                          ? "line " + std::to_string(at.line + 1)
-                          : std::filesystem::path(found.document->path).filename().string() + ":" +
-                                std::to_string(at.line + 1);
+  std::string where = found.document == &document ? "line " + std::to_string(at.line + 1)
+                                                  : std::filesystem::path(found.document->path).filename().string() +
+                                                        ":" + std::to_string(at.line + 1);
   return Utf8(line) + "\n\nDefined at " + where;
 }
 
@@ -255,13 +253,12 @@ Json Diagnostics(const Document& document) {
   if (const std::optional<LexProblem> problem = LexDocument(document)) {
     const std::string_view line = LineText(document, problem->line);
     const std::size_t first = std::min(line.find_first_not_of(" \t"), line.size());
-    Json diagnostic = {
-        {"range",
-         {{"start", PositionJson({problem->line, static_cast<int>(first)})},
-          {"end", PositionJson({problem->line, static_cast<int>(line.size())})}}},
-        {"severity", kSeverityError},
-        {"source", "zelmar"},
-        {"message", problem->message}};
+    Json diagnostic = {{"range",
+                        {{"start", PositionJson({problem->line, static_cast<int>(first)})},
+                         {"end", PositionJson({problem->line, static_cast<int>(line.size())})}}},
+                       {"severity", kSeverityError},
+                       {"source", "zelmar"},
+                       {"message", problem->message}};
     Json related = Json::array();
     for (const RelatedPlace& place : problem->places)
       related.push_back({{"location", PlaceLocation(document, place)}, {"message", place.note}});
@@ -344,7 +341,8 @@ Json Completion(const Document& document, Position position) {
     // The members of a group the document defines.
     const std::string head = word.Head();
     const std::size_t cut = head.find_last_of("\\:");
-    const Found found = FindAnywhere(document, outline, includes, cut == std::string::npos ? head : head.substr(cut + 1));
+    const Found found =
+        FindAnywhere(document, outline, includes, cut == std::string::npos ? head : head.substr(cut + 1));
     if (found.definition) AddDefinitions(list, document, found.definition->members, last, from, offset, false);
   }
   return list.items;

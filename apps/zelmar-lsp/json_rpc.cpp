@@ -23,8 +23,10 @@ bool ReadHeaderLine(std::FILE* in, std::string& line, bool& tooLong) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       return true;
     }
-    if (line.size() < kMostHeaderBytes) line.push_back(static_cast<char>(c));
-    else tooLong = true;
+    if (line.size() < kMostHeaderBytes)
+      line.push_back(static_cast<char>(c));
+    else
+      tooLong = true;
   }
   return !line.empty();
 }
@@ -64,8 +66,7 @@ ReadResult ReadMessage(std::FILE* in, Json& message) {
       break;
     }
     any = true;
-    if (!tooLong && StartsWithNoCase(line, "Content-Length:"))
-      length = LengthOf(std::string_view(line).substr(15));
+    if (!tooLong && StartsWithNoCase(line, "Content-Length:")) length = LengthOf(std::string_view(line).substr(15));
   }
   if (length == std::string::npos) return ReadResult::Malformed;
   const bool keep = length <= kMostBodyBytes;

@@ -2,10 +2,9 @@
 // by Content-Length headers on a byte stream.
 #pragma once
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace zelmar_lsp {
 

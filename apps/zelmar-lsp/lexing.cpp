@@ -38,9 +38,7 @@ void FreshLibrary() {
 }
 
 // The source name a document's tokens carry.
-std::string SourceNameOf(const Document& document) {
-  return document.path.empty() ? document.uri : document.path;
-}
+std::string SourceNameOf(const Document& document) { return document.path.empty() ? document.uri : document.path; }
 
 std::string NoteOf(const zelmar::ErrorPlace& place) {
   switch (place.kind) {

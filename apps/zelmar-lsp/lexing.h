@@ -21,7 +21,7 @@ struct RelatedPlace {
 
 // The error that ended the lexing of a document.
 struct LexProblem {
-  int line;  // 0-based line of the document it is shown on
+  int line;             // 0-based line of the document it is shown on
   std::string message;  // the error text, UTF-8, lines joined by LF
   std::vector<RelatedPlace> places;
 };

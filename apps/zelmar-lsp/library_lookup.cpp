@@ -20,16 +20,15 @@ namespace zelmar_lsp {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kBuiltinClasses = {
-    "integer", "quad", "float", "double", "bool", "string",
-    "queue", "block", "pointer", "object", "variant", "reference"};
+constexpr std::array<std::string_view, 12> kBuiltinClasses = {"integer", "quad",   "float",   "double",
+                                                              "bool",    "string", "queue",   "block",
+                                                              "pointer", "object", "variant", "reference"};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kShortForms = {{
-    {"int", "integer"}, {"i", "integer"}, {"f", "float"}, {"q", "quad"}, {"d", "double"},
-    {"b", "bool"}, {"str", "string"}, {"s", "string"}, {"ptr", "pointer"}, {"p", "pointer"},
-    {"var", "variant"}, {"v", "variant"}, {"ref", "reference"}, {"r", "reference"},
-    {"integer", "integer"}, {"float", "float"}, {"quad", "quad"}, {"double", "double"},
-    {"bool", "bool"}, {"string", "string"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kShortForms = {
+    {{"int", "integer"}, {"i", "integer"},  {"f", "float"},       {"q", "quad"},      {"d", "double"},
+     {"b", "bool"},      {"str", "string"}, {"s", "string"},      {"ptr", "pointer"}, {"p", "pointer"},
+     {"var", "variant"}, {"v", "variant"},  {"ref", "reference"}, {"r", "reference"}, {"integer", "integer"},
+     {"float", "float"}, {"quad", "quad"},  {"double", "double"}, {"bool", "bool"},   {"string", "string"}}};
 
 // Only names and separators reach the resolver: nothing it reads can be a
 // call, a literal or a preprocessor form.
@@ -37,8 +36,7 @@ bool IsPlainPath(std::string_view path) {
   if (path.empty()) return false;
   for (char c : path) {
     const auto byte = static_cast<unsigned char>(c);
-    if (!(std::isalnum(byte) || byte >= 0xC0 || c == '_' || c == '\\' || c == ':' || c == '!' || c == '?' ||
-          c == '$'))
+    if (!(std::isalnum(byte) || byte >= 0xC0 || c == '_' || c == '\\' || c == ':' || c == '!' || c == '?' || c == '$'))
       return false;
   }
   return true;
@@ -54,7 +52,8 @@ zelmar::Object* Resolve(std::string_view path) {
     start = end + 1;
   }
   const std::string text(path);
-  zelmar::Object* object = zelmar::ResolvePathText(text.c_str(), zelmar::Root.main, 2 /* SearchOutward */, nullptr, false);
+  zelmar::Object* object =
+      zelmar::ResolvePathText(text.c_str(), zelmar::Root.main, 2 /* SearchOutward */, nullptr, false);
   ForgetError();
   return object;
 }

@@ -7,8 +7,8 @@
 #include <exception>
 
 #include "json_rpc.h"
-#include "platform/output_handover.h"
 #include "lexing.h"
+#include "platform/output_handover.h"
 #include "server.h"
 
 // An option word of the command line.
@@ -20,10 +20,11 @@ static int Serve(int argc, char** argv) {
     return 0;
   }
   if (argc > 1 && !Is(argv[1], "--stdio")) {
-    std::fputs("Usage: zelmar-lsp [--stdio]\n"
-               "A language server for scripts: speaks the Language Server Protocol on\n"
-               "standard input and output. Only lexes: scripts are never run.\n",
-               Is(argv[1], "--help") || Is(argv[1], "-h") ? stdout : stderr);
+    std::fputs(
+        "Usage: zelmar-lsp [--stdio]\n"
+        "A language server for scripts: speaks the Language Server Protocol on\n"
+        "standard input and output. Only lexes: scripts are never run.\n",
+        Is(argv[1], "--help") || Is(argv[1], "-h") ? stdout : stderr);
     return Is(argv[1], "--help") || Is(argv[1], "-h") ? 0 : 2;
   }
   std::FILE* protocol = zelmar::TakeOverStandardOutput();

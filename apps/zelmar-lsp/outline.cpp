@@ -48,9 +48,7 @@ struct Reader {
     }
     return pieces.size();
   }
-  std::size_t EndOf(std::size_t last) const {
-    return last == 0 ? 0 : pieces[last - 1].start + pieces[last - 1].length;
-  }
+  std::size_t EndOf(std::size_t last) const { return last == 0 ? 0 : pieces[last - 1].start + pieces[last - 1].length; }
 };
 
 bool StartsStatement(const Reader& r, std::size_t i) {

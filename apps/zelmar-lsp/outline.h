@@ -13,11 +13,11 @@ namespace zelmar_lsp {
 enum class DefinitionKind { Function, Class, Group, Variable };
 
 struct Definition {
-  std::string name;       // Latin-1, as in the text
+  std::string name;  // Latin-1, as in the text
   DefinitionKind kind;
-  std::size_t nameStart;  // offset of the name in the document's text
-  std::size_t end;        // one past the definition's last character
-  std::string className;  // a variable's class when the text gives it (x.int, x = "a": string)
+  std::size_t nameStart;            // offset of the name in the document's text
+  std::size_t end;                  // one past the definition's last character
+  std::string className;            // a variable's class when the text gives it (x.int, x = "a": string)
   std::vector<Definition> members;  // of a class or group: its functions, groups and variables
 };
 

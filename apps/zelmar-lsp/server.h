@@ -31,10 +31,10 @@ class Server {
   void Publish(const Document& document);
   const Document* Find(const Json& params) const;
 
-  std::FILE* out_;                         // where replies go
+  std::FILE* out_;                        // where replies go
   std::map<std::string, Document> open_;  // the open documents by uri
-  bool initialized_ = false;               // initialize was answered
-  bool shutdown_ = false;                  // shutdown was asked: only exit is served now
+  bool initialized_ = false;              // initialize was answered
+  bool shutdown_ = false;                 // shutdown was asked: only exit is served now
 };
 
 }  // namespace zelmar_lsp

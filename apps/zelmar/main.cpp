@@ -5,8 +5,8 @@
 #include <cstring>
 #include <iterator>
 #include <span>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/execute.h"
@@ -58,8 +58,8 @@ void PrintError(bool placed = false) {
   std::string out = zelmar::Latin1ToUtf8(text);
   std::fprintf(stderr, "%s\n", out.c_str());
   std::vector<std::string> lines = zelmar::ErrorPlaceLines();
-  bool first = placed && !zelmar::ErrorPlaces.empty() &&
-               zelmar::ErrorPlaces.front().kind == zelmar::PlaceKind::Statement;
+  bool first =
+      placed && !zelmar::ErrorPlaces.empty() && zelmar::ErrorPlaces.front().kind == zelmar::PlaceKind::Statement;
   for (const std::string& line : lines) {
     if (std::exchange(first, false)) continue;
     std::fprintf(stderr, "%s\n", zelmar::Latin1ToUtf8(line).c_str());

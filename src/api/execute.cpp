@@ -13,8 +13,8 @@
 #include "eval/evaluator.h"
 #include "eval/paths.h"
 #include "frontend/lexer.h"
-#include "frontend/token_file.h"
 #include "frontend/source_file.h"
+#include "frontend/token_file.h"
 
 namespace zelmar {
 
@@ -84,8 +84,7 @@ Value* RunForValue(const char* text, Object* group, bool shareTemporaries, bool 
   if (!list) return nullptr;
   Value* r = PushVariantValue();
   return RunList(
-      list, group, shareTemporaries,
-      [wholeText] { return wholeText ? ExecuteRest() : Evaluate(0); },
+      list, group, shareTemporaries, [wholeText] { return wholeText ? ExecuteRest() : Evaluate(0); },
       [&](Value* v) {
         if (ErrorPending || !v) return r;
         if (shareTemporaries && !(v->scope & ScopeLiteral)) return v;
@@ -100,25 +99,22 @@ T RunTyped(const char* text, Object* group, bool shareTemporaries, T zero, Conve
   RunScope run;
   List* list = Lex(text);
   if (!list) return zero;
-  return RunList(list, group, shareTemporaries, [] { return Evaluate(0); }, [&](Value* v) {
-    if (ErrorPending || !v) return zero;
-    T result = convert(v);
-    return ErrorPending ? zero : result;
-  });
+  return RunList(
+      list, group, shareTemporaries, [] { return Evaluate(0); },
+      [&](Value* v) {
+        if (ErrorPending || !v) return zero;
+        T result = convert(v);
+        return ErrorPending ? zero : result;
+      });
 }
-
 
 void FileNotFound(const char* path) { RaiseError(std::string("File not found: \"") + path + "\""); }
 
 }  // namespace
 
-Value* Execute(const char* text, Object* group, bool share) {
-  return RunForValue(text, group, share, false);
-}
+Value* Execute(const char* text, Object* group, bool share) { return RunForValue(text, group, share, false); }
 
-Value* ExecuteCommands(const char* text, Object* group, bool share) {
-  return RunForValue(text, group, share, true);
-}
+Value* ExecuteCommands(const char* text, Object* group, bool share) { return RunForValue(text, group, share, true); }
 
 int32_t ExecuteI(const char* text, Object* group, bool share) {
   return RunTyped<int32_t>(text, group, share, 0, ValueI);
@@ -165,7 +161,8 @@ int32_t ExecuteFile(const char* path) {
     if (!list) return 0;
   }
   if (!run) run.emplace();
-  RunList(list, nullptr, false, [] { return ExecuteRest(); }, [](Value*) { return 0; });
+  RunList(
+      list, nullptr, false, [] { return ExecuteRest(); }, [](Value*) { return 0; });
   return 1;
 }
 
@@ -176,11 +173,11 @@ Object* ResolvePathText(const char* text, Object* group, int mode, Value** thisO
   List* list = Lex(text);
   if (!list) return nullptr;
   // Temporaries are shared so that a this value handed out outlives the list.
-  return RunList(list, nullptr, true, [] { return static_cast<Value*>(nullptr); },
-                 [&](Value*) {
-                   return ResolvePath(group ? group : Current->group, mode, nullptr, nullptr,
-                                      thisOut, raise, nullptr);
-                 });
+  return RunList(
+      list, nullptr, true, [] { return static_cast<Value*>(nullptr); },
+      [&](Value*) {
+        return ResolvePath(group ? group : Current->group, mode, nullptr, nullptr, thisOut, raise, nullptr);
+      });
 }
 
 }  // namespace zelmar

@@ -4,9 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/source_names.h"
-
 #include "core/object.h"
+#include "core/source_names.h"
 #include "core/value.h"
 
 namespace zelmar {

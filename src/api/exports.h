@@ -2,12 +2,11 @@
 #pragma once
 #include <string_view>
 
-#include "zelmar.h"
-
 #include "api/library_life.h"
 #include "core/list.h"
 #include "core/object.h"
 #include "core/value.h"
+#include "zelmar.h"
 
 namespace zelmar {
 

@@ -1,6 +1,5 @@
 // exports_arguments.cpp - the argument queue of the running native routine.
 #include "api/exports.h"
-
 #include "api/host_checks.h"
 #include "builtins/native.h"
 #include "core/context.h"
@@ -11,8 +10,7 @@ using namespace zelmar;
 
 // The typed pops: the front argument converted, stored at out, and dropped
 // from the queue (the queue owns nothing, so the value itself stays).
-template <class T, T (*Convert)(Value*)>
-static int32_t PopConverted(T* out) {
+template <class T, T (*Convert)(Value*)> static int32_t PopConverted(T* out) {
   Value* first = PopArgument();
   if (!first) return 0;
   T converted = Convert(first);
@@ -22,7 +20,10 @@ static int32_t PopConverted(T* out) {
 
 extern "C" {
 
-int32_t ZelmarArgumentCount(void) { StartIfStopped(); return ArgumentCount(); }
+int32_t ZelmarArgumentCount(void) {
+  StartIfStopped();
+  return ArgumentCount();
+}
 
 int32_t ZelmarPopValueAddress(ZelmarValue** out) {
   StartIfStopped();
@@ -55,11 +56,26 @@ int32_t ZelmarPopVariable(ZelmarObject* variable) {
   return 1;
 }
 
-int32_t ZelmarPopIValue(int32_t* out) { StartIfStopped(); return PopConverted<int32_t, ValueI>(out); }
-int32_t ZelmarPopFValue(float* out) { StartIfStopped(); return PopConverted<float, ValueF>(out); }
-int32_t ZelmarPopQValue(int64_t* out) { StartIfStopped(); return PopConverted<int64_t, ValueQ>(out); }
-int32_t ZelmarPopDValue(double* out) { StartIfStopped(); return PopConverted<double, ValueD>(out); }
-int32_t ZelmarPopBValue(int32_t* out) { StartIfStopped(); return PopConverted<int32_t, ValueB>(out); }
+int32_t ZelmarPopIValue(int32_t* out) {
+  StartIfStopped();
+  return PopConverted<int32_t, ValueI>(out);
+}
+int32_t ZelmarPopFValue(float* out) {
+  StartIfStopped();
+  return PopConverted<float, ValueF>(out);
+}
+int32_t ZelmarPopQValue(int64_t* out) {
+  StartIfStopped();
+  return PopConverted<int64_t, ValueQ>(out);
+}
+int32_t ZelmarPopDValue(double* out) {
+  StartIfStopped();
+  return PopConverted<double, ValueD>(out);
+}
+int32_t ZelmarPopBValue(int32_t* out) {
+  StartIfStopped();
+  return PopConverted<int32_t, ValueB>(out);
+}
 
 int32_t ZelmarPopPValue(ZelmarObject** out) {
   StartIfStopped();
@@ -79,5 +95,4 @@ int32_t ZelmarPopSValue(int32_t user) {
   StringCallback(text.c_str(), user);
   return 1;
 }
-
 }

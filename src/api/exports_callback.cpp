@@ -14,5 +14,4 @@ int32_t ZelmarSetStringCallback(ZelmarStringCallback callback) {
   StringCallback = callback;
   return 0;
 }
-
 }

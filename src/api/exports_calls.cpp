@@ -1,8 +1,7 @@
 // exports_calls.cpp - native functions made by the host, calls and argument lists.
-#include "api/exports.h"
-
 #include <initializer_list>
 
+#include "api/exports.h"
 #include "api/host_checks.h"
 #include "api/host_runs.h"
 #include "core/call.h"
@@ -21,8 +20,7 @@ static List* ArgumentsOf(std::initializer_list<Value*> values) {
 
 extern "C" {
 
-ZelmarObject* ZelmarCreateFunction(const char* name, ZelmarNativeRoutine routine,
-                                   ZelmarObject* parent) {
+ZelmarObject* ZelmarCreateFunction(const char* name, ZelmarNativeRoutine routine, ZelmarObject* parent) {
   StartIfStopped();
   // The host's routine has the library's native signature: no parameters, a
   // value back. A function without a routine could only fault when called.
@@ -44,11 +42,13 @@ ZelmarValue* ZelmarCall(ZelmarObject* function, ZelmarList* arguments, ZelmarVal
   return H(AsHostRun([&] { return Call(O(function), L(arguments), V(self), true); }));
 }
 
-ZelmarList* ZelmarArguments1(ZelmarValue* value) { StartIfStopped(); return H(ArgumentsOf({V(value)})); }
+ZelmarList* ZelmarArguments1(ZelmarValue* value) {
+  StartIfStopped();
+  return H(ArgumentsOf({V(value)}));
+}
 
 ZelmarList* ZelmarArguments2(ZelmarValue* first, ZelmarValue* second) {
   StartIfStopped();
   return H(ArgumentsOf({V(first), V(second)}));
 }
-
 }

@@ -1,9 +1,8 @@
 // exports_error_places.cpp - where the last error happened, for hosts.
 #include "api/library_life.h"
-#include "zelmar.h"
-
 #include "core/error.h"
 #include "core/error_places.h"
+#include "zelmar.h"
 
 using namespace zelmar;
 
@@ -18,7 +17,10 @@ const ErrorPlace* PlaceAt(int32_t index) {
 
 extern "C" {
 
-int32_t ZelmarErrorPlaceCount(void) { StartIfStopped(); return static_cast<int32_t>(ErrorPlaces.size()); }
+int32_t ZelmarErrorPlaceCount(void) {
+  StartIfStopped();
+  return static_cast<int32_t>(ErrorPlaces.size());
+}
 
 int32_t ZelmarErrorPlaceKind(int32_t index) {
   StartIfStopped();
@@ -53,5 +55,4 @@ const char* ZelmarErrorTrace_(void) {
   }
   return SetResultText(text);
 }
-
 }

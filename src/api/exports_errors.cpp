@@ -1,14 +1,16 @@
 // exports_errors.cpp - the error state for hosts.
 #include "api/library_life.h"
-#include "zelmar.h"
-
 #include "core/error.h"
+#include "zelmar.h"
 
 using namespace zelmar;
 
 extern "C" {
 
-int32_t ZelmarError(void) { StartIfStopped(); return ErrorPending; }
+int32_t ZelmarError(void) {
+  StartIfStopped();
+  return ErrorPending;
+}
 
 // Moved, not copied: the message of a shortage is handed over without memory.
 const char* ZelmarErrorMessage_(void) {
@@ -22,5 +24,4 @@ int32_t ZelmarRaiseError(const char* message) {
   RaiseError(message ? message : "");
   return 0;
 }
-
 }

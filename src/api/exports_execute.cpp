@@ -1,8 +1,7 @@
 // exports_execute.cpp - the execution exports: each run starts with no break pending
 // and, at the top level, frees what the host got before it (host_runs.h).
-#include "api/exports.h"
-
 #include "api/execute.h"
+#include "api/exports.h"
 #include "api/host_runs.h"
 #include "core/error.h"
 #include "eval/evaluator.h"
@@ -58,5 +57,4 @@ int32_t ZelmarExecuteFile(const char* path) {
   BreakCount = 0;
   return AsHostRun([&] { return ExecuteFile(path ? path : ""); });
 }
-
 }

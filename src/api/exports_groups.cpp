@@ -1,8 +1,7 @@
 // exports_groups.cpp - groups, their children and host class tables.
-#include "api/exports.h"
-
 #include <cstddef>
 
+#include "api/exports.h"
 #include "api/host_checks.h"
 #include "core/special.h"
 
@@ -18,8 +17,7 @@ void* VirtualTableAddress(Object* group) {
 
 using namespace zelmar;
 
-static_assert(offsetof(GroupPayload, extra) - offsetof(GroupPayload, slots[SlotFSet]) ==
-                  ZELMAR_TABLE_EXTRA_OFFSET,
+static_assert(offsetof(GroupPayload, extra) - offsetof(GroupPayload, slots[SlotFSet]) == ZELMAR_TABLE_EXTRA_OFFSET,
               "the host finds the extra bytes right after the last slot");
 
 // The children of a group; null for a null handle or any other kind of object.
@@ -56,8 +54,13 @@ ZelmarObject* ZelmarLastChild(ZelmarObject* group) {
   return last ? H(static_cast<Object*>(last->data)) : nullptr;
 }
 
-ZelmarObject* ZelmarCreateVirtualTable(int32_t n) { StartIfStopped(); return H(CreateVirtualTable(n)); }
+ZelmarObject* ZelmarCreateVirtualTable(int32_t n) {
+  StartIfStopped();
+  return H(CreateVirtualTable(n));
+}
 
-void* ZelmarGetVirtualTable(ZelmarObject* group) { StartIfStopped(); return VirtualTableAddress(O(group)); }
-
+void* ZelmarGetVirtualTable(ZelmarObject* group) {
+  StartIfStopped();
+  return VirtualTableAddress(O(group));
+}
 }

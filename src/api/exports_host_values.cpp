@@ -1,9 +1,8 @@
 // exports_host_values.cpp - the host lets go of what it holds: its own values
 // and the temporaries it got at the top level.
-#include "api/exports.h"
-
 #include <string>
 
+#include "api/exports.h"
 #include "api/host_checks.h"
 #include "api/host_runs.h"
 #include "api/library_life.h"
@@ -36,5 +35,4 @@ int32_t ZelmarReleaseTemporaries(void) {
   ReleaseTemporaries();
   return 1;
 }
-
 }

@@ -1,8 +1,7 @@
 // exports_items.cpp - walking and changing the items of a queue value.
-#include "api/exports.h"
-
 #include <string>
 
+#include "api/exports.h"
 #include "api/host_checks.h"
 #include "core/call.h"
 #include "core/error.h"
@@ -37,8 +36,14 @@ ZelmarItem* ZelmarLastItem(ZelmarValue* queue) {
   return items ? H(items->last) : nullptr;
 }
 
-ZelmarItem* ZelmarNextItem(ZelmarItem* item) { StartIfStopped(); return item ? H(I(item)->next) : nullptr; }
-ZelmarItem* ZelmarPreviousItem(ZelmarItem* item) { StartIfStopped(); return item ? H(I(item)->prev) : nullptr; }
+ZelmarItem* ZelmarNextItem(ZelmarItem* item) {
+  StartIfStopped();
+  return item ? H(I(item)->next) : nullptr;
+}
+ZelmarItem* ZelmarPreviousItem(ZelmarItem* item) {
+  StartIfStopped();
+  return item ? H(I(item)->prev) : nullptr;
+}
 ZelmarValue* ZelmarItemValue(ZelmarItem* item) {
   StartIfStopped();
   return item ? H(static_cast<Value*>(I(item)->data)) : nullptr;
@@ -49,9 +54,8 @@ ZelmarValue* ZelmarItemValue(ZelmarItem* item) {
 // queue methods refuse it.
 static bool BorrowedItems(ZelmarValue* queue) {
   if (!BorrowsData(V(queue))) return false;
-  RaiseError(IsArgumentQueue(static_cast<const List*>(V(queue)->data))
-                 ? "Values of an argument queue can't be freed!"
-                 : "Values of a queue literal can't be freed!");
+  RaiseError(IsArgumentQueue(static_cast<const List*>(V(queue)->data)) ? "Values of an argument queue can't be freed!"
+                                                                       : "Values of a queue literal can't be freed!");
   return true;
 }
 
@@ -68,7 +72,6 @@ int32_t ZelmarClearQueue(ZelmarValue* queue) {
     ClearList(items, ReleaseValue);
   return 0;
 }
-
 }
 
 // The item list of a queue that can take one more element, or null: a null
@@ -131,5 +134,4 @@ int32_t ZelmarDeleteItem(ZelmarValue* queue, ZelmarItem* item) {
   RemoveItem(items, I(item), ReleaseValue);
   return 0;
 }
-
 }

@@ -1,8 +1,7 @@
 // exports_limits.cpp - the budgets a host sets for its runs, and the interrupt request.
-#include "zelmar.h"
-
 #include "core/run_limits.h"
 #include "platform/interrupt.h"
+#include "zelmar.h"
 
 using namespace zelmar;
 
@@ -15,5 +14,4 @@ void ZelmarSetTimeLimit(int64_t milliseconds) { SetTimeLimit(milliseconds); }
 void ZelmarSetMemoryLimit(int64_t bytes) { SetMemoryLimit(bytes); }
 
 void ZelmarInterrupt(void) { RequestInterrupt(); }
-
 }

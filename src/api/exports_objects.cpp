@@ -1,9 +1,8 @@
 // exports_objects.cpp - naming, walking, finding, extracting and freeing objects.
-#include "api/exports.h"
-
 #include <cstring>
 #include <string>
 
+#include "api/exports.h"
 #include "api/host_checks.h"
 #include "core/descriptor.h"
 #include "core/error.h"
@@ -92,5 +91,4 @@ int32_t ZelmarFreeObject(ZelmarObject* object) {
   if (object) FreeObjectForHost(O(object));
   return 0;
 }
-
 }

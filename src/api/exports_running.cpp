@@ -1,13 +1,15 @@
 // exports_running.cpp - this, its data and its table, for the running native routine.
 #include "api/exports.h"
-
 #include "core/context.h"
 
 using namespace zelmar;
 
 extern "C" {
 
-ZelmarValue* ZelmarThis(void) { StartIfStopped(); return H(Current->thisValue); }
+ZelmarValue* ZelmarThis(void) {
+  StartIfStopped();
+  return H(Current->thisValue);
+}
 
 void* ZelmarMemory(void) {
   StartIfStopped();
@@ -21,5 +23,4 @@ void* ZelmarTable(void) {
   Object* memory = self ? NamedObject(self) : nullptr;
   return memory ? VirtualTableAddress(memory) : nullptr;
 }
-
 }

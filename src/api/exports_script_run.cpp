@@ -1,12 +1,11 @@
 // exports_script_run.cpp - a script's arguments and exit status, for hosts.
-#include "api/library_life.h"
-#include "zelmar.h"
-
 #include <string>
 #include <vector>
 
+#include "api/library_life.h"
 #include "builtins/script_run.h"
 #include "core/error.h"
+#include "zelmar.h"
 
 using namespace zelmar;
 
@@ -20,6 +19,8 @@ int32_t ZelmarSetArguments(int32_t count, const char* const* texts) {
   return SetScriptArguments(arguments) ? 1 : 0;
 }
 
-int32_t ZelmarExitStatus(void) { StartIfStopped(); return RequestedExitStatus(); }
-
+int32_t ZelmarExitStatus(void) {
+  StartIfStopped();
+  return RequestedExitStatus();
+}
 }

@@ -7,5 +7,4 @@ using namespace zelmar;
 extern "C" {
 
 int32_t ZelmarShutdown(void) { return ShutdownLibrary() ? 1 : 0; }
-
 }

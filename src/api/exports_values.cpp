@@ -7,8 +7,10 @@ using namespace zelmar;
 
 // There is nothing to copy in a null value: 0 with an error, as for any failed copy.
 static Value* Copyable(ZelmarValue* value) {
-  if (!value) RaiseError(std::string(kNoValue));
-  else if (HostNestingTooDeep()) return nullptr;
+  if (!value)
+    RaiseError(std::string(kNoValue));
+  else if (HostNestingTooDeep())
+    return nullptr;
   return V(value);
 }
 
@@ -36,8 +38,14 @@ static bool ScopeFits(const Value* v, int32_t flags) {
 extern "C" {
 
 // A null value reads as nothing and is never written to.
-ZelmarObject* ZelmarValueClass(ZelmarValue* value) { StartIfStopped(); return value ? H(V(value)->cls) : nullptr; }
-void* ZelmarValueMemory(ZelmarValue* value) { StartIfStopped(); return value ? V(value)->data : nullptr; }
+ZelmarObject* ZelmarValueClass(ZelmarValue* value) {
+  StartIfStopped();
+  return value ? H(V(value)->cls) : nullptr;
+}
+void* ZelmarValueMemory(ZelmarValue* value) {
+  StartIfStopped();
+  return value ? V(value)->data : nullptr;
+}
 
 int32_t ZelmarValueScope(ZelmarValue* value) {
   StartIfStopped();
@@ -65,7 +73,6 @@ int32_t ZelmarSetValue(ZelmarValue* target, ZelmarValue* source) {
   return 0;
 }
 
-
 ZelmarValue* ZelmarDuplicateValue(ZelmarValue* value) {
   StartIfStopped();
   Value* v = Copyable(value);
@@ -79,5 +86,4 @@ ZelmarValue* ZelmarPushDuplicatedValue(ZelmarValue* value) {
   Value* v = Copyable(value);
   return v ? H(PushDuplicatedValue(v)) : nullptr;
 }
-
 }

@@ -3,7 +3,6 @@
 
 #include "api/exports.h"
 #include "api/host_checks.h"
-
 #include "core/error.h"
 #include "platform/heap.h"
 
@@ -90,7 +89,10 @@ ZelmarObject* ZelmarCreateVVariable(const char* name, ZelmarObject* parent) {
   return MadeIn(parent, [&] { return CreateVVariable(In(name), O(parent)); });
 }
 
-ZelmarValue* ZelmarVariableValue(ZelmarObject* variable) { StartIfStopped(); return H(ValueOf(variable)); }
+ZelmarValue* ZelmarVariableValue(ZelmarObject* variable) {
+  StartIfStopped();
+  return H(ValueOf(variable));
+}
 
 void* ZelmarVariableMemory(ZelmarObject* variable) {
   StartIfStopped();
@@ -98,11 +100,26 @@ void* ZelmarVariableMemory(ZelmarObject* variable) {
   return v ? v->data : nullptr;
 }
 
-int32_t ZelmarVariableI(ZelmarObject* variable) { StartIfStopped(); return Read<int32_t>(variable); }
-float ZelmarVariableF(ZelmarObject* variable) { StartIfStopped(); return Read<float>(variable); }
-int64_t ZelmarVariableQ(ZelmarObject* variable) { StartIfStopped(); return Read<int64_t>(variable); }
-double ZelmarVariableD(ZelmarObject* variable) { StartIfStopped(); return Read<double>(variable); }
-int32_t ZelmarVariableB(ZelmarObject* variable) { StartIfStopped(); return Read<int32_t>(variable); }
+int32_t ZelmarVariableI(ZelmarObject* variable) {
+  StartIfStopped();
+  return Read<int32_t>(variable);
+}
+float ZelmarVariableF(ZelmarObject* variable) {
+  StartIfStopped();
+  return Read<float>(variable);
+}
+int64_t ZelmarVariableQ(ZelmarObject* variable) {
+  StartIfStopped();
+  return Read<int64_t>(variable);
+}
+double ZelmarVariableD(ZelmarObject* variable) {
+  StartIfStopped();
+  return Read<double>(variable);
+}
+int32_t ZelmarVariableB(ZelmarObject* variable) {
+  StartIfStopped();
+  return Read<int32_t>(variable);
+}
 
 const char* ZelmarVariableS_(ZelmarObject* variable) {
   StartIfStopped();
@@ -110,13 +127,31 @@ const char* ZelmarVariableS_(ZelmarObject* variable) {
   return SetResultText(IsString(v) ? std::string_view(TextOf(v)) : std::string_view());
 }
 
-void* ZelmarVariableP(ZelmarObject* variable) { StartIfStopped(); return ZelmarVariableMemory(variable); }
+void* ZelmarVariableP(ZelmarObject* variable) {
+  StartIfStopped();
+  return ZelmarVariableMemory(variable);
+}
 
-int32_t ZelmarSetIVariable(ZelmarObject* variable, int32_t i) { StartIfStopped(); return Write(variable, i); }
-int32_t ZelmarSetFVariable(ZelmarObject* variable, float f) { StartIfStopped(); return Write(variable, f); }
-int32_t ZelmarSetQVariable(ZelmarObject* variable, int64_t q) { StartIfStopped(); return Write(variable, q); }
-int32_t ZelmarSetDVariable(ZelmarObject* variable, double d) { StartIfStopped(); return Write(variable, d); }
-int32_t ZelmarSetBVariable(ZelmarObject* variable, int32_t b) { StartIfStopped(); return Write(variable, b); }
+int32_t ZelmarSetIVariable(ZelmarObject* variable, int32_t i) {
+  StartIfStopped();
+  return Write(variable, i);
+}
+int32_t ZelmarSetFVariable(ZelmarObject* variable, float f) {
+  StartIfStopped();
+  return Write(variable, f);
+}
+int32_t ZelmarSetQVariable(ZelmarObject* variable, int64_t q) {
+  StartIfStopped();
+  return Write(variable, q);
+}
+int32_t ZelmarSetDVariable(ZelmarObject* variable, double d) {
+  StartIfStopped();
+  return Write(variable, d);
+}
+int32_t ZelmarSetBVariable(ZelmarObject* variable, int32_t b) {
+  StartIfStopped();
+  return Write(variable, b);
+}
 
 int32_t ZelmarSetSVariable(ZelmarObject* variable, const char* text) {
   StartIfStopped();
@@ -136,5 +171,4 @@ int32_t ZelmarSetPVariable(ZelmarObject* variable, ZelmarObject* p) {
   if (v && (v->cls == Classes.pointer || (v->scope & ScopeReference))) v->data = p;
   return 0;
 }
-
 }

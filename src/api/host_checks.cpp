@@ -114,7 +114,7 @@ bool HeldInside(const Value* holder, const Value* v) {
 
 bool WouldHoldItself(const Value* queue, const Value* element) {
   if (element->scope & ScopeReference) return false;  // a reference owns nothing
-  if (!ItemsOf(element)) return false;                 // no queue: it holds no list
+  if (!ItemsOf(element)) return false;                // no queue: it holds no list
   const List* items = ItemsOf(queue);
   auto owns = [items](const Value* v) { return !(v->scope & ScopeReference) && ItemsOf(v) == items; };
   if (!owns(element) && !AnyItemInside(element, owns)) return false;

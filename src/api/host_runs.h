@@ -34,8 +34,10 @@ void EndHostRun(const HostRunStart& start, Value* keep);
 template <class Run> auto AsHostRun(Run run) {
   HostRunStart start = BeginHostRun();
   auto result = run();
-  if constexpr (std::is_same_v<decltype(result), Value*>) EndHostRun(start, result);
-  else EndHostRun(start, nullptr);
+  if constexpr (std::is_same_v<decltype(result), Value*>)
+    EndHostRun(start, result);
+  else
+    EndHostRun(start, nullptr);
   return result;
 }
 

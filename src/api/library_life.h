@@ -16,7 +16,8 @@ void RestartLibrary();
 // Every export calls this first: after a shutdown, the next export finds the
 // library started again. One load and a branch not taken otherwise.
 inline void StartIfStopped() {
-  if (LibraryStopped) [[unlikely]] RestartLibrary();
+  if (LibraryStopped) [[unlikely]]
+    RestartLibrary();
 }
 
 // Frees everything the library made and returns it to its state before load;

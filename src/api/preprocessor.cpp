@@ -29,11 +29,11 @@
 #include "eval/paths.h"
 #include "frontend/lex_state.h"
 #include "frontend/lexer.h"
-#include "platform/text_file.h"
 #include "frontend/preprocessor_scan.h"
+#include "frontend/source_file.h"
 #include "frontend/vocabulary.h"
 #include "platform/clock.h"
-#include "frontend/source_file.h"
+#include "platform/text_file.h"
 
 namespace zelmar {
 
@@ -57,8 +57,8 @@ bool LexInPlace(LexState& lex, const char* text, TokenPlace start, bool countsLi
 
 bool NestedTooDeeply(const char* what, const std::string& name) {
   if (nesting < kMaxNesting) return false;
-  RaiseError(std::string(what) + " are nested too deeply: more than " + std::to_string(kMaxNesting) +
-             " levels: \"" + name + "\"");
+  RaiseError(std::string(what) + " are nested too deeply: more than " + std::to_string(kMaxNesting) + " levels: \"" +
+             name + "\"");
   return true;
 }
 
@@ -315,9 +315,9 @@ Directive DirectiveOf(std::string_view word) {
     Directive directive;
   };
   static constexpr Entry kWords[] = {
-      {"delete", Directive::Delete}, {"del", Directive::Delete},   {"if", Directive::If},
-      {"include", Directive::Include}, {"inc", Directive::Include}, {"date", Directive::Date},
-      {"time", Directive::Time},     {"output", Directive::Output}, {"out", Directive::Output}};
+      {"delete", Directive::Delete},   {"del", Directive::Delete},    {"if", Directive::If},
+      {"include", Directive::Include}, {"inc", Directive::Include},   {"date", Directive::Date},
+      {"time", Directive::Time},       {"output", Directive::Output}, {"out", Directive::Output}};
   for (const Entry& e : kWords)
     if (e.word == word) return e.directive;
   return Directive::None;

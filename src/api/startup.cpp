@@ -3,11 +3,10 @@
 #include "api/startup.h"
 
 #include "api/execute.h"
-#include "api/host_runs.h"
 #include "api/exports.h"
 #include "api/host_checks.h"
+#include "api/host_runs.h"
 #include "api/preprocessor.h"
-#include "builtins/script_run.h"
 #include "builtins/native.h"
 #include "builtins/script_run.h"
 #include "builtins/std_console_system_math.h"

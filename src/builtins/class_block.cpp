@@ -46,8 +46,7 @@ void ReleaseTokens(List* tokens) {
 Token* TokenAt(const Item* item) { return static_cast<Token*>(item->data); }
 
 bool IsSeparator(const Item* item, SeparatorCode code) {
-  return item && TokenAt(item)->kind == TokenKind::Separator &&
-         TokenAt(item)->code == static_cast<int32_t>(code);
+  return item && TokenAt(item)->kind == TokenKind::Separator && TokenAt(item)->code == static_cast<int32_t>(code);
 }
 
 void AppendListEnd(List* list) {
@@ -107,8 +106,10 @@ void AppendStatements(List* into, List* added) {
   Item* end = into->last;
   if (IsSeparator(end, SeparatorCode::ListEnd)) {
     // A final ListEnd is the list's only one: anything before it is a statement.
-    if (into->count > 1) TokenAt(end)->code = static_cast<int32_t>(SeparatorCode::StatementEnd);
-    else RemoveItem(into, end, FreeToken);
+    if (into->count > 1)
+      TokenAt(end)->code = static_cast<int32_t>(SeparatorCode::StatementEnd);
+    else
+      RemoveItem(into, end, FreeToken);
   }
   CopyList(added, into, into->last, nullptr);
   FreeList(added, nullptr);
@@ -182,8 +183,7 @@ Value* Set() {
   Value* self = Self();
   Value* source = self ? PopArgument() : nullptr;
   if (!source) return nullptr;
-  if (source->cls != Classes.block && source->cls != Classes.string)
-    return HandOverInPlace(SlotFSet, source);
+  if (source->cls != Classes.block && source->cls != Classes.string) return HandOverInPlace(SlotFSet, source);
   // Tokens are not replaced under the statement that is running them.
   if (IsRunningList(Tokens(self))) {
     RaiseError("A block can't be changed while it runs.");

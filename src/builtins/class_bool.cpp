@@ -65,8 +65,10 @@ Value* Set() {
     Word(self) = FirstWord(source) != 0;
   } else if (source->cls == Classes.string) {
     // Any other text leaves the word as it is.
-    if (TextIsWord(StringText(source), "true")) Word(self) = 1;
-    else if (TextIsWord(StringText(source), "false")) Word(self) = 0;
+    if (TextIsWord(StringText(source), "true"))
+      Word(self) = 1;
+    else if (TextIsWord(StringText(source), "false"))
+      Word(self) = 0;
   } else {
     return HandOverInPlace(SlotFSet, source);
   }
@@ -78,11 +80,9 @@ Value* Eq() {
   Value* other = self ? PopArgument() : nullptr;
   if (!other) return nullptr;
   int32_t word = FirstWord(self);
-  if (other->cls == Classes.boolean || other->cls == Classes.integer)
-    return PushBValue(word == FirstWord(other));
+  if (other->cls == Classes.boolean || other->cls == Classes.integer) return PushBValue(word == FirstWord(other));
   if (other->cls == Classes.string)
-    return PushBValue(word ? TextIsWord(StringText(other), "true")
-                           : TextIsWord(StringText(other), "false"));
+    return PushBValue(word ? TextIsWord(StringText(other), "true") : TextIsWord(StringText(other), "false"));
   return HandOverEq(other);
 }
 

@@ -40,8 +40,7 @@ Value* Open(FileMode mode, std::string_view verb) {
   Value* self = Self();
   if (!self || ArgumentCount() == 0) return nullptr;
   std::string name = ValueS(PopArgument());
-  if (ErrorPending || RefusedInSandbox(SandboxFiles, std::string(verb) + " the file \"" + name + "\""))
-    return nullptr;
+  if (ErrorPending || RefusedInSandbox(SandboxFiles, std::string(verb) + " the file \"" + name + "\"")) return nullptr;
   StoreHandle(self, OpenByteFile(name.c_str(), mode), CloseByteFile);
   return nullptr;
 }
@@ -144,8 +143,10 @@ Value* Read() {
   }
   Value* v = PushClassValue(cls, nullptr);
   if (ErrorPending) return nullptr;
-  if (IsNumberClass(cls)) ReadNumber(handle, v->data, NumberBlockSize(cls));
-  else CallFileMethod(self, SlotFileRead, v, false);
+  if (IsNumberClass(cls))
+    ReadNumber(handle, v->data, NumberBlockSize(cls));
+  else
+    CallFileMethod(self, SlotFileRead, v, false);
   return ErrorPending ? nullptr : v;
 }
 

@@ -41,7 +41,8 @@ Value* Set() {
   Value* self = Self();
   Value* source = self ? PopArgument() : nullptr;
   if (!source) return nullptr;
-  if (HoldsObject(source)) NameObject(self, NamedObject(source));
+  if (HoldsObject(source))
+    NameObject(self, NamedObject(source));
   else if (source->cls == Classes.integer) {
     // Only 0 means anything: the null pointer.
     if (FirstWord(source) == 0) NameObject(self, nullptr);

@@ -42,8 +42,7 @@ Value* Open() {
   if (count == 0) return nullptr;
   std::string file = ValueS(PopArgument());
   std::string parameters = count >= 2 && !ErrorPending ? ValueS(PopArgument()) : std::string();
-  if (ErrorPending || RefusedInSandbox(SandboxPrograms, "starting the program \"" + file + "\""))
-    return nullptr;
+  if (ErrorPending || RefusedInSandbox(SandboxPrograms, "starting the program \"" + file + "\"")) return nullptr;
   // A program the value held is ended before the new one starts.
   Release(self);
   StoreHandle(self, StartProgram(file.c_str(), parameters), EndProgram);

@@ -26,7 +26,6 @@ constexpr std::size_t kLineWidth = 30;
 constexpr int kMaxFormDepth = 200;
 int formDepth = 0;
 
-
 Value* Self() { return ThisOf(Classes.queue); }
 
 // Counts the queue copies under way; false, with the error raised, when they
@@ -34,8 +33,10 @@ Value* Self() { return ThisOf(Classes.queue); }
 struct CopyNesting {
   bool ok = QueueCopyDepth < kMaxCopyDepth;
   CopyNesting() {
-    if (ok) ++QueueCopyDepth;
-    else RaiseError("A queue that holds itself can not be copied.");
+    if (ok)
+      ++QueueCopyDepth;
+    else
+      RaiseError("A queue that holds itself can not be copied.");
   }
   ~CopyNesting() {
     if (ok) --QueueCopyDepth;
@@ -75,9 +76,7 @@ bool RefusesChange(const List* list) {
 }
 
 // The item an index argument names (its first data word), or null.
-Item* IndexedItem(List* list, const Value* index) {
-  return index->data ? ItemAt(list, FirstWord(index)) : nullptr;
-}
+Item* IndexedItem(List* list, const Value* index) { return index->data ? ItemAt(list, FirstWord(index)) : nullptr; }
 
 // False, with the too-large error raised, when `list` holds as many items as
 // a queue may and `adding` more are asked for.
@@ -132,8 +131,10 @@ Value* Del() {
     // A walk over the items (a copy of this queue under way) still reads
     // them: the list is left to it, and the last walk frees it.
     auto* list = static_cast<List*>(self->data);
-    if (list && list->busy) list->busy |= kListOrphaned;
-    else FreeList(list, ReleaseValue);
+    if (list && list->busy)
+      list->busy |= kListOrphaned;
+    else
+      FreeList(list, ReleaseValue);
   }
   self->data = nullptr;
   return nullptr;
@@ -156,11 +157,15 @@ Value* Count() {
 // live as long as the statement, so the value joins them as a temporary.
 void Insert(Value* self, List* list, Value* made, bool atFront) {
   if (BorrowsData(self)) {
-    if (IsArgumentQueue(list)) made->argumentCopy = true;
-    else AddTemporary(made);
+    if (IsArgumentQueue(list))
+      made->argumentCopy = true;
+    else
+      AddTemporary(made);
   }
-  if (atFront) PrependItem(list, made);
-  else AppendItem(list, made);
+  if (atFront)
+    PrependItem(list, made);
+  else
+    AppendItem(list, made);
 }
 
 Value* AddCopies(bool atFront) {
@@ -301,8 +306,10 @@ Value* PushItems(bool references) {
   for (int32_t n = list->count; n > 0 && item; --n, item = item->next) {
     // A reference to the item, owned by the queue like a copy: the item's
     // queue may go before the reference is popped.
-    if (references) AppendArgumentCopy(Current->arguments, CreateReferenceValue(ValueAt(item)));
-    else if (!PushCopy(ValueAt(item))) return nullptr;
+    if (references)
+      AppendArgumentCopy(Current->arguments, CreateReferenceValue(ValueAt(item)));
+    else if (!PushCopy(ValueAt(item)))
+      return nullptr;
   }
   return nullptr;
 }
@@ -374,8 +381,7 @@ Value* Sub() {
   if (other->cls != Classes.queue) {
     for (Item* item = list->first; item && !ErrorPending; item = item->next) difference(ValueAt(item), other);
   } else if (List* from = Items(other); from->count == list->count) {
-    for (Item *item = list->first, *by = from->first; item && by && !ErrorPending;
-         item = item->next, by = by->next)
+    for (Item *item = list->first, *by = from->first; item && by && !ErrorPending; item = item->next, by = by->next)
       difference(ValueAt(item), ValueAt(by));
   } else {
     for (Item* item = list->first; item && !ErrorPending; item = item->next) {

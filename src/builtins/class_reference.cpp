@@ -52,8 +52,10 @@ void AimReference(Value* self, Value* source) {
     ShareInto(self, source);
     // The owner is read through the target (OwnerOf); one without a target
     // (aimed at itself) keeps its own.
-    if (!self->target) self->owner = source->owner;
-    else self->owner = nullptr;
+    if (!self->target)
+      self->owner = source->owner;
+    else
+      self->owner = nullptr;
     if (source->cls == Classes.variant) self->data = source;
   }
   UnpinValue(before);

@@ -68,8 +68,7 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
 int32_t CountOf(std::string_view text, std::string_view find) {
   if (find.empty()) return 0;
   int32_t n = 0;
-  for (std::size_t at = text.find(find); at != std::string_view::npos; at = text.find(find, at + find.size()))
-    ++n;
+  for (std::size_t at = text.find(find); at != std::string_view::npos; at = text.find(find, at + find.size())) ++n;
   return n;
 }
 
@@ -85,8 +84,10 @@ bool Repeat(std::string_view text, int32_t n, std::string& out) {
 std::string CaseChanged(std::string_view text, bool upper) {
   std::string result(text);
   for (char& c : result) {
-    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    else if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (upper && c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+    else if (!upper && c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
   }
   return result;
 }
@@ -98,8 +99,7 @@ bool Indented(std::string_view text, int32_t n, std::string& out) {
   out.clear();
   if (n >= 1) {
     std::size_t breaks = 0;
-    for (std::size_t at = text.find(kBreak); at != std::string_view::npos; at = text.find(kBreak, at + 2))
-      ++breaks;
+    for (std::size_t at = text.find(kBreak); at != std::string_view::npos; at = text.find(kBreak, at + 2)) ++breaks;
     if (!Fits(text.size() + breaks * static_cast<std::size_t>(n))) return false;
     out = ReplaceAll(text, kBreak, std::string(kBreak) + std::string(static_cast<std::size_t>(n), ' '));
   } else if (n < 0) {

@@ -54,8 +54,7 @@ Value* HandOverInPlace(int slot, Value* argument) {
 Value* HandOverEq(Value* argument) {
   Value* self = This();
   for (const EqHandOver* h = activeEq; h; h = h->outer)
-    if ((h->from == argument && h->to == self) || (h->from == self && h->to == argument))
-      return PushBValue(0);
+    if ((h->from == argument && h->to == self) || (h->from == self && h->to == argument)) return PushBValue(0);
   EqHandOver handOver{self, argument, activeEq};
   activeEq = &handOver;
   Value* result = CallSpecial(argument->cls, SlotEq, ListOf1(self), argument, true, true);

@@ -16,9 +16,8 @@ Value* Self() { return ThisOf(Classes.variant); }
 // to a variant, the variant it points at.
 Value* Target(Value* self) {
   Value* target = self;
-  for (int hops = 0; hops < kMaxHops && target->cls == Classes.variant &&
-                     (target->scope & ScopeReference) && target->data;
-       ++hops)
+  for (int hops = 0;
+       hops < kMaxHops && target->cls == Classes.variant && (target->scope & ScopeReference) && target->data; ++hops)
     target = static_cast<Value*>(target->data);
   return target;
 }

@@ -48,9 +48,7 @@ Operand Read(const Value* v) {
 
 long double Extended(const Operand& o) { return o.integral ? static_cast<long double>(o.i) : o.x; }
 
-bool IsNumber(Kind k) {
-  return k == Kind::Integer || k == Kind::Float || k == Kind::Quad || k == Kind::Double;
-}
+bool IsNumber(Kind k) { return k == Kind::Integer || k == Kind::Float || k == Kind::Quad || k == Kind::Double; }
 
 // Which argument classes a method computes itself: every number and bool, but
 // plain "/" and "**" hand a bool over.
@@ -137,8 +135,7 @@ void Store(Value* target, const Outcome& r) {
   long double x = r.integral ? static_cast<long double>(r.i) : r.x;
   switch (KindOf(target)) {
     case Kind::Integer:
-      NumberOf<int32_t>(target) =
-          r.integral ? static_cast<int32_t>(static_cast<uint32_t>(r.i)) : RoundToInt32(x);
+      NumberOf<int32_t>(target) = r.integral ? static_cast<int32_t>(static_cast<uint32_t>(r.i)) : RoundToInt32(x);
       break;
     case Kind::Quad: NumberOf<int64_t>(target) = r.integral ? r.i : RoundToInt64(x); break;
     case Kind::Float: NumberOf<float>(target) = static_cast<float>(x); break;
@@ -196,8 +193,10 @@ template <class T> bool SameClassFloating(Arith op, const Value* self, const Val
   std::memcpy(&x, self->data, sizeof(T));
   std::memcpy(&y, argument->data, sizeof(T));
   if (op == Arith::Pow) {
-    if constexpr (std::is_same_v<T, double>) out = std::pow(x, y);
-    else out = ::powf(x, y);
+    if constexpr (std::is_same_v<T, double>)
+      out = std::pow(x, y);
+    else
+      out = ::powf(x, y);
   } else {
     out = FloatingOp<T>(op, x, y);
   }
@@ -291,8 +290,10 @@ Value* PushRepeated(std::string_view unit, int64_t count, std::string_view tail)
     std::string text;
     text.reserve(unit.size() * count + tail.size());
     // An empty unit adds nothing, however often it is repeated.
-    if (unit.size() == 1) text.append(static_cast<std::size_t>(count), unit[0]);
-    else if (!unit.empty()) for (int64_t i = 0; i < count; ++i) text.append(unit);
+    if (unit.size() == 1)
+      text.append(static_cast<std::size_t>(count), unit[0]);
+    else if (!unit.empty())
+      for (int64_t i = 0; i < count; ++i) text.append(unit);
     text.append(tail);
     return PushSValue(text);
   } catch (const std::bad_alloc&) {

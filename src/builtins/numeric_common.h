@@ -62,13 +62,16 @@ std::string TrimmedFixed(double x, int decimals);
 
 // Arithmetic in the class's own width: integers wrap, floating numbers follow IEEE.
 template <class T> T Negated(T x) {
-  if constexpr (std::is_integral_v<T>) return static_cast<T>(std::make_unsigned_t<T>(0) - std::make_unsigned_t<T>(x));
-  else return -x;
+  if constexpr (std::is_integral_v<T>)
+    return static_cast<T>(std::make_unsigned_t<T>(0) - std::make_unsigned_t<T>(x));
+  else
+    return -x;
 }
 template <class T> T Plus(T x, int delta) {
   if constexpr (std::is_integral_v<T>)
     return static_cast<T>(std::make_unsigned_t<T>(x) + static_cast<std::make_unsigned_t<T>>(delta));
-  else return x + static_cast<T>(delta);
+  else
+    return x + static_cast<T>(delta);
 }
 template <class T> T Incremented(T x) { return Plus(x, 1); }
 template <class T> T Decremented(T x) { return Plus(x, -1); }

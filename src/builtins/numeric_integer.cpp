@@ -31,8 +31,7 @@ Value* Multiply() {
   if (!argument) return nullptr;
   switch (KindOf(argument)) {
     case Kind::String: return PushRepeated(StringText(argument), NumberOf<T>(self), {});
-    case Kind::Block:
-      return CallSpecial(Classes.block, SlotMul, ListOf1(self), argument, true, true);
+    case Kind::Block: return CallSpecial(Classes.block, SlotMul, ListOf1(self), argument, true, true);
     default: return Arithmetic(Arith::Mul, self, argument);
   }
 }

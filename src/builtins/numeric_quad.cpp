@@ -18,8 +18,7 @@ Value* Add() {
   Value* self = Self<T>();
   Value* argument = self ? PopArgument() : nullptr;
   if (!argument) return nullptr;
-  if (KindOf(argument) == Kind::String)
-    return PushRepeated(" ", Low32(NumberOf<T>(self)), StringText(argument));
+  if (KindOf(argument) == Kind::String) return PushRepeated(" ", Low32(NumberOf<T>(self)), StringText(argument));
   return Arithmetic(Arith::Add, self, argument);
 }
 
@@ -28,8 +27,7 @@ Value* Multiply() {
   Value* self = Self<T>();
   Value* argument = self ? PopArgument() : nullptr;
   if (!argument) return nullptr;
-  if (KindOf(argument) == Kind::String)
-    return PushRepeated(StringText(argument), Low32(NumberOf<T>(self)), {});
+  if (KindOf(argument) == Kind::String) return PushRepeated(StringText(argument), Low32(NumberOf<T>(self)), {});
   return Arithmetic(Arith::Mul, self, argument);
 }
 

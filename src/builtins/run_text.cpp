@@ -20,8 +20,7 @@ bool BelongsToList(const Value* v) { return (v->scope & ScopeLiteral) || v->temp
 
 // Evaluates the first statement of `list` in a context that shares the
 // current group, this and arguments; shareTemporaries as for PushContext.
-template <class Finish>
-Value* EvaluateFirst(List* list, bool shareTemporaries, Finish finish) {
+template <class Finish> Value* EvaluateFirst(List* list, bool shareTemporaries, Finish finish) {
   Context context;
   EnterContext(&context, list, kShareArguments, nullptr, nullptr, shareTemporaries, false);
   Value* v = Evaluate(0);
@@ -58,9 +57,8 @@ Value* RunFirstStatements(std::span<Value* const> texts) {
     if (ErrorPending || !Tokenize(source.c_str(), list, ExecuteSource()) || ErrorPending) break;
     // Copied before the context's temporaries go; an empty text gives an
     // empty variant, so that the results stay in step with the texts.
-    Value* copy = EvaluateFirst(list, false, [](Value* v) {
-      return v ? DuplicateValue(v) : CreateClassValue(Classes.variant, nullptr);
-    });
+    Value* copy = EvaluateFirst(
+        list, false, [](Value* v) { return v ? DuplicateValue(v) : CreateClassValue(Classes.variant, nullptr); });
     if (copy) AppendItem(results, copy);
     ClearList(list, FreeToken);
     if (ErrorPending) break;

@@ -53,8 +53,7 @@ bool ImportOne(const std::string& name) {
   void* library = LoadNativeLibrary(ModulePath("Libraries/" + name + ".so"));
   if (!library) return false;
   OutsideReach guarded(ReachesOutside(library));
-  if (auto connect = reinterpret_cast<ConnectEntry>(NativeLibraryEntry(library, "GetConnected")))
-    connect(pluginTable);
+  if (auto connect = reinterpret_cast<ConnectEntry>(NativeLibraryEntry(library, "GetConnected"))) connect(pluginTable);
   if (auto init = reinterpret_cast<InitEntry>(NativeLibraryEntry(library, "InitLibrary"))) init();
   return true;
 }
@@ -72,8 +71,7 @@ Value* StdImport() {
     Value* argument = PopArgument();
     if (!argument) break;
     std::string name = ValueS(argument);
-    if (ErrorPending || RefusedInSandbox(SandboxPlugins, "importing the library \"" + name + "\""))
-      return nullptr;
+    if (ErrorPending || RefusedInSandbox(SandboxPlugins, "importing the library \"" + name + "\"")) return nullptr;
     if (!ImportOne(name)) {
       RaiseError("Can not import a library: \"" + name + "\"");
       return nullptr;

@@ -1,9 +1,9 @@
 // std_library.cpp - the table of the standard library group std.
 #include "builtins/native.h"
-#include "builtins/std_console_system_math.h"
-#include "builtins/std_classes.h"
-#include "builtins/std_functions.h"
 #include "builtins/script_run.h"
+#include "builtins/std_classes.h"
+#include "builtins/std_console_system_math.h"
+#include "builtins/std_functions.h"
 
 namespace zelmar {
 

@@ -71,15 +71,19 @@ Value* Trigonometric(double (*f)(double)) {
 }
 
 // Both integers, or false when either is missing or fails to convert.
-bool TwoIntegers(int32_t& a, int32_t& b) {
-  return ArgumentCount() >= 2 && PopInteger(a) && PopInteger(b);
-}
+bool TwoIntegers(int32_t& a, int32_t& b) { return ArgumentCount() >= 2 && PopInteger(a) && PopInteger(b); }
 
 }  // namespace
 
-Value* MathSin() { return Trigonometric([](double x) { return std::sin(x); }); }
-Value* MathCos() { return Trigonometric([](double x) { return std::cos(x); }); }
-Value* MathTan() { return Trigonometric([](double x) { return std::tan(x); }); }
+Value* MathSin() {
+  return Trigonometric([](double x) { return std::sin(x); });
+}
+Value* MathCos() {
+  return Trigonometric([](double x) { return std::cos(x); });
+}
+Value* MathTan() {
+  return Trigonometric([](double x) { return std::tan(x); });
+}
 
 // -1 below 0.0, 0 only for the bit pattern of +0.0 (so -0.0 and NaN give 1).
 Value* MathSgn() {

@@ -11,9 +11,9 @@ namespace zelmar {
 
 namespace {
 
-constexpr int32_t kDefaultWait = 16;        // milliseconds
+constexpr int32_t kDefaultWait = 16;         // milliseconds
 constexpr int32_t kDefaultFrequency = 1000;  // hertz
-constexpr int32_t kDefaultBeep = 500;       // milliseconds
+constexpr int32_t kDefaultBeep = 500;        // milliseconds
 
 // A failed conversion of a box's argument: the empty line over its message,
 // and no box.

@@ -41,8 +41,8 @@ void MoveOutOfRoom(Value* v) {
 // Whether a queue's list goes apart from its record: a queue literal's with
 // its statement, an argument queue's with its call.
 bool BorrowsList(const Value* v) {
-  return v->temporaryList || (v->cls == Classes.queue && (v->scope & ScopeReference) &&
-                              IsArgumentQueue(static_cast<const List*>(v->data)));
+  return v->temporaryList ||
+         (v->cls == Classes.queue && (v->scope & ScopeReference) && IsArgumentQueue(static_cast<const List*>(v->data)));
 }
 
 // Whether a running method works on `v` (it is the `this` of a context):

@@ -34,8 +34,8 @@ std::string ConsoleReadLine() {
   std::string raw;
   bool edited = false;
   if (!TheConsole.input) InstallCompletion();
-  bool got = TheConsole.input ? TakeTestLine(raw)
-                              : TerminalReadLine(AnsiPromptForm(TheConsole.lineSoFar), raw, &edited);
+  bool got =
+      TheConsole.input ? TakeTestLine(raw) : TerminalReadLine(AnsiPromptForm(TheConsole.lineSoFar), raw, &edited);
   // A Ctrl-C at a prompt is the console's own: no statement is running.
   TheConsole.interrupted = !got && TakeInterrupt();
   TheConsole.inputEnded = !got && !TheConsole.interrupted;

@@ -76,8 +76,8 @@ class Dialogs {
   // A modal open-file box with a title, a preset folder (empty: the working
   // directory) and a name pattern such as "*.txt"; gives the chosen paths in
   // order (one at most unless `multiple`), none when it was cancelled.
-  virtual std::vector<std::string> OpenFiles(std::string_view title, std::string_view folder,
-                                             std::string_view pattern, bool multiple) = 0;
+  virtual std::vector<std::string> OpenFiles(std::string_view title, std::string_view folder, std::string_view pattern,
+                                             bool multiple) = 0;
   // A modal save-file box like the open-file box; gives the path chosen,
   // the empty text when it was cancelled.
   virtual std::string SaveFile(std::string_view title, std::string_view folder, std::string_view pattern) = 0;

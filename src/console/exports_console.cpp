@@ -1,11 +1,10 @@
 // exports_console.cpp - marked console lines and console input for hosts.
-#include "zelmar.h"
-
 #include "api/exports.h"
 #include "console/console.h"
 #include "console/console_ide.h"
 #include "core/error.h"
 #include "eval/evaluator.h"
+#include "zelmar.h"
 
 using namespace zelmar;
 
@@ -29,5 +28,4 @@ const char* ZelmarInput_(int32_t kind, const char* prompt, int32_t indent) {
   StartIfStopped();
   return SetResultText(ConsoleInput(static_cast<LineKind>(kind), In(prompt), indent));
 }
-
 }

@@ -22,9 +22,7 @@ struct Piece {
 // The end of a text whose scanner found no closing character: its NUL.
 const char* TextEnd(const char* p) { return p + std::strlen(p); }
 
-bool IsBinaryDigit(char c) {
-  return c == '0' || c == 'o' || c == 'O' || c == 'Q' || c == '1' || c == 'i' || c == 'I';
-}
+bool IsBinaryDigit(char c) { return c == '0' || c == 'o' || c == 'O' || c == 'Q' || c == '1' || c == 'i' || c == 'I'; }
 
 const char* NumberEnd(const char* digit) {
   const char* p = digit + 1;
@@ -81,12 +79,18 @@ Piece NextPiece(const char* p) {
     case '"': return Enclosed(p, SkipString(p), StyleClass::String);
     case '\'': return Enclosed(p, SkipComment(p), StyleClass::Comment);
     case '#': return Symbol(p);
-    case '(': case ')': case '[': case ']': case '{': case '}': return {p + 1, StyleClass::Bracket};
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case '{':
+    case '}': return {p + 1, StyleClass::Bracket};
     case '\\': return {p + (p[1] == '\\' ? 2 : 1), StyleClass::Control};
     case '.': return Dots(p);
     case ':': return {p + (p[1] == ':' ? 2 : 1), StyleClass::Control};
     case '@': return {p + 1, StyleClass::Control};
-    case ',': case ';': return {p + 1, StyleClass::Seperator};
+    case ',':
+    case ';': return {p + 1, StyleClass::Seperator};
     default: return {p + 1, StyleClass::Default};
   }
 }
@@ -108,8 +112,8 @@ std::vector<SourcePiece> ClassifySource(std::string_view source) {
       continue;
     }
     const Piece piece = NextPiece(p);
-    pieces.push_back({static_cast<std::size_t>(p - text.c_str()), static_cast<std::size_t>(piece.end - p),
-                      piece.styleClass});
+    pieces.push_back(
+        {static_cast<std::size_t>(p - text.c_str()), static_cast<std::size_t>(piece.end - p), piece.styleClass});
     p = piece.end;
   }
   return pieces;
@@ -142,7 +146,8 @@ std::string ConvertSource(std::string_view source, const HtmlStyleTable& table) 
   std::size_t at = 0;
   for (const SourcePiece& piece : ClassifySource(source)) {
     WriteGap(source, at, piece.start, out);
-    out += StyleText(source.substr(piece.start, piece.length), table.styles[static_cast<std::size_t>(piece.styleClass)]);
+    out +=
+        StyleText(source.substr(piece.start, piece.length), table.styles[static_cast<std::size_t>(piece.styleClass)]);
     at = piece.start + piece.length;
   }
   WriteGap(source, at, std::string_view::npos, out);

@@ -30,9 +30,7 @@ bool InRange(int index) { return index >= 0 && index < kStyleClassCount; }
 
 std::string_view StyleClassName(int index) { return InRange(index) ? kClasses[index].name : std::string_view{}; }
 
-std::string_view StyleClassSample(int index) {
-  return InRange(index) ? kClasses[index].sample : std::string_view{};
-}
+std::string_view StyleClassSample(int index) { return InRange(index) ? kClasses[index].sample : std::string_view{}; }
 
 const HtmlStyleTable& BuiltinHtmlStyles() {
   static const HtmlStyleTable table = [] {

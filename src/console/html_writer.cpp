@@ -29,13 +29,17 @@ void AppendPieceText(std::string& out, std::string_view text) {
         if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
         break;
       case ' ': out += kBlank; break;
-      case '\t': for (int n = 0; n < 8; ++n) out += kBlank; break;
+      case '\t':
+        for (int n = 0; n < 8; ++n) out += kBlank;
+        break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '&': out += "&amp;"; break;
       default:
-        if (c >= 128) AppendReference(out, c);
-        else out += static_cast<char>(c);
+        if (c >= 128)
+          AppendReference(out, c);
+        else
+          out += static_cast<char>(c);
     }
   }
 }
@@ -45,12 +49,18 @@ std::string AttributeText(std::string_view text) {
   std::string out;
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    if (c == '"') out += "&quot;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '&') out += "&amp;";
-    else if (c >= 128) AppendReference(out, c);
-    else out += ch;
+    if (c == '"')
+      out += "&quot;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '&')
+      out += "&amp;";
+    else if (c >= 128)
+      AppendReference(out, c);
+    else
+      out += ch;
   }
   return out;
 }
@@ -59,8 +69,7 @@ std::string AttributeText(std::string_view text) {
 // red in its low byte.
 std::string ColourDigits(uint32_t colour) {
   char digits[8];
-  std::snprintf(digits, sizeof digits, "%02X%02X%02X", colour & 0xFFu, (colour >> 8) & 0xFFu,
-                (colour >> 16) & 0xFFu);
+  std::snprintf(digits, sizeof digits, "%02X%02X%02X", colour & 0xFFu, (colour >> 8) & 0xFFu, (colour >> 16) & 0xFFu);
   return digits;
 }
 

@@ -25,9 +25,9 @@ std::string ConvertSource(std::string_view source, const HtmlStyleTable& table);
 // One classified piece of a source text: where it starts, how long it is and
 // the class the page shows it in.
 struct SourcePiece {
-  std::size_t start;       // offset of its first character in the text
-  std::size_t length;      // its characters, all of them on the page in one style
-  StyleClass styleClass;   // the class the generator gives it
+  std::size_t start;      // offset of its first character in the text
+  std::size_t length;     // its characters, all of them on the page in one style
+  StyleClass styleClass;  // the class the generator gives it
 };
 // The pieces of a source text in order, classified as ConvertSource styles
 // them; blanks, TABs and line ends (CR, LF) belong to no piece. Ends where

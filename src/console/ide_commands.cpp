@@ -17,12 +17,10 @@ namespace {
 
 void Help() {
   ConsoleLine(LineKind::Plain, "Each command starts with a dot!", 0);
-  for (const char* line : {"execute    : Execute scripts in new zelmar instances",
-                           "html       : Generate sytax-hilighted scripts",
-                           "tutorial   : Open and start a tutorial",
-                           "about      : Display the description of a specified object",
-                           "htmlconfig : Configure html-generator styles for tags",
-                           "clear      : Clear the whole console buffer"}) {
+  for (const char* line :
+       {"execute    : Execute scripts in new zelmar instances", "html       : Generate sytax-hilighted scripts",
+        "tutorial   : Open and start a tutorial", "about      : Display the description of a specified object",
+        "htmlconfig : Configure html-generator styles for tags", "clear      : Clear the whole console buffer"}) {
     ConsoleLine(LineKind::ListItem, line, 0);
   }
 }
@@ -38,8 +36,10 @@ bool RunHostProgram(std::vector<std::string> arguments, const std::string& start
   ConsoleLine(LineKind::Status, startedLine, 0);
   const std::string& program = ConsoleHostProgram();
   int32_t handle = program.empty() ? 0 : StartProgramWith(program.c_str(), std::move(arguments));
-  if (handle) AwaitProgram(handle);
-  else ConsoleLine(LineKind::Error, "The program \"zelmar\" could not be started.", 0);
+  if (handle)
+    AwaitProgram(handle);
+  else
+    ConsoleLine(LineKind::Error, "The program \"zelmar\" could not be started.", 0);
   ConsoleLine(LineKind::Status, "Finished.", 0);
   EndProgram(handle);
   return true;
@@ -99,9 +99,7 @@ std::string BesideSource(std::string_view source, std::string_view extension) {
 std::string TokenFileFor(std::string_view source) { return BesideSource(source, ".zrt"); }
 
 // A path that begins with "-" is given as "./-..." so that it is not read as an option.
-static std::string AsArgument(std::string_view path) {
-  return (path.starts_with('-') ? "./" : "") + std::string(path);
-}
+static std::string AsArgument(std::string_view path) { return (path.starts_with('-') ? "./" : "") + std::string(path); }
 
 std::vector<std::string> RunArguments(std::string_view script) { return {AsArgument(script)}; }
 

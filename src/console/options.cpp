@@ -86,9 +86,7 @@ Options ParseOptions(std::string_view text) {
   return options;
 }
 
-void ReadOptions() {
-  ReadOptionsFiles(HomePath(std::string(kOptionsPath)), ConfigFilePath(kUserOptionsName, false));
-}
+void ReadOptions() { ReadOptionsFiles(HomePath(std::string(kOptionsPath)), ConfigFilePath(kUserOptionsName, false)); }
 
 void ReadOptionsFile(const std::string& path) { ReadOptionsFiles(path, {}); }
 

@@ -25,8 +25,7 @@ static std::string EntryKey(std::string_view group, std::string_view key) {
 static bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -82,11 +81,10 @@ std::optional<std::string_view> Preferences::Find(std::string_view group, std::s
   return std::string_view(found->second);
 }
 
-std::string SetPreference(std::string_view text, std::string_view group, std::string_view key,
-                          std::string_view value) {
+std::string SetPreference(std::string_view text, std::string_view group, std::string_view key, std::string_view value) {
   size_t firstEnd = text.find('\n');
-  const std::string_view eol = firstEnd != std::string_view::npos && firstEnd > 0 && text[firstEnd - 1] != '\r'
-                                   ? "\n" : "\r\n";
+  const std::string_view eol =
+      firstEnd != std::string_view::npos && firstEnd > 0 && text[firstEnd - 1] != '\r' ? "\n" : "\r\n";
   const std::string entry = std::string(key) + " = " + std::string(value);
   std::string out;
   bool inGroup = false, done = false;

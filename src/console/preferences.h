@@ -31,7 +31,6 @@ class Preferences {
 // key in the group is rewritten, else a line is added after the group's last
 // line, else the group is added at the end. Every other line stays as it was;
 // new lines end as the text's first line does (LF or CR LF, CR LF for none).
-std::string SetPreference(std::string_view text, std::string_view group, std::string_view key,
-                          std::string_view value);
+std::string SetPreference(std::string_view text, std::string_view group, std::string_view key, std::string_view value);
 
 }  // namespace zelmar

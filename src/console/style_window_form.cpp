@@ -47,8 +47,8 @@ bool ApplyStyleField(HtmlStyle& style, std::string_view field, std::string_view 
     if (colour) style.colour = *colour;
     return colour.has_value();
   }
-  constexpr std::array<std::pair<std::string_view, int32_t HtmlStyle::*>, 3> kFlags{{
-      {"bold", &HtmlStyle::bold}, {"italic", &HtmlStyle::italic}, {"underline", &HtmlStyle::underline}}};
+  constexpr std::array<std::pair<std::string_view, int32_t HtmlStyle::*>, 3> kFlags{
+      {{"bold", &HtmlStyle::bold}, {"italic", &HtmlStyle::italic}, {"underline", &HtmlStyle::underline}}};
   for (const auto& [name, member] : kFlags) {
     if (lower != name) continue;
     std::optional<int32_t> flag = ParseFlag(value);

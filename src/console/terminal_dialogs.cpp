@@ -133,9 +133,8 @@ class TerminalForms final : public Dialogs {
   }
 
   // The box's title, folder and pattern as a Status line, the files there
-  // that match as ListItem lines, then one "File" prompt per path: an empty line ends the list (cancels it when it is the
-  // first), and a single-choice box takes one line. Relative paths are taken
-  // from the preset folder.
+  // that match as ListItem lines, then one "File" prompt per path: an empty line ends the list (cancels it when it is
+  // the first), and a single-choice box takes one line. Relative paths are taken from the preset folder.
   std::vector<std::string> OpenFiles(std::string_view title, std::string_view folder, std::string_view pattern,
                                      bool multiple) override {
     FileBoxStatus(title, folder, pattern);

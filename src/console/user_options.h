@@ -4,9 +4,9 @@
 
 namespace zelmar {
 
-std::string UserLanguage();   // the tutorial language folder, "English" when unknown
+std::string UserLanguage();  // the tutorial language folder, "English" when unknown
 // The New flag as at load (a shutdown).
 void ForgetNewUserFlag();
-bool TakeNewUserFlag();       // true once when the start tutorial should play, clearing the flag in memory
+bool TakeNewUserFlag();  // true once when the start tutorial should play, clearing the flag in memory
 
 }  // namespace zelmar

@@ -1,6 +1,5 @@
 // call.cpp - Call, CallSpecial, CallByName and the void value.
 #include "core/call.h"
-#include "core/library_state.h"
 
 #include <new>
 #include <string>
@@ -10,6 +9,7 @@
 #include "core/error.h"
 #include "core/error_places.h"
 #include "core/fast_paths.h"
+#include "core/library_state.h"
 #include "core/object.h"
 #include "core/run_limits.h"
 #include "core/special.h"
@@ -28,8 +28,7 @@ std::vector<Value*>& heldStorage = Core.heldStorage;
 // Native calls are the most frequent of all (every operator is one): their
 // context lives on this stack frame. `single`, when given, is the one argument,
 // queued in the context's own list.
-Value* CallNative(Object* function, List* arguments, Value* thisValue, bool wantResult,
-                  Value* single = nullptr) {
+Value* CallNative(Object* function, List* arguments, Value* thisValue, bool wantResult, Value* single = nullptr) {
   Context context;
   EnterContext(&context, nullptr, arguments, nullptr, thisValue, true, true);
   if (single) AppendItem(context.arguments, single);
@@ -58,8 +57,7 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
   context.argumentsHeld = arguments != kShareArguments;
   ++NativeCalls;
   // Memory running out inside a builtin routine is an error, not the host's end.
-  Value* result = SurviveShortage([function] { return function->function()->entry(); },
-                                  static_cast<Value*>(nullptr));
+  Value* result = SurviveShortage([function] { return function->function()->entry(); }, static_cast<Value*>(nullptr));
   --NativeCalls;
   RunningFunction = caller;
   LeaveContext();
@@ -73,8 +71,7 @@ Value* CallNative(Object* function, List* arguments, Value* thisValue, bool want
 
 // A scripted call made from outside any run (by the host) starts a run of its
 // own: the reserve in hand, and memory running out ends it with an error.
-[[gnu::noinline]] Value* CallFromOutside(Object* function, List* arguments, Value* thisValue,
-                                         bool wantResult) {
+[[gnu::noinline]] Value* CallFromOutside(Object* function, List* arguments, Value* thisValue, bool wantResult) {
   RunScope budgets;
   ReadyForShortage();
   auto run = [&] { return scriptCaller(function, arguments, thisValue, wantResult); };
@@ -116,8 +113,10 @@ Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult
       int outer = SwapFreeNesting(0);
       ~OwnFrees() { SwapFreeNesting(outer); }
     } frees;
-    if (Current != &RootContext) result = scriptCaller(function, arguments, thisValue, wantResult);
-    else result = CallFromOutside(function, arguments, thisValue, wantResult);
+    if (Current != &RootContext)
+      result = scriptCaller(function, arguments, thisValue, wantResult);
+    else
+      result = CallFromOutside(function, arguments, thisValue, wantResult);
   } else {
     if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
     RaiseError("Scripted functions are not yet available");
@@ -130,11 +129,9 @@ Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult
   return result;
 }
 
-Value* CallSpecial1(Object* cls, int slot, Value* argument, Value* thisValue, bool wantResult,
-                    bool mustExist) {
+Value* CallSpecial1(Object* cls, int slot, Value* argument, Value* thisValue, bool wantResult, bool mustExist) {
   Object* method = cls->group()->slots[slot];
-  if (!kFastPaths || !method || !method->isFunction() ||
-      method->function()->functionKind != FunctionKind::Native)
+  if (!kFastPaths || !method || !method->isFunction() || method->function()->functionKind != FunctionKind::Native)
     return CallSpecial(cls, slot, ListOf1(argument), thisValue, wantResult, mustExist);
   // Counted as Call counts it, so that the method is not deleted while it runs.
   FunctionPayload* payload = method->function();
@@ -148,30 +145,28 @@ Value* CallSpecial1(Object* cls, int slot, Value* argument, Value* thisValue, bo
   return result;
 }
 
-Value* CallSpecial(Object* cls, int slot, List* arguments, Value* thisValue, bool wantResult,
-                   bool mustExist) {
+Value* CallSpecial(Object* cls, int slot, List* arguments, Value* thisValue, bool wantResult, bool mustExist) {
   Object* method = cls->group()->slots[slot];
   if (method && method->isFunction()) return Call(method, arguments, thisValue, wantResult);
   if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
   if (mustExist) {
-    RaiseError("The class don't contains a method: \"" + ClassShortName(cls) + "\\" +
-               std::string(SpecialName(slot)) + "\"");
+    RaiseError("The class don't contains a method: \"" + ClassShortName(cls) + "\\" + std::string(SpecialName(slot)) +
+               "\"");
     return nullptr;
   }
   // A caller that wants no result gets none: no void temporary is made.
   return wantResult ? VoidValue() : nullptr;
 }
 
-Value* CallByName(Object* group, std::string_view name, List* arguments, Value* thisValue,
-                  bool wantResult, bool raise) {
+Value* CallByName(Object* group, std::string_view name, List* arguments, Value* thisValue, bool wantResult,
+                  bool raise) {
   return CallByName(group, LookupName(name), name, arguments, thisValue, wantResult, raise);
 }
 
-Value* CallByName(Object* group, const Name* interned, std::string_view name, List* arguments,
-                  Value* thisValue, bool wantResult, bool raise) {
+Value* CallByName(Object* group, const Name* interned, std::string_view name, List* arguments, Value* thisValue,
+                  bool wantResult, bool raise) {
   Object* found = interned ? FindObjectByName(group, interned) : nullptr;
-  if (found && found->isFunction())
-    return Call(found, arguments, thisValue, wantResult);
+  if (found && found->isFunction()) return Call(found, arguments, thisValue, wantResult);
   if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
   if (raise) {
     RaiseError("Function not found: \"" + ObjectPathText(group) + "\\" + std::string(name) + "\"");
@@ -187,13 +182,12 @@ std::string ClassShortName(const Object* cls) {
     Object* BuiltinClasses::*cls;
     const char* text;
   };
-  static constexpr Short kShort[] = {
-      {&BuiltinClasses::integer, "int"},  {&BuiltinClasses::floating, "float"},
-      {&BuiltinClasses::quad, "quad"},    {&BuiltinClasses::doubleClass, "double"},
-      {&BuiltinClasses::boolean, "bool"}, {&BuiltinClasses::string, "str"},
-      {&BuiltinClasses::queue, "queue"},  {&BuiltinClasses::block, "block"},
-      {&BuiltinClasses::pointer, "ptr"},  {&BuiltinClasses::object, "obj"},
-      {&BuiltinClasses::variant, "var"},  {&BuiltinClasses::reference, "ref"}};
+  static constexpr Short kShort[] = {{&BuiltinClasses::integer, "int"},  {&BuiltinClasses::floating, "float"},
+                                     {&BuiltinClasses::quad, "quad"},    {&BuiltinClasses::doubleClass, "double"},
+                                     {&BuiltinClasses::boolean, "bool"}, {&BuiltinClasses::string, "str"},
+                                     {&BuiltinClasses::queue, "queue"},  {&BuiltinClasses::block, "block"},
+                                     {&BuiltinClasses::pointer, "ptr"},  {&BuiltinClasses::object, "obj"},
+                                     {&BuiltinClasses::variant, "var"},  {&BuiltinClasses::reference, "ref"}};
   for (const Short& s : kShort)
     if (Classes.*s.cls == cls) return s.text;
   return ObjectPathText(cls);

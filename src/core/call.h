@@ -28,7 +28,7 @@ void RaiseLeftFunction(Object* function);
 // code that frees them while its queue or its routine still names them.
 struct HeldValues {
   Value** values = nullptr;
-  std::size_t count = 0;     // the mark a call takes and goes back to
+  std::size_t count = 0;  // the mark a call takes and goes back to
   std::size_t capacity = 0;
 };
 extern HeldValues Held;
@@ -67,19 +67,16 @@ inline void LetGoOfHolds(std::size_t mark) {
 Value* Call(Object* function, List* arguments, Value* thisValue, bool wantResult);
 // Calls slot `slot` of a class group; a missing method is an error only when
 // mustExist is set, otherwise the void value comes back.
-Value* CallSpecial(Object* cls, int slot, List* arguments, Value* thisValue, bool wantResult,
-                   bool mustExist);
+Value* CallSpecial(Object* cls, int slot, List* arguments, Value* thisValue, bool wantResult, bool mustExist);
 // CallSpecial with the one argument `argument`.
-Value* CallSpecial1(Object* cls, int slot, Value* argument, Value* thisValue, bool wantResult,
-                    bool mustExist);
+Value* CallSpecial1(Object* cls, int slot, Value* argument, Value* thisValue, bool wantResult, bool mustExist);
 // Calls the child `name` of group; a missing one raises "Function not found"
 // when raise is set, otherwise gives the void value.
-Value* CallByName(Object* group, std::string_view name, List* arguments, Value* thisValue,
-                  bool wantResult, bool raise);
+Value* CallByName(Object* group, std::string_view name, List* arguments, Value* thisValue, bool wantResult, bool raise);
 // The same with the name's interned record when the caller has it (null: no
 // object bears the name).
-Value* CallByName(Object* group, const Name* interned, std::string_view name, List* arguments,
-                  Value* thisValue, bool wantResult, bool raise);
+Value* CallByName(Object* group, const Name* interned, std::string_view name, List* arguments, Value* thisValue,
+                  bool wantResult, bool raise);
 
 // The void value: a temporary variant without data.
 Value* VoidValue();

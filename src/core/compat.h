@@ -37,8 +37,7 @@
 namespace zelmar {
 
 // std::bit_cast.
-template <class To, class From>
-To BitCast(const From& from) {
+template <class To, class From> To BitCast(const From& from) {
   static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<From>);
 #if defined(__cpp_lib_bit_cast)
   return std::bit_cast<To>(from);
@@ -52,8 +51,7 @@ To BitCast(const From& from) {
 #if defined(__cpp_lib_to_chars)
 
 // std::from_chars of a double or float in the general format.
-template <class F>
-std::from_chars_result FloatFromChars(const char* first, const char* last, F& value) {
+template <class F> std::from_chars_result FloatFromChars(const char* first, const char* last, F& value) {
   return std::from_chars(first, last, value, std::chars_format::general);
 }
 
@@ -104,8 +102,7 @@ inline std::size_t ScanFloat(const char* first, const char* last) {
 
 }  // namespace number_chars_detail
 
-template <class F>
-std::from_chars_result FloatFromChars(const char* first, const char* last, F& value) {
+template <class F> std::from_chars_result FloatFromChars(const char* first, const char* last, F& value) {
   std::size_t length = number_chars_detail::ScanFloat(first, last);
   if (length == 0) return {first, std::errc::invalid_argument};
   std::string text(first, length);
@@ -115,8 +112,7 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, F& va
                                     : static_cast<F>(std::strtod(text.c_str(), &end));
   // Like from_chars, a text past the type's range (an overflow, or an
   // underflow to 0) leaves the value alone; a subnormal result is kept.
-  if (errno == ERANGE && (std::isinf(read) || read == 0))
-    return {first + length, std::errc::result_out_of_range};
+  if (errno == ERANGE && (std::isinf(read) || read == 0)) return {first + length, std::errc::result_out_of_range};
   value = read;
   return {first + length, std::errc()};
 }

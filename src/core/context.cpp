@@ -1,8 +1,8 @@
 // context.cpp - pushing and popping execution contexts; releasing temporaries.
 #include "core/context.h"
 
-#include "core/value.h"
 #include "core/list.h"
+#include "core/value.h"
 #include "platform/heap.h"
 
 namespace zelmar {
@@ -18,8 +18,8 @@ List NewArgumentsMarker;
 
 List* NewArgumentsRequest() { return &NewArgumentsMarker; }
 
-Context* PushContext(List* block, List* arguments, Object* group, Value* thisValue,
-                     bool shareTemporaries, bool newFrame) {
+Context* PushContext(List* block, List* arguments, Object* group, Value* thisValue, bool shareTemporaries,
+                     bool newFrame) {
   Context* c = NewRecord<Context>();
   EnterContext(c, block, arguments, group, thisValue, shareTemporaries, newFrame);
   c->ownedByCaller = false;
@@ -30,10 +30,14 @@ Context* PopContext() {
   Context* inner = Current;
   Context* outer = inner->outer;
   if (inner->continuesOuter) outer->position = inner->position;
-  if (inner->arguments == &inner->ownArguments) ClearArguments(inner->arguments);
-  else if (inner->arguments != outer->arguments) FreeArguments(inner->arguments);
-  if (inner->temporariesMark) outer->temporaries = inner->temporaries;
-  else ReleaseTemporaries();
+  if (inner->arguments == &inner->ownArguments)
+    ClearArguments(inner->arguments);
+  else if (inner->arguments != outer->arguments)
+    FreeArguments(inner->arguments);
+  if (inner->temporariesMark)
+    outer->temporaries = inner->temporaries;
+  else
+    ReleaseTemporaries();
   Current = outer;
   if (!inner->ownedByCaller) FreeRecord(inner);
   return outer;
@@ -135,8 +139,8 @@ bool IsArgumentQueue(const List* list) {
 
 bool OnOwnArguments(const Value* v) {
   const Context* c = Current;
-  return v->cls == Classes.queue && (v->scope & ScopeReference) && v->data == c->arguments &&
-         c->outer && c->arguments != c->outer->arguments;
+  return v->cls == Classes.queue && (v->scope & ScopeReference) && v->data == c->arguments && c->outer &&
+         c->arguments != c->outer->arguments;
 }
 
 void AppendArgumentCopy(List* arguments, Value* copy) {
@@ -157,9 +161,7 @@ Value* TakeArgument(List* arguments) {
 }
 
 // The release mode of a dropped queue: only its own copies are freed.
-static int ReleaseArgumentCopy(void* data) {
-  return static_cast<Value*>(data)->argumentCopy ? ReleaseValue(data) : 1;
-}
+static int ReleaseArgumentCopy(void* data) { return static_cast<Value*>(data)->argumentCopy ? ReleaseValue(data) : 1; }
 
 void ClearArgumentsSlow(List* arguments) { ClearList(arguments, ReleaseArgumentCopy); }
 

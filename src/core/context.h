@@ -15,27 +15,26 @@ struct Object;
 struct Value;
 
 struct Context {
-  Context* outer;       // the enclosing context; null only for the root
-  List* block;          // the token list being run
-  Item* position;       // the next token of block to run
-  List* arguments;      // the argument queue (owns only push's copies)
-  Object* group;        // where definitions go and lookups start
-  Value* thisValue;     // the value a method runs on, or null
+  Context* outer;          // the enclosing context; null only for the root
+  List* block;             // the token list being run
+  Item* position;          // the next token of block to run
+  List* arguments;         // the argument queue (owns only push's copies)
+  Object* group;           // where definitions go and lookups start
+  Value* thisValue;        // the value a method runs on, or null
   Value* temporaries;      // newest first, linked through nextTemporary
   Value* temporariesMark;  // where a shared chain's own part ends, or null
-  Context* frame;       // the context that opened the innermost call
-  int32_t depth;        // contexts between this one and the root
+  Context* frame;          // the context that opened the innermost call
+  int32_t depth;           // contexts between this one and the root
   // Pushed without a block of its own: it reads on in the outer run, which
   // continues where it stopped. A context that runs the same list anew (a
   // function calling itself) leaves the outer position alone.
   bool continuesOuter;
-  bool ownedByCaller;   // entered with EnterContext: its record is not freed on leaving
+  bool ownedByCaller;  // entered with EnterContext: its record is not freed on leaving
   // The call that entered it holds every value of its argument queue
   // (call.h): a routine popping from it need not hold them again.
   bool argumentsHeld;
-  List ownArguments;    // the empty queue of a context that asked for a new one
+  List ownArguments;  // the empty queue of a context that asked for a new one
 };
-
 
 extern Context RootContext;
 extern Context* Current;
@@ -44,8 +43,8 @@ extern Context* Current;
 inline List* const kShareArguments = nullptr;
 List* NewArgumentsRequest();  // the marker meaning "a new empty list"
 
-Context* PushContext(List* block, List* arguments, Object* group, Value* thisValue,
-                     bool shareTemporaries, bool newFrame);
+Context* PushContext(List* block, List* arguments, Object* group, Value* thisValue, bool shareTemporaries,
+                     bool newFrame);
 Context* PopContext();
 // The same for a context record the caller owns (one on its stack, for calls
 // that happen all the time): no allocation, and leaving frees nothing. In
@@ -115,7 +114,6 @@ inline void LeavePass() {
 }
 void UnwindContexts();
 
-
 // Runs `run`, and when memory runs out even after the allocator's reserve
 // (std::bad_alloc reaches here), raises the out-of-memory error and gives
 // `failed` instead of letting the exception end the host. The contexts entered
@@ -123,8 +121,7 @@ void UnwindContexts();
 // exception unwound, so Current goes straight back to the one `run` started
 // in, and what they held is leaked. Used where a run starts (a text run, a
 // host's call, a builtin routine), not on every call.
-template <class Run, class Result>
-Result SurviveShortage(Run run, Result failed) {
+template <class Run, class Result> Result SurviveShortage(Run run, Result failed) {
   Context* start = Current;
   try {
     return run();

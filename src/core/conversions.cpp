@@ -38,8 +38,7 @@ const char* StoredText(const Value* v) {
 
 // Asks v's class to fill `blank` through _fSet and converts what comes back
 // with `convert`; `empty` when that fails.
-template <class T, class Convert>
-T ThroughFSet(Value* v, Value* blank, Convert convert, T empty) {
+template <class T, class Convert> T ThroughFSet(Value* v, Value* blank, Convert convert, T empty) {
   if (fsetDepth >= kMaxFSetDepth) {
     RaiseError("The conversion does not end: \"" + ClassShortName(v->cls) + "\"");
     return empty;
@@ -50,10 +49,14 @@ T ThroughFSet(Value* v, Value* blank, Convert convert, T empty) {
 }
 
 bool IsDigitOf(char c, int base, int& digit) {
-  if (c >= '0' && c <= '9') digit = c - '0';
-  else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-  else return false;
+  if (c >= '0' && c <= '9')
+    digit = c - '0';
+  else if (c >= 'a' && c <= 'f')
+    digit = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F')
+    digit = c - 'A' + 10;
+  else
+    return false;
   return digit < base;
 }
 
@@ -89,8 +92,10 @@ int64_t ParseInteger(std::string_view text) {
   bool negative = false;
   if (p < text.size() && (text[p] == '-' || text[p] == '+')) negative = text[p++] == '-';
   int base = 10;
-  if (p < text.size() && text[p] == '$') base = 16, ++p;
-  else if (p < text.size() && text[p] == '%') base = 2, ++p;
+  if (p < text.size() && text[p] == '$')
+    base = 16, ++p;
+  else if (p < text.size() && text[p] == '%')
+    base = 2, ++p;
   uint64_t n = 0;
   int digit;
   for (; p < text.size() && IsDigitOf(text[p], base, digit); ++p) n = n * base + digit;
@@ -136,9 +141,8 @@ double ParseDecimal(std::string_view text) {
     // Overflow gives an infinity, underflow 0, as atof does: the decimal
     // magnitude of the first significant digit tells which.
     std::size_t lead = whole.find_first_not_of('0');
-    int64_t magnitude = lead != std::string_view::npos
-                            ? static_cast<int64_t>(whole.size() - lead)
-                            : -static_cast<int64_t>(fraction.find_first_not_of('0'));
+    int64_t magnitude = lead != std::string_view::npos ? static_cast<int64_t>(whole.size() - lead)
+                                                       : -static_cast<int64_t>(fraction.find_first_not_of('0'));
     x = magnitude + exponent > 0 ? HUGE_VAL : 0.0;
   } else if (ec != std::errc()) {
     x = 0.0;
@@ -160,8 +164,7 @@ int32_t ValueI(Value* v) {
   if (c == Classes.floating) return RoundToInt32(Stored<float>(v));
   if (c == Classes.doubleClass) return RoundToInt32(Stored<double>(v));
   if (c == Classes.quad) return static_cast<int32_t>(static_cast<uint32_t>(Stored<int64_t>(v)));
-  if (c == Classes.string)
-    return static_cast<int32_t>(static_cast<uint32_t>(ParseInteger(StoredText(v))));
+  if (c == Classes.string) return static_cast<int32_t>(static_cast<uint32_t>(ParseInteger(StoredText(v))));
   if (c == Classes.variant) return 0;
   return ThroughFSet<int32_t>(v, PushIValue(0), ValueI, 0);
 }

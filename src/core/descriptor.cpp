@@ -75,8 +75,7 @@ TableBuilder& TableBuilder::Function(std::string_view name, NativeRoutine routin
   return *this;
 }
 
-TableBuilder& TableBuilder::Group(std::string_view name,
-                                  const std::function<void(TableBuilder&)>& children,
+TableBuilder& TableBuilder::Group(std::string_view name, const std::function<void(TableBuilder&)>& children,
                                   Aliases aliases) {
   bytes_.push_back(EntryGroup);
   Text(name);
@@ -88,8 +87,8 @@ TableBuilder& TableBuilder::Group(std::string_view name,
   return *this;
 }
 
-void TableBuilder::Constant(std::string_view name, DescriptorType type, const void* data,
-                            std::size_t size, Aliases aliases) {
+void TableBuilder::Constant(std::string_view name, DescriptorType type, const void* data, std::size_t size,
+                            Aliases aliases) {
   bytes_.push_back(EntryConstant);
   Text(name);
   bytes_.push_back(type);

@@ -12,9 +12,7 @@ namespace zelmar {
 
 // Entry kinds and constant types of the table format.
 enum DescriptorKind : unsigned char { EntryGroup = 1, EntryFunction = 2, EntryConstant = 3 };
-enum DescriptorType : unsigned char {
-  ConstInteger = 0, ConstFloat = 1, ConstQuad = 2, ConstDouble = 3, ConstBool = 5
-};
+enum DescriptorType : unsigned char { ConstInteger = 0, ConstFloat = 1, ConstQuad = 2, ConstDouble = 3, ConstBool = 5 };
 
 // Creates the objects a table describes under `group`; gives the position just
 // past the table's final 0 byte. A routine reference is a pointer-sized
@@ -27,8 +25,7 @@ class TableBuilder {
  public:
   using Aliases = std::initializer_list<std::string_view>;
   TableBuilder& Function(std::string_view name, NativeRoutine routine, Aliases aliases = {});
-  TableBuilder& Group(std::string_view name, const std::function<void(TableBuilder&)>& children,
-                      Aliases aliases = {});
+  TableBuilder& Group(std::string_view name, const std::function<void(TableBuilder&)>& children, Aliases aliases = {});
   TableBuilder& Integer(std::string_view name, int32_t value, Aliases aliases = {});
   TableBuilder& Float(std::string_view name, float value, Aliases aliases = {});
   TableBuilder& Quad(std::string_view name, int64_t value, Aliases aliases = {});
@@ -40,8 +37,7 @@ class TableBuilder {
  private:
   void Text(std::string_view text);
   void Bytes(const void* data, std::size_t size);
-  void Constant(std::string_view name, DescriptorType type, const void* data, std::size_t size,
-                Aliases aliases);
+  void Constant(std::string_view name, DescriptorType type, const void* data, std::size_t size, Aliases aliases);
   void AliasNames(Aliases aliases);
   std::vector<unsigned char> bytes_;
 };

@@ -50,9 +50,7 @@ bool DimensionsTooLarge(const Item* dimension) {
 
 namespace {
 
-List* ShallowCopy(const List* arguments) {
-  return CopyList(arguments, NewList(sizeof(Value)), nullptr, nullptr);
-}
+List* ShallowCopy(const List* arguments) { return CopyList(arguments, NewList(sizeof(Value)), nullptr, nullptr); }
 
 }  // namespace
 

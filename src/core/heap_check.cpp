@@ -24,13 +24,10 @@ enum class Holder { Variable, Item, Literal, Argument };
 // A record that FreeObjectRecord gave back has kind 0; its first word stays
 // readable even in sanitizer builds, so this is safe on a freed record.
 bool LiveObject(const Object* o) {
-  return o && (o->kind == ObjectKind::Group || o->kind == ObjectKind::Function ||
-               o->kind == ObjectKind::Variable);
+  return o && (o->kind == ObjectKind::Group || o->kind == ObjectKind::Function || o->kind == ObjectKind::Variable);
 }
 
-bool IsRoot(const Object* o) {
-  return o == Root.main || o == Root.std || o == Root.stdClass || o == Root.pre;
-}
+bool IsRoot(const Object* o) { return o == Root.main || o == Root.std || o == Root.stdClass || o == Root.pre; }
 
 std::string Describe(const Object* o) {
   std::string path(o->nameText());
@@ -110,8 +107,7 @@ bool HeapWalk::CheckList(const List* list, const std::string& what) {
     // Reading by position trusts the index: a stale entry reads the wrong item.
     if (n < list->indexed && list->index[n] != i) Fault(what + ": index " + std::to_string(n) + " names another item");
   }
-  if (n != list->count)
-    Fault(what + ": count " + std::to_string(list->count) + " but " + std::to_string(n) + " items");
+  if (n != list->count) Fault(what + ": count " + std::to_string(list->count) + " but " + std::to_string(n) + " items");
   // Appending links after last; a stale last loses every later item.
   if (list->last != prev) Fault(what + ": last is not its final item");
   return n == list->count;
@@ -127,8 +123,10 @@ void HeapWalk::WalkObject(Object* o) {
     Fault(Describe(o) + ": object reached twice");
     return;
   }
-  if (o->name) nameHolders_[o->name]++;
-  else Fault(Describe(o) + ": no name");
+  if (o->name)
+    nameHolders_[o->name]++;
+  else
+    Fault(Describe(o) + ": no name");
   if (o->link) return WalkAlias(o);
   switch (o->kind) {
     case ObjectKind::Group: WalkGroup(o); break;
@@ -299,8 +297,7 @@ void HeapWalk::CheckPlan(Item* at, const std::string& where) {
     if (node.step == PlanStep::Member && (!span.count(node.member) || node.member->kind != TokenKind::Name))
       Fault(where + ": a plan's member is no name of its statement");
     if (node.step == PlanStep::Item &&
-        (!span.count(node.member) ||
-         (node.member->kind != TokenKind::Name && node.member->kind != TokenKind::Literal)))
+        (!span.count(node.member) || (node.member->kind != TokenKind::Name && node.member->kind != TokenKind::Literal)))
       Fault(where + ": a plan's index is no literal or name of its statement");
     for (int16_t operand : {node.left, node.right})
       if (operand >= n) Fault(where + ": a plan's node reads one after it");
@@ -347,8 +344,10 @@ void HeapWalk::CheckMemos() {
 void HeapWalk::Own(Value* v, Holder holder, const Object* variable, const std::string& where) {
   if (!v) {
     // A definition under way may hold no value; none is under way at rest.
-    if (holder == Holder::Variable) Fault(where + ": variable without a value");
-    else Fault(where + ": null value record");
+    if (holder == Holder::Variable)
+      Fault(where + ": variable without a value");
+    else
+      Fault(where + ": null value record");
     return;
   }
   // A record with two owners is freed twice.
@@ -366,8 +365,7 @@ void HeapWalk::Own(Value* v, Holder holder, const Object* variable, const std::s
   // Deleting the variable, and copies out of scope, look at the owner.
   if (holder == Holder::Variable && !reference && v->owner != variable)
     Fault(where + ": value's owner is not its variable");
-  if (holder != Holder::Variable && !reference && v->owner)
-    Fault(where + ": value held by no variable names an owner");
+  if (holder != Holder::Variable && !reference && v->owner) Fault(where + ": value held by no variable names an owner");
   // A reference names the owner of the data it shares; the call results
   // climb from it to the owner's parents, so it must not outlive that owner.
   if (reference && v->owner && (!LiveObject(v->owner) || !v->owner->isVariable()))
@@ -472,8 +470,8 @@ void HeapWalk::Settle() {
     // Every value of a class counts once: too many and the class is never
     // freed, too few and it is freed under its values.
     if (cls->group()->instances != seen)
-      Fault(Describe(cls) + ": instances " + std::to_string(cls->group()->instances) + " but " +
-            std::to_string(seen) + " values reached");
+      Fault(Describe(cls) + ": instances " + std::to_string(cls->group()->instances) + " but " + std::to_string(seen) +
+            " values reached");
   }
   for (auto [name, holders] : nameHolders_)
     // Each holder counts one reference: fewer and the name is freed under them.

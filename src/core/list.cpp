@@ -36,7 +36,10 @@ Item* AppendItem(List* list, void* data) {
   Item* item = NewRecord<Item>();
   item->data = data ? data : NewElement(list);
   item->prev = list->last;
-  if (list->last) list->last->next = item; else list->first = item;
+  if (list->last)
+    list->last->next = item;
+  else
+    list->first = item;
   list->last = item;
   list->count++;
   return item;
@@ -46,7 +49,10 @@ Item* PrependItem(List* list, void* data) {
   Item* item = NewRecord<Item>();
   item->data = data ? data : NewElement(list);
   item->next = list->first;
-  if (list->first) list->first->prev = item; else list->last = item;
+  if (list->first)
+    list->first->prev = item;
+  else
+    list->last = item;
   list->first = item;
   list->count++;
   ForgetCursor(list);
@@ -152,8 +158,14 @@ Item* RandomItem(const List* list) {
 static void Unlink(List* list, Item* item) {
   if (list->index) [[unlikely]]
     IndexAfterUnlink(list, item);
-  if (item->prev) item->prev->next = item->next; else list->first = item->next;
-  if (item->next) item->next->prev = item->prev; else list->last = item->prev;
+  if (item->prev)
+    item->prev->next = item->next;
+  else
+    list->first = item->next;
+  if (item->next)
+    item->next->prev = item->prev;
+  else
+    list->last = item->prev;
   list->count--;
 }
 
@@ -184,7 +196,10 @@ static void Relink(List* list, Item* chain) {
   int32_t n = 1;
   for (; end->next; end = end->next) ++n;
   end->next = list->first;
-  if (list->first) list->first->prev = end; else list->last = end;
+  if (list->first)
+    list->first->prev = end;
+  else
+    list->last = end;
   list->first = chain;
   list->count += n;
   ForgetCursor(list);
@@ -228,12 +243,18 @@ List* CopyList(const List* source, List* destination, Item* after, CopyRoutine m
     Item* item = NewRecord<Item>();
     if (!after) {
       item->next = destination->first;
-      if (destination->first) destination->first->prev = item; else destination->last = item;
+      if (destination->first)
+        destination->first->prev = item;
+      else
+        destination->last = item;
       destination->first = item;
     } else {
       item->prev = after;
       item->next = after->next;
-      if (after->next) after->next->prev = item; else destination->last = item;
+      if (after->next)
+        after->next->prev = item;
+      else
+        destination->last = item;
       after->next = item;
     }
     after = item;
@@ -242,8 +263,8 @@ List* CopyList(const List* source, List* destination, Item* after, CopyRoutine m
       item->data = from->data;
     } else if (mode == CopyBytes) {
       item->data = NewElement(destination);
-      std::size_t n = static_cast<std::size_t>(source->elementSize < destination->elementSize
-                                                   ? source->elementSize : destination->elementSize);
+      std::size_t n = static_cast<std::size_t>(
+          source->elementSize < destination->elementSize ? source->elementSize : destination->elementSize);
       std::memcpy(item->data, from->data, n);
     } else {
       item->data = NewElement(destination);

@@ -1,16 +1,16 @@
 // name.cpp - the intern table of names.
 #include "core/name.h"
 
-#include "core/library_state.h"
-#include "core/special.h"
-#include "platform/memory_reserve.h"
-#include "platform/run_budget.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <new>
 #include <unordered_map>
+
+#include "core/library_state.h"
+#include "core/special.h"
+#include "platform/memory_reserve.h"
+#include "platform/run_budget.h"
 
 namespace zelmar {
 

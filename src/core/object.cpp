@@ -128,8 +128,10 @@ void FreeObjectRecord(Object* object) {
   object->kind = ObjectKind{};
   // A record whose generation would wrap is retired, not reused: a value that
   // named it 2^32 frees ago would otherwise take the newcomer for its object.
-  if (++object->generation != UINT32_MAX) KeepSpareRecord(object);
-  else RetireRecord(object);
+  if (++object->generation != UINT32_MAX)
+    KeepSpareRecord(object);
+  else
+    RetireRecord(object);
   PoisonBytes(reinterpret_cast<char*>(object) + kKeptBytes, sizeof(Object) - kKeptBytes);
 }
 
@@ -171,8 +173,10 @@ void Register(Object* object, Object* parent) {
   object->childNode = AppendItem(group->children, object);
   object->parent = parent;
   group->shape = ++GroupStamps;
-  if (group->index) IndexAdd(group->index, object);
-  else if (kFastPaths && group->children->count >= kIndexThreshold) BuildIndex(group);
+  if (group->index)
+    IndexAdd(group->index, object);
+  else if (kFastPaths && group->children->count >= kIndexThreshold)
+    BuildIndex(group);
   int slot = SpecialIndexOf(object->name);
   if (slot >= 0) {
     group->slots[slot] = object;
@@ -376,8 +380,7 @@ static void FreePayload(Object* object) {
     case ObjectKind::Group: FreeGroupPayload(object); break;
     case ObjectKind::Function: {
       FunctionPayload* function = object->function();
-      if (function->functionKind == FunctionKind::Scripted && function->body)
-        FreeTokenList(function->body);
+      if (function->functionKind == FunctionKind::Scripted && function->body) FreeTokenList(function->body);
       for (int i = 0; i < function->spareCount; ++i) FreeObject(function->spareLocals[i]);
       FreeRecord(function);
       break;
@@ -406,8 +409,10 @@ static void FreeVariablesInside(Object* group) {
   }
   for (auto [child, generation] : found) {
     if (child->generation != generation) continue;
-    if (child->isVariable()) FreeObject(child);
-    else FreeVariablesInside(child);
+    if (child->isVariable())
+      FreeObject(child);
+    else
+      FreeVariablesInside(child);
   }
 }
 
@@ -424,8 +429,10 @@ void FreeObject(Object* object) {
   }
   if (object->freeing) return;  // freed further up the stack already
   object->freeing = true;
-  if (object->link) ForgetAlias(object);
-  else if (object->hasAliases) FreeAliasesOf(object);
+  if (object->link)
+    ForgetAlias(object);
+  else if (object->hasAliases)
+    FreeAliasesOf(object);
   if (!object->link) FreePayload(object);
   Detach(object);
   ReleaseName(object->name);
@@ -445,13 +452,12 @@ bool IsInside(const Object* object, const Object* group) {
 }
 
 bool ObjectInUse(const Object* object, bool classesWithValues) {
-  if (object->freeing) return true;  // its free is under way
-  if (object->link) return false;  // freeing an alias frees no payload
+  if (object->freeing) return true;   // its free is under way
+  if (object->link) return false;     // freeing an alias frees no payload
   if (object->standing) return true;  // the standing tree lives for the process
   // A body runs as a call, or as a block that borrows it (block call).
   if (object->isFunction())
-    return object->function()->running > 0 ||
-           (object->function()->body && IsRunningList(object->function()->body));
+    return object->function()->running > 0 || (object->function()->body && IsRunningList(object->function()->body));
   if (!object->isGroup()) return false;
   // The class of values that still live.
   if (classesWithValues && object->group()->instances > 0) return true;
@@ -502,7 +508,10 @@ void MoveChildToFront(Object* child) {
   ForgetCursor(children);
   RenewStamp(group);
   node->prev->next = node->next;
-  if (node->next) node->next->prev = node->prev; else children->last = node->prev;
+  if (node->next)
+    node->next->prev = node->prev;
+  else
+    children->last = node->prev;
   node->prev = nullptr;
   node->next = children->first;
   children->first->prev = node;
@@ -517,8 +526,7 @@ void MoveChildToFront(Object* child) {
 std::string ObjectPathText(const Object* object) {
   if (object == Root.main) return "main";
   std::vector<const Object*> chain{object};
-  for (const Object* p = object->parent; p && p != Root.main && p != Root.std && p != Root.stdClass;
-       p = p->parent)
+  for (const Object* p = object->parent; p && p != Root.main && p != Root.std && p != Root.stdClass; p = p->parent)
     chain.push_back(p);
   std::string path;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {

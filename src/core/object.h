@@ -22,7 +22,7 @@ constexpr int kSlotCount = 36;
 using NativeRoutine = Value* (*)();
 
 struct GroupPayload {
-  List* children;            // child objects in creation order
+  List* children;  // child objects in creation order
   // Renewed from GroupStamps whenever a child goes, is renamed or moves to
   // the front: the changes that can make a name find another child, or none.
   // Appending cannot (the first child of a name stays the first), so it
@@ -33,8 +33,8 @@ struct GroupPayload {
   // Renewed on every change of the children, appending too: while it stands
   // every lookup in the group, a find or a miss, gives what it gave.
   uint64_t shape;
-  GroupIndex* index;         // name -> first child, built once the group grows
-  std::size_t extraSize;     // bytes in `extra` (CreateVirtualTable)
+  GroupIndex* index;      // name -> first child, built once the group grows
+  std::size_t extraSize;  // bytes in `extra` (CreateVirtualTable)
   // Values whose class this group is (value.h, SetValueClass). A group with
   // values can not be deleted; freed all the same (a call's local class, a
   // host's free), it is kept, detached and `orphaned`, until its last value
@@ -57,17 +57,17 @@ constexpr int kSpareLocals = 4;
 
 struct FunctionPayload {
   FunctionKind functionKind;
-  NativeRoutine entry;   // native
+  NativeRoutine entry;  // native
   // Native, made by a plug-in that reaches outside the process: its own
   // routine, which `entry` (the guard that the sandbox may refuse) calls.
   // Null for every other function, whose calls so pay nothing for it.
   NativeRoutine outsideEntry;
-  List* body;            // scripted: the token list filled by the definition
-  Object* resultClass;   // scripted: the declared result class, or null
+  List* body;           // scripted: the token list filled by the definition
+  Object* resultClass;  // scripted: the declared result class, or null
   // The result class's generation when it was declared: the class may be
   // deleted while the function lives on (ResultClassOf).
   uint32_t resultGeneration;
-  int32_t running;       // calls of the function under way (its body is in use)
+  int32_t running;  // calls of the function under way (its body is in use)
   // Local groups of finished calls, emptied down to their self and super
   // aliases and kept for the next calls: making and freeing them is most of
   // the cost of a call. Freed with the function.
@@ -205,9 +205,7 @@ inline bool RenewGeneration(Object* object) {
 void ForgetObjectRecords();
 bool IsInside(const Object* object, const Object* group);
 // Whether the variable `owner` (or null) lives somewhere inside `group`.
-inline bool OwnedInside(const Object* owner, const Object* group) {
-  return owner && IsInside(owner->parent, group);
-}
+inline bool OwnedInside(const Object* owner, const Object* group) { return owner && IsInside(owner->parent, group); }
 // True when freeing the object would free a function that is running, an
 // object being freed, the standing tree or (when `classesWithValues`) a class
 // that values still have: the object itself or one inside the group.

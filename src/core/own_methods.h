@@ -22,7 +22,7 @@ struct OwnMethods {
 
   constexpr explicit OwnMethods(Object* BuiltinClasses::*of) : cls(of) {}
 
-  Object* BuiltinClasses::*cls;  // the class, as a member of Classes
+  Object* BuiltinClasses::*cls;   // the class, as a member of Classes
   uint64_t mask = 0;              // the slots that hold their own method
   uint64_t asked = ~uint64_t{0};  // SlotChanges when mask was found
   Own methods[kSlotCount] = {};

@@ -24,11 +24,11 @@ enum class PlanStep : uint8_t {
 
 struct PlanNode {
   PlanStep step;
-  int8_t op;       // Binary: the operator's index
-  int16_t left;    // Binary, And, Or: the node of the left operand
-  int16_t right;   // Binary, RootOf, And, Or: the node of the right operand
-  Token* token;    // Number, Variable, Member: the token read
-  Token* member;   // Member: the member's name token; Item: the index token
+  int8_t op;      // Binary: the operator's index
+  int16_t left;   // Binary, And, Or: the node of the left operand
+  int16_t right;  // Binary, RootOf, And, Or: the node of the right operand
+  Token* token;   // Number, Variable, Member: the token read
+  Token* member;  // Member: the member's name token; Item: the index token
   // Variable, Member, Item: the object `token` names, while the plan's
   // guard stands (Plan::guard).
   Object* resolved = nullptr;
@@ -41,12 +41,12 @@ enum class PlanKind : uint8_t { Statement, Condition };
 // (a block's tokens are replaced by clearing its list, which frees every
 // token and the plan with it). It is freed with the token that carries it.
 struct Plan {
-  uint32_t bytes;     // the block's size; 0 only for kNoPlan
+  uint32_t bytes;  // the block's size; 0 only for kNoPlan
   PlanKind kind;
-  int8_t assignOp;    // Statement: the assigning operator
-  int16_t root;       // the node of the expression (a statement's right side)
-  int16_t target;     // Statement: the node of the variable assigned
-  int16_t count;      // nodes
+  int8_t assignOp;  // Statement: the assigning operator
+  int16_t root;     // the node of the expression (a statement's right side)
+  int16_t target;   // Statement: the node of the variable assigned
+  int16_t count;    // nodes
   // Statement: the last of its list, whose value is used. (A right side of
   // one operand hands on that operand's own record the full way: such a
   // statement gets no plan when it is the last.)

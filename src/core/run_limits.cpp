@@ -22,14 +22,10 @@ std::string LimitMessage(RunLimit limit) {
   switch (limit) {
     case RunLimit::Statements:
       return std::string(kStatementLimitReached) + std::to_string(Budget.run.statements) + " statements";
-    case RunLimit::Time:
-      return std::string(kTimeLimitReached) + std::to_string(Budget.run.timeMs) + " ms";
-    case RunLimit::Memory:
-      return Budget.memoryMessage;
-    case RunLimit::Interrupt:
-      return "Interrupted";
-    case RunLimit::None:
-      break;
+    case RunLimit::Time: return std::string(kTimeLimitReached) + std::to_string(Budget.run.timeMs) + " ms";
+    case RunLimit::Memory: return Budget.memoryMessage;
+    case RunLimit::Interrupt: return "Interrupted";
+    case RunLimit::None: break;
   }
   return {};
 }
@@ -63,8 +59,10 @@ bool TimeIsUp(int64_t counted) {
   int64_t passed = now - Budget.clockRead;
   Budget.clockRead = now;
   if (counted >= Budget.clockSlice) {
-    if (passed < kClockStepNs / 2) Budget.clockSlice = std::min(Budget.clockSlice * 2, kSlice);
-    else if (passed > kClockStepNs * 2) Budget.clockSlice = std::max<int64_t>(Budget.clockSlice / 2, 1);
+    if (passed < kClockStepNs / 2)
+      Budget.clockSlice = std::min(Budget.clockSlice * 2, kSlice);
+    else if (passed > kClockStepNs * 2)
+      Budget.clockSlice = std::max<int64_t>(Budget.clockSlice / 2, 1);
   }
   return false;
 }
@@ -89,8 +87,7 @@ bool Look(int64_t counted) {
     return true;
   }
   Budget.statements += counted;
-  if (Budget.run.statements && Budget.statements > Budget.run.statements)
-    return Exhaust(RunLimit::Statements);
+  if (Budget.run.statements && Budget.statements > Budget.run.statements) return Exhaust(RunLimit::Statements);
   if (Budget.deadline && (Budget.pauseCut || TimeIsUp(counted))) return Exhaust(RunLimit::Time);
   return false;
 }
@@ -107,9 +104,8 @@ void StartRun() {
   Budget.memoryPassed = false;
   Budget.onMemoryPassed = MemoryPassed;
   if (Budget.run.memory) {
-    std::snprintf(Budget.memoryMessage, sizeof Budget.memoryMessage, "%.*s%lld bytes",
-                  int(kMemoryLimitReached.size()), kMemoryLimitReached.data(),
-                  static_cast<long long>(Budget.run.memory));
+    std::snprintf(Budget.memoryMessage, sizeof Budget.memoryMessage, "%.*s%lld bytes", int(kMemoryLimitReached.size()),
+                  kMemoryLimitReached.data(), static_cast<long long>(Budget.run.memory));
     Budget.memoryLine = Budget.held + Budget.run.memory;
     // Room for the run to stop in, as the reserve gives when memory runs out.
     Budget.memoryCap = Budget.memoryLine + static_cast<int64_t>(kReserveSize);
@@ -120,8 +116,10 @@ void StartRun() {
 void EndRun() {
   // What the last statement left: a pause cut at the deadline, an interrupt.
   if (!ErrorPending) {
-    if (Budget.deadline && Budget.pauseCut) Exhaust(RunLimit::Time);
-    else RaiseInterrupted();
+    if (Budget.deadline && Budget.pauseCut)
+      Exhaust(RunLimit::Time);
+    else
+      RaiseInterrupted();
   }
   Budget.deadline = 0;
   Budget.exhausted = 0;

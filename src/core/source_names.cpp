@@ -1,11 +1,11 @@
 // source_names.cpp - the interned table of source names.
 #include "core/source_names.h"
 
-#include "core/library_state.h"
-
 #include <deque>
 #include <string>
 #include <unordered_map>
+
+#include "core/library_state.h"
 
 namespace zelmar {
 

@@ -8,10 +8,10 @@ namespace zelmar {
 namespace {
 
 constexpr std::string_view kNames[kSlotCount] = {
-    "_new",  "_def",  "_del",  "_true?", "_set",  "_fSet",  "_add",  "_fAdd",  "_sub",
-    "_neg",  "_fSub", "_mul",  "_fMul",  "_div",  "_fDiv",  "_pow",  "_fPow",  "_add!",
-    "_fAdd!", "_sub!", "_fSub!", "_mul!", "_fMul!", "_div!", "_fDiv!", "_eq",   "_le",
-    "_fLe",  "_gr",   "_fGr",  "_inc",   "_dec",  "_form",  "_args", "_fileRead", "_fileWrite"};
+    "_new",   "_def",  "_del",   "_true?", "_set",   "_fSet", "_add",   "_fAdd",     "_sub",
+    "_neg",   "_fSub", "_mul",   "_fMul",  "_div",   "_fDiv", "_pow",   "_fPow",     "_add!",
+    "_fAdd!", "_sub!", "_fSub!", "_mul!",  "_fMul!", "_div!", "_fDiv!", "_eq",       "_le",
+    "_fLe",   "_gr",   "_fGr",   "_inc",   "_dec",   "_form", "_args",  "_fileRead", "_fileWrite"};
 
 }  // namespace
 

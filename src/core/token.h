@@ -15,11 +15,23 @@ struct GroupPayload;
 struct Plan;
 
 enum class TokenKind : int32_t {
-  Name = 0, Literal = 1, Operator = 2, Control = 3, Separator = 4, Bracket = 5, Keyword = 6
+  Name = 0,
+  Literal = 1,
+  Operator = 2,
+  Control = 3,
+  Separator = 4,
+  Bracket = 5,
+  Keyword = 6
 };
 
 enum class ControlCode : int32_t {
-  Backslash = 0, DoubleBackslash = 1, Dot = 2, Colon = 3, DoubleColon = 4, At = 5, Ellipsis = 6
+  Backslash = 0,
+  DoubleBackslash = 1,
+  Dot = 2,
+  Colon = 3,
+  DoubleColon = 4,
+  At = 5,
+  Ellipsis = 6
 };
 
 enum class SeparatorCode : int32_t { StatementEnd = 0, Comma = 1, ListEnd = 2 };
@@ -73,9 +85,7 @@ struct PlacedToken {
   Plan* plan;
 };
 inline TokenPlace& PlaceOf(Token* token) { return reinterpret_cast<PlacedToken*>(token)->place; }
-inline TokenPlace PlaceOf(const Token* token) {
-  return reinterpret_cast<const PlacedToken*>(token)->place;
-}
+inline TokenPlace PlaceOf(const Token* token) { return reinterpret_cast<const PlacedToken*>(token)->place; }
 
 inline NameMemo& MemoOf(Token* token) { return reinterpret_cast<PlacedToken*>(token)->memo; }
 inline Plan*& PlanOf(Token* token) { return reinterpret_cast<PlacedToken*>(token)->plan; }
@@ -107,9 +117,7 @@ constexpr int kMaxBracketDepth = 256;
 List* NewTokenList();
 
 // The list's last token, or null when it is empty.
-inline Token* LastToken(const List* list) {
-  return list->last ? static_cast<Token*>(list->last->data) : nullptr;
-}
+inline Token* LastToken(const List* list) { return list->last ? static_cast<Token*>(list->last->data) : nullptr; }
 inline bool IsSeparator(const Token* token, SeparatorCode code) {
   return token && token->kind == TokenKind::Separator && token->code == static_cast<int32_t>(code);
 }

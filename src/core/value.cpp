@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/call.h"
-#include "core/fast_paths.h"
-#include "core/nesting.h"
 #include "core/context.h"
 #include "core/error.h"
+#include "core/fast_paths.h"
 #include "core/library_state.h"
 #include "core/name.h"
+#include "core/nesting.h"
 #include "core/object.h"
 #include "core/own_methods.h"
 #include "core/special.h"
@@ -333,8 +333,7 @@ bool ReleasedDirectly(Value* v) {
 
 // _def of a variant, which is its assignment.
 bool DefinedDirectly(Value* v, Value* initial) {
-  return v->cls == Classes.variant && variantOwn.Is(SlotDef) &&
-         AssignedDirectly(v, initial);
+  return v->cls == Classes.variant && variantOwn.Is(SlotDef) && AssignedDirectly(v, initial);
 }
 
 }  // namespace
@@ -348,7 +347,6 @@ void RememberNumberMethods() {
   queueOwn.Remember();
   stringOwn.Remember();
 }
-
 
 namespace {
 
@@ -515,8 +513,7 @@ static bool& delsStopped = Core.delsStopped;
 // Past the limit, a scripted _del is not run (true); a native one always is.
 [[gnu::noinline]] static bool StopsScriptedDel(const Value* v) {
   Object* method = v->cls->group()->slots[SlotDel];
-  if (!method || !method->isFunction() || method->function()->functionKind != FunctionKind::Scripted)
-    return false;
+  if (!method || !method->isFunction() || method->function()->functionKind != FunctionKind::Scripted) return false;
   if (!delsStopped) {
     delsStopped = true;
     RaiseError("The _del methods nest too deeply: values are freed without them until the first returns.");
@@ -643,9 +640,12 @@ static void FreeWaiting() {
 
 void FreeValue(Value* v) {
   if (!v) return;
-  if (v->pins) PutOffFree(v);
-  else if ((v->scope & ScopeReference) || ReleasedDirectly(v)) FreeValueRecord(v);
-  else FreeWithDel(v);
+  if (v->pins)
+    PutOffFree(v);
+  else if ((v->scope & ScopeReference) || ReleasedDirectly(v))
+    FreeValueRecord(v);
+  else
+    FreeWithDel(v);
 }
 
 int QueueCopyDepth = 0;

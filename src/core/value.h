@@ -33,7 +33,7 @@ struct Value {
   // How many walks, calls and references still read this record (PinValue).
   // 32 bits: each pin is a holder in memory, so the count can not wrap.
   uint32_t pins;
-  Object* owner;   // the variable holding this value, or null
+  Object* owner;  // the variable holding this value, or null
   // A reference's record whose data it shares, pinned for as long as the
   // reference lives (ShareRecord), so that deleting a variable or dropping a
   // temporary that a reference names leaves the data to the reference until
@@ -84,8 +84,10 @@ void HandFreeToStatement(Value* v);
 [[gnu::always_inline]] inline void LetGoOfPin(Value* v) {
   if (!v) return;
   if (v->pins == 1) {
-    if (v->freeLater) HandFreeToStatement(v);
-    else v->pins = 0;
+    if (v->freeLater)
+      HandFreeToStatement(v);
+    else
+      v->pins = 0;
   } else if (v->pins) {
     --v->pins;
   }
@@ -127,9 +129,18 @@ std::size_t NumberBlockSize(const Object* cls);
 
 // The twelve builtin classes, recognised by identity.
 struct BuiltinClasses {
-  Object* integer; Object* floating; Object* quad; Object* doubleClass;
-  Object* boolean; Object* string; Object* queue; Object* block;
-  Object* pointer; Object* object; Object* variant; Object* reference;
+  Object* integer;
+  Object* floating;
+  Object* quad;
+  Object* doubleClass;
+  Object* boolean;
+  Object* string;
+  Object* queue;
+  Object* block;
+  Object* pointer;
+  Object* object;
+  Object* variant;
+  Object* reference;
 };
 extern BuiltinClasses Classes;
 

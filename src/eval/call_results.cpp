@@ -16,8 +16,8 @@ namespace {
 bool SelfContained(const Value* v) {
   if (v->scope & ScopeReference) return false;
   Object* c = v->cls;
-  return c == Classes.integer || c == Classes.quad || c == Classes.floating ||
-         c == Classes.doubleClass || c == Classes.boolean || c == Classes.string;
+  return c == Classes.integer || c == Classes.quad || c == Classes.floating || c == Classes.doubleClass ||
+         c == Classes.boolean || c == Classes.string;
 }
 
 bool DataInside(const void* data, const Object* group);
@@ -61,8 +61,10 @@ bool AnyDiesWith(const std::vector<const Value*>& records, const Object* group) 
     }
     if (asked(v)) return true;
     if (v->scope & ScopeReference) continue;  // what it shares lives elsewhere
-    if (v->cls == Classes.queue && v->data) levels.push_back({static_cast<const List*>(v->data)->first, false});
-    else if (Object* memory = MemoryOf(v)) levels.push_back({memory->group()->children->first, true});
+    if (v->cls == Classes.queue && v->data)
+      levels.push_back({static_cast<const List*>(v->data)->first, false});
+    else if (Object* memory = MemoryOf(v))
+      levels.push_back({memory->group()->children->first, true});
   }
   return false;
 }
@@ -182,8 +184,7 @@ Value* HandedBack(Value* b, Object* local, bool classes) {
   // An object or pointer value of something in the local group, a local
   // variable's or not, would name an object that is gone once the call ends:
   // the call gives nothing.
-  if ((b->scope & ScopeObject) && IsInside(NamedObject(b), local))
-    return VoidValue();
+  if ((b->scope & ScopeObject) && IsInside(NamedObject(b), local)) return VoidValue();
   if (OwnedInside(OwnerOf(b), local)) return PushDuplicatedValue(b);
   // A value sharing data of the local group (a reference to a local, a queue
   // literal of locals) would be left with freed data, and a record the group
@@ -193,8 +194,7 @@ Value* HandedBack(Value* b, Object* local, bool classes) {
   // (those belong to their statement) and no literals (those belong to
   // their token lists) need asking whether the group owns them.
   std::vector<const Value*> borrowed;
-  if (!(b->scope & (ScopeReference | ScopeLiteral)) && !b->nextTemporary && !OnCallsChain(b))
-    borrowed.push_back(b);
+  if (!(b->scope & (ScopeReference | ScopeLiteral)) && !b->nextTemporary && !OnCallsChain(b)) borrowed.push_back(b);
   if (!SelfContained(b) && SharesDataOf(b, local, borrowed, 0)) return PushDuplicatedValue(b);
   if (!borrowed.empty()) {
     std::sort(borrowed.begin(), borrowed.end());

@@ -57,8 +57,10 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   // Classes defined in the call die with it: values of them go first.
   bool classes = HoldsGroups(local);
   if (wantResult && b && !ErrorPending) {
-    if (resultClass) SetValue(result, b);
-    else result = HandedBack(b, local, classes);
+    if (resultClass)
+      SetValue(result, b);
+    else
+      result = HandedBack(b, local, classes);
   }
   // A failed call gives nothing: its temporaries go with it too. Left on the
   // caller's chain, one made by a _del that failed would be freed by the

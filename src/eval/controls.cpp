@@ -79,15 +79,15 @@ void Skip(int tokens) {
   while (tokens-- > 0) ReadToken();
 }
 
-bool IsKeyword(const Token* t, int32_t keyword) {
-  return t && t->kind == TokenKind::Keyword && t->code == keyword;
-}
+bool IsKeyword(const Token* t, int32_t keyword) { return t && t->kind == TokenKind::Keyword && t->code == keyword; }
 
 void SkipChain() {
   for (;;) {
     Token* t = ReadToken();
-    if (IsKeyword(t, KwElseIf)) Skip(2);
-    else if (IsKeyword(t, KwElse)) Skip(1);
+    if (IsKeyword(t, KwElseIf))
+      Skip(2);
+    else if (IsKeyword(t, KwElse))
+      Skip(1);
     else {
       if (t) StepBack();
       return;
@@ -380,8 +380,7 @@ Value* CaseComparison(int32_t op, Value* w) {
 }
 
 bool IsComparison(int32_t op) {
-  return op == OpEq || op == OpLess || op == OpGreater || op == OpUnequal || op == OpLessEq ||
-         op == OpGreaterEq;
+  return op == OpEq || op == OpLess || op == OpGreater || op == OpUnequal || op == OpLessEq || op == OpGreaterEq;
 }
 
 // One pass of a switch body for the value bound to "case"; gives R.
@@ -409,8 +408,10 @@ Value* SwitchPass(List* body, Object* group, Value* w) {
         }
         break;
       case TokenKind::Keyword:
-        if (matched) Skip(1);
-        else if (t->code == KwElse) r = ControlOperand();
+        if (matched)
+          Skip(1);
+        else if (t->code == KwElse)
+          r = ControlOperand();
         break;
       case TokenKind::Separator:
         if (t->code == static_cast<int32_t>(SeparatorCode::StatementEnd)) {

@@ -148,8 +148,10 @@ bool DefineArray(Object* variable, List* bracket) {
     if (!ErrorPending && !cls) cls = Classes.variant;
     if (!ErrorPending) {
       Token* p = ReadToken();
-      if (IsBracket(p, BracketIndex::Paren)) arguments = ReadArguments(p->bracket->list);
-      else if (p) StepBack();
+      if (IsBracket(p, BracketIndex::Paren))
+        arguments = ReadArguments(p->bracket->list);
+      else if (p)
+        StepBack();
     }
   } else if (t) {
     StepBack();
@@ -234,8 +236,8 @@ Object* DefineByOperator(std::string_view name, Object* g, int32_t op, const Nam
       return CreateVariantVariable(name, r, g);
     }
     case OpArrow: {
-      Object* target = ResolvePath(Current->group, DefineMissing | SearchOutward, nullptr, nullptr,
-                                   nullptr, true, nullptr);
+      Object* target =
+          ResolvePath(Current->group, DefineMissing | SearchOutward, nullptr, nullptr, nullptr, true, nullptr);
       return target ? CreateAlias(name, target, g) : nullptr;
     }
     case OpMul: return CreateVariable(name, CreatePValue(nullptr), g);
@@ -277,8 +279,7 @@ Object* Define(std::string_view name, Object* g, const Name* interned) {
         case ControlCode::Ellipsis: return variant(nullptr);
         default: {
           static constexpr const char* kShown[] = {"\\", "\\\\", "", ":", "::"};
-          RaiseError("Control used after an undefined object: \"" + DefinitionPath(g, name) +
-                     kShown[t->code] + "\"");
+          RaiseError("Control used after an undefined object: \"" + DefinitionPath(g, name) + kShown[t->code] + "\"");
           return nullptr;
         }
       }
@@ -297,9 +298,7 @@ Object* Define(std::string_view name, Object* g, const Name* interned) {
       }
       return nullptr;
     }
-    default:
-      StepBack();
-      return variant(nullptr);
+    default: StepBack(); return variant(nullptr);
   }
 }
 
@@ -310,20 +309,31 @@ struct ClassName {
   Object* BuiltinClasses::*cls;
 };
 
-constexpr ClassName kClassNames[] = {
-    {"integer", &BuiltinClasses::integer}, {"int", &BuiltinClasses::integer},
-    {"i", &BuiltinClasses::integer},       {"float", &BuiltinClasses::floating},
-    {"f", &BuiltinClasses::floating},      {"quad", &BuiltinClasses::quad},
-    {"q", &BuiltinClasses::quad},          {"double", &BuiltinClasses::doubleClass},
-    {"d", &BuiltinClasses::doubleClass},   {"bool", &BuiltinClasses::boolean},
-    {"b", &BuiltinClasses::boolean},       {"string", &BuiltinClasses::string},
-    {"str", &BuiltinClasses::string},      {"s", &BuiltinClasses::string},
-    {"queue", &BuiltinClasses::queue},     {"block", &BuiltinClasses::block},
-    {"pointer", &BuiltinClasses::pointer}, {"ptr", &BuiltinClasses::pointer},
-    {"p", &BuiltinClasses::pointer},       {"variant", &BuiltinClasses::variant},
-    {"var", &BuiltinClasses::variant},     {"v", &BuiltinClasses::variant},
-    {"reference", &BuiltinClasses::reference}, {"ref", &BuiltinClasses::reference},
-    {"r", &BuiltinClasses::reference}};
+constexpr ClassName kClassNames[] = {{"integer", &BuiltinClasses::integer},
+                                     {"int", &BuiltinClasses::integer},
+                                     {"i", &BuiltinClasses::integer},
+                                     {"float", &BuiltinClasses::floating},
+                                     {"f", &BuiltinClasses::floating},
+                                     {"quad", &BuiltinClasses::quad},
+                                     {"q", &BuiltinClasses::quad},
+                                     {"double", &BuiltinClasses::doubleClass},
+                                     {"d", &BuiltinClasses::doubleClass},
+                                     {"bool", &BuiltinClasses::boolean},
+                                     {"b", &BuiltinClasses::boolean},
+                                     {"string", &BuiltinClasses::string},
+                                     {"str", &BuiltinClasses::string},
+                                     {"s", &BuiltinClasses::string},
+                                     {"queue", &BuiltinClasses::queue},
+                                     {"block", &BuiltinClasses::block},
+                                     {"pointer", &BuiltinClasses::pointer},
+                                     {"ptr", &BuiltinClasses::pointer},
+                                     {"p", &BuiltinClasses::pointer},
+                                     {"variant", &BuiltinClasses::variant},
+                                     {"var", &BuiltinClasses::variant},
+                                     {"v", &BuiltinClasses::variant},
+                                     {"reference", &BuiltinClasses::reference},
+                                     {"ref", &BuiltinClasses::reference},
+                                     {"r", &BuiltinClasses::reference}};
 constexpr std::size_t kClassNameCount = sizeof kClassNames / sizeof kClassNames[0];
 
 // The records of kClassNames' names, interned at the first use (and again
@@ -360,8 +370,7 @@ Object* ReadClass() {
     Object* c = ResolvePath(Current->group, SearchOutward, t->name, nullptr, nullptr, false, nullptr);
     if (ErrorPending) return nullptr;
     if (!c) {
-      RaiseError("Class not found: \"" + ObjectPathText(Current->group) + "\\" +
-                 std::string(t->name->view()) + "\"");
+      RaiseError("Class not found: \"" + ObjectPathText(Current->group) + "\\" + std::string(t->name->view()) + "\"");
       return nullptr;
     }
     if (!c->isGroup()) {
@@ -435,9 +444,7 @@ static bool InUse(const Object* object, bool classesWithValues) {
   return false;
 }
 
-static Object* TargetGroup(Value* v) {
-  return MemoryOf(v) ? MemoryOf(v) : Current->group;
-}
+static Object* TargetGroup(Value* v) { return MemoryOf(v) ? MemoryOf(v) : Current->group; }
 
 Value* KeywordDefine(Value* v) {
   Object* g = TargetGroup(v);

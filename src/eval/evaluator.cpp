@@ -41,7 +41,6 @@ bool NextIsComma() {
   return true;
 }
 
-
 int32_t Truth(Value* v) {
   if (v->cls == Classes.boolean || v->cls == Classes.integer) return v->data ? IntOf(v) : 0;
   Value* r = CallSpecial(v->cls, SlotTrue, NewArgumentsRequest(), v, true, true);
@@ -57,9 +56,7 @@ Value* EvaluateParen(List* list) {
 namespace {
 
 // Two operands side by side multiply.
-Value* Juxtapose(Value* v, Value* operand) {
-  return v ? OperateValue(OpMul, v, operand) : operand;
-}
+Value* Juxtapose(Value* v, Value* operand) { return v ? OperateValue(OpMul, v, operand) : operand; }
 
 Value* NameToken(Token* t, Value* v) {
   Value* thisValue = nullptr;
@@ -85,8 +82,7 @@ Value* ParenToken(Token* t, Value* v) {
 Value* QueueItemDirectly(const List* list, Value* v) {
   const Item* first = list->first;
   const Item* end = first ? first->next : nullptr;
-  if (!end || end->next || !IsSeparator(static_cast<const Token*>(end->data), SeparatorCode::ListEnd))
-    return nullptr;
+  if (!end || end->next || !IsSeparator(static_cast<const Token*>(end->data), SeparatorCode::ListEnd)) return nullptr;
   Value* index = nullptr;
   Item* item = IndexedQueueItem(v, static_cast<Token*>(first->data), &index);
   return item ? static_cast<Value*>(item->data) : index;
@@ -291,8 +287,10 @@ Value* QuickOperandBeyondLiteral(Item* at) {
   int32_t a = IntOf(pair.left), b = IntOf(pair.right), result;
   bool truth;
   Value* v = nullptr;
-  if (CombineIntegers(pair.op, a, b, &result)) v = PushIValue(result);
-  else if (CompareIntegers(pair.op, a, b, &truth)) v = PushBValue(truth);
+  if (CombineIntegers(pair.op, a, b, &result))
+    v = PushIValue(result);
+  else if (CompareIntegers(pair.op, a, b, &truth))
+    v = PushBValue(truth);
   if (v) Current->position = pair.after;
   return v;
 }
@@ -347,7 +345,8 @@ Value* ExecuteBlock() {
   }
   for (;;) {
     // The one check before every statement: interrupts and budgets.
-    if (StatementMustStop()) [[unlikely]] return nullptr;
+    if (StatementMustStop()) [[unlikely]]
+      return nullptr;
     Value* v = nullptr;
     Item* at = Current->position;
     // An integer statement is tried first: its test of the tokens' form is
@@ -358,7 +357,8 @@ Value* ExecuteBlock() {
     }
     if (!v) v = Evaluate(0);
     if (ErrorPending) return nullptr;
-    if (BreakCount) [[unlikely]] return v;
+    if (BreakCount) [[unlikely]]
+      return v;
     SkipStatementComma();
     Token* next = PeekToken();
     if (!next || IsSeparator(next, SeparatorCode::ListEnd)) return v;

@@ -87,7 +87,7 @@ Item* IndexedQueueItem(Value* queue, Token* indexToken, Value** index);
 // tokens.
 struct IntegerPair {
   Value* left;
-  int32_t op;   // the operator's index
+  int32_t op;  // the operator's index
   Value* right;
   Item* after;  // the token after the pair, or null
 };

@@ -11,9 +11,7 @@ const StandingName kThis("this");
 const StandingName kSelf("self");
 const StandingName kSuper("super");
 
-bool IsSelfAlias(const Object* o, const Object* local) {
-  return o->name == kSelf && o->link == local;
-}
+bool IsSelfAlias(const Object* o, const Object* local) { return o->name == kSelf && o->link == local; }
 
 bool IsSuperAlias(const Object* o, const Object* f) {
   return o->name == kSuper && f->parent && o->link == f->parent->primary();
@@ -77,14 +75,19 @@ Object* TakeLocalGroup(Object* f, Value* x) {
   Object* local = nullptr;
   while (!local && fn->spareCount > 0) {
     Object* spare = fn->spareLocals[--fn->spareCount];
-    if (FitsAsSpare(f, spare)) local = spare;
-    else FreeObject(spare);
+    if (FitsAsSpare(f, spare))
+      local = spare;
+    else
+      FreeObject(spare);
   }
   Object* kept = local ? SpareThis(local) : nullptr;
   if (!local) local = MakeLocalGroup(f);
-  if (x && kept) ShareInto(kept->variable()->value, x);
-  else if (x) MoveChildToFront(CreateVariable(RetainName(kThis), CreateReferenceValue(x), local));
-  else if (kept) FreeObject(kept);
+  if (x && kept)
+    ShareInto(kept->variable()->value, x);
+  else if (x)
+    MoveChildToFront(CreateVariable(RetainName(kThis), CreateReferenceValue(x), local));
+  else if (kept)
+    FreeObject(kept);
   return local;
 }
 
@@ -119,8 +122,10 @@ void GiveBackLocalGroup(Object* f, Object* local) {
   // Whether it still fits is asked when it is taken: the function may be
   // renamed or its parent changed meanwhile. A _del run above may have given
   // back groups of its own calls of f: the spares can be full by now.
-  if (fn->spareCount == kSpareLocals) FreeObject(local);
-  else fn->spareLocals[fn->spareCount++] = local;
+  if (fn->spareCount == kSpareLocals)
+    FreeObject(local);
+  else
+    fn->spareLocals[fn->spareCount++] = local;
 }
 
 }  // namespace zelmar

@@ -32,9 +32,7 @@ struct Evaluation {
 };
 
 // `slot` on x's class with this = x; the method must exist and a result is wanted.
-Value* Special(Value* x, int slot, List* arguments) {
-  return CallSpecial(x->cls, slot, arguments, x, true, true);
-}
+Value* Special(Value* x, int slot, List* arguments) { return CallSpecial(x->cls, slot, arguments, x, true, true); }
 
 // The size of a builtin number block, whose first 32-bit word the composed
 // comparisons read and "<>" flips; 0 for classes whose data is anything else.
@@ -48,8 +46,7 @@ int32_t FirstWord(const Value* v) {
 
 bool IsNumber(const Value* v) {
   Object* c = v->cls;
-  return c == Classes.integer || c == Classes.quad || c == Classes.floating ||
-         c == Classes.doubleClass;
+  return c == Classes.integer || c == Classes.quad || c == Classes.floating || c == Classes.doubleClass;
 }
 
 // A result nobody else holds: the newest temporary, not an operand, no
@@ -118,8 +115,7 @@ Value* OrEqual(Value* left, Value* right, int strict) {
   if (!left || !right) return nullptr;
   Value* x = Special(left, strict, ListOf1(right));
   if (ErrorPending || !x) return nullptr;
-  if (x->cls != Classes.variant && WordBlockSize(x) && FirstWord(x) == 0)
-    x = Special(left, SlotEq, ListOf1(right));
+  if (x->cls != Classes.variant && WordBlockSize(x) && FirstWord(x) == 0) x = Special(left, SlotEq, ListOf1(right));
   return x;
 }
 
@@ -171,35 +167,37 @@ Value* Concatenate(Value* left, Value* right) {
 }
 
 constexpr Evaluation kEvaluation[kOperatorCount] = {
-    {SlotSet, nullptr},     // =
-    {SlotAdd, nullptr},     // +
-    {-1, Minus},            // -
-    {SlotMul, nullptr},     // *
-    {SlotDiv, nullptr},     // /
-    {SlotPow, nullptr},     // **
-    {-1, Root},             // //
-    {SlotAddIn, nullptr},   // +=
-    {SlotSubIn, nullptr},   // -=
-    {SlotMulIn, nullptr},   // *=
-    {SlotDivIn, nullptr},   // /=
-    {SlotEq, nullptr},      // ==
-    {SlotLe, nullptr},      // <
-    {SlotGr, nullptr},      // >
-    {-1, Unequal},          // <>
-    {-1, LessOrEqual},      // <=
-    {-1, GreaterOrEqual},   // >=
-    {-1, Increment},        // ++
-    {-1, Decrement},        // --
-    {-1, Concatenate},      // <<
-    {-1, nullptr},          // -> (protected)
+    {SlotSet, nullptr},    // =
+    {SlotAdd, nullptr},    // +
+    {-1, Minus},           // -
+    {SlotMul, nullptr},    // *
+    {SlotDiv, nullptr},    // /
+    {SlotPow, nullptr},    // **
+    {-1, Root},            // //
+    {SlotAddIn, nullptr},  // +=
+    {SlotSubIn, nullptr},  // -=
+    {SlotMulIn, nullptr},  // *=
+    {SlotDivIn, nullptr},  // /=
+    {SlotEq, nullptr},     // ==
+    {SlotLe, nullptr},     // <
+    {SlotGr, nullptr},     // >
+    {-1, Unequal},         // <>
+    {-1, LessOrEqual},     // <=
+    {-1, GreaterOrEqual},  // >=
+    {-1, Increment},       // ++
+    {-1, Decrement},       // --
+    {-1, Concatenate},     // <<
+    {-1, nullptr},         // -> (protected)
 };
 
 std::string Quoted(const Value* v) { return "\"" + ClassShortName(v->cls) + "\""; }
 
 Value* NotDefined(Value* left, Value* right, std::string_view text) {
   std::string message = "Operation not defined: ";
-  if (left) message += Quoted(left) + " " + std::string(text);
-  else message += std::string(text);
+  if (left)
+    message += Quoted(left) + " " + std::string(text);
+  else
+    message += std::string(text);
   if (right) message += " " + Quoted(right);
   RaiseError(message);
   return nullptr;
@@ -231,7 +229,6 @@ Value* OperateSlot(int slot, Value* left, Value* right, std::string_view text) {
   return WithoutValues(text);
 }
 
-
 // The integer and quad classes' own methods (own_methods.h): while a slot
 // holds its own, an operation on two integers (or a quad changed by an
 // integer) is computed here as that method computes it, without the call.
@@ -248,9 +245,18 @@ bool QuadInPlace(int op, Value* target, const Value* by) {
   int64_t b = by->cls == Classes.quad ? QuadOf(by) : int64_t{IntOf(by)};
   uint64_t a = static_cast<uint64_t>(QuadOf(target)), ub = static_cast<uint64_t>(b);
   switch (op) {
-    case OpAddIn: if (!quadOwn.Is(SlotAddIn)) return false; a += ub; break;
-    case OpSubIn: if (!quadOwn.Is(SlotSubIn)) return false; a -= ub; break;
-    case OpMulIn: if (!quadOwn.Is(SlotMulIn)) return false; a *= ub; break;
+    case OpAddIn:
+      if (!quadOwn.Is(SlotAddIn)) return false;
+      a += ub;
+      break;
+    case OpSubIn:
+      if (!quadOwn.Is(SlotSubIn)) return false;
+      a -= ub;
+      break;
+    case OpMulIn:
+      if (!quadOwn.Is(SlotMulIn)) return false;
+      a *= ub;
+      break;
     default: return false;
   }
   QuadOf(target) = static_cast<int64_t>(a);
@@ -290,8 +296,7 @@ Value* QuadOperation(int op, const Value* left, const Value* right) {
     case OpAdd: return own(SlotAdd) ? result(ua + ub) : nullptr;
     case OpMinus: return own(SlotSub) ? result(ua - ub) : nullptr;
     case OpMul: return own(SlotMul) ? result(ua * ub) : nullptr;
-    case OpDiv:
-      return Divides(a, b, INT64_MAX) && own(SlotDiv) ? result(static_cast<uint64_t>(a / b)) : nullptr;
+    case OpDiv: return Divides(a, b, INT64_MAX) && own(SlotDiv) ? result(static_cast<uint64_t>(a / b)) : nullptr;
     default: {
       bool truth;
       return CompareOwn(op, a, b, own, &truth) ? PushBValue(truth ? 1 : 0) : nullptr;
@@ -367,7 +372,8 @@ bool CombineDoubles(int op, double a, double b, double* result) {
 }
 
 bool CompareDoubles(int op, double a, double b, bool* truth) {
-  return CompareOwn(op, a, b, [](int slot) { return doubleOwn.Is(slot); }, truth);
+  return CompareOwn(
+      op, a, b, [](int slot) { return doubleOwn.Is(slot); }, truth);
 }
 
 bool AssignDouble(int op, Value* target, double b) {
@@ -389,7 +395,6 @@ bool RootOfDouble(double x, double* result) {
   *result = std::pow(x, static_cast<double>(0.5f));
   return true;
 }
-
 
 void RememberIntegerMethods() {
   integerOwn.Remember();

@@ -23,7 +23,7 @@ struct Segment {
   // segment of a path: each is done with before the next is read.
   std::string* computed = nullptr;
   Object* found = nullptr;
-  bool lookUp = false;  // a name to search for, not a child number or pointer
+  bool lookUp = false;    // a name to search for, not a child number or pointer
   bool searched = false;  // the searches are done: `found` is their answer
 };
 
@@ -90,8 +90,8 @@ static bool PathGoesOn() {
 
 // The rest of a path whose first segment (firstName, when given) was looked
 // up already: firstFound is that search's answer.
-static Object* FollowPath(Object* s, int mode, Name* firstName, Object* firstFound, Value* x,
-                          Value** thisOut, bool raise, bool* justDefined) {
+static Object* FollowPath(Object* s, int mode, Name* firstName, Object* firstFound, Value* x, Value** thisOut,
+                          bool raise, bool* justDefined) {
   std::string computed;
   for (bool first = true;; first = false) {
     Segment seg;
@@ -129,15 +129,13 @@ static Object* FollowPath(Object* s, int mode, Name* firstName, Object* firstFou
         if (thisOut) *thisOut = x;
         return made;
       }
-      if (raise)
-        RaiseError("Object not found: \"" + ObjectPathText(s) + "\\" + std::string(seg.text) + "\"");
+      if (raise) RaiseError("Object not found: \"" + ObjectPathText(s) + "\\" + std::string(seg.text) + "\"");
       return nullptr;
     }
 
     // Step 5: does the path go on from o?
     Token* t = ReadToken();
-    ControlCode code = t && t->kind == TokenKind::Control ? static_cast<ControlCode>(t->code)
-                                                          : ControlCode::Ellipsis;
+    ControlCode code = t && t->kind == TokenKind::Control ? static_cast<ControlCode>(t->code) : ControlCode::Ellipsis;
     bool more = t && t->kind == TokenKind::Control;
     if (more && o->isGroup()) {
       if (code == ControlCode::Backslash) {
@@ -199,8 +197,10 @@ Object* FindMember(Object* o, ControlCode code, Token* member, Value** thisOut) 
   if (o->isGroup()) {
     if (code == ControlCode::Backslash) in = o;
   } else if (o->isVariable() && (w = o->variable()->value)) {
-    if (code == ControlCode::Backslash) in = MemoryOf(w);
-    else if (code == ControlCode::Colon) in = w->cls;
+    if (code == ControlCode::Backslash)
+      in = MemoryOf(w);
+    else if (code == ControlCode::Colon)
+      in = w->cls;
   }
   Object* found = in ? FindByToken(in, member) : nullptr;
   if (found && w) *thisOut = w;  // a group's member keeps the path's this
@@ -223,8 +223,8 @@ static Object* MemberStep(Object* o, Value** thisOut) {
   return found;
 }
 
-Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, Value** thisOut,
-                    bool raise, bool* justDefined) {
+Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, Value** thisOut, bool raise,
+                    bool* justDefined) {
   if (justDefined) *justDefined = false;
   // A path read from the tokens that begins with a name starts as one whose
   // first name is given.
@@ -242,8 +242,7 @@ Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, 
   Object* firstFound = nullptr;
   if (firstName) {
     firstFound = firstToken ? FindByToken(start, firstToken) : FindObjectByName(start, firstName);
-    if (!firstFound && (mode & SearchOutward) && start == Current->group)
-      firstFound = SearchOutwardFrom(firstName);
+    if (!firstFound && (mode & SearchOutward) && start == Current->group) firstFound = SearchOutwardFrom(firstName);
     if (firstFound && !PathGoesOn()) {
       if (thisOut) *thisOut = thisValue;
       return firstFound;
@@ -267,8 +266,7 @@ Object* ResolveNameSlow(Name* name, Object* found, Value** thisOut, bool* justDe
   }
   if (found)
     if (Object* member = MemberStep(found, thisOut)) return member;
-  return FollowPath(Current->group, DefineMissing | SearchOutward, name, found, nullptr, thisOut,
-                    true, justDefined);
+  return FollowPath(Current->group, DefineMissing | SearchOutward, name, found, nullptr, thisOut, true, justDefined);
 }
 
 Value* PathControl(ControlCode code, Value* v) {
@@ -278,11 +276,9 @@ Value* PathControl(ControlCode code, Value* v) {
   switch (code) {
     case ControlCode::Backslash:
       if (!v) {
-        o = ResolvePath(Root.main, DefineMissing | SearchOutward, nullptr, nullptr, &x, true,
-                        &justDefined);
+        o = ResolvePath(Root.main, DefineMissing | SearchOutward, nullptr, nullptr, &x, true, &justDefined);
       } else if (Object* memory = MemoryOf(v)) {
-        o = ResolvePath(memory, DefineMissing, nullptr, v, &x, true,
-                        &justDefined);
+        o = ResolvePath(memory, DefineMissing, nullptr, v, &x, true, &justDefined);
       } else {
         RaiseError("The memory of the value is not searchable.");
         return nullptr;
@@ -306,13 +302,11 @@ Value* PathControl(ControlCode code, Value* v) {
         RaiseError("This object don't have a super object: \"" + path + "\\\\\"");
         return nullptr;
       }
-      o = ResolvePath(memory->parent, DefineMissing | SearchOutward, nullptr, nullptr, &x, true,
-                      &justDefined);
+      o = ResolvePath(memory->parent, DefineMissing | SearchOutward, nullptr, nullptr, &x, true, &justDefined);
       break;
     }
     case ControlCode::At:
-      o = ResolvePath(Current->group, DefineMissing | SearchOutward, nullptr, nullptr, nullptr,
-                      true, nullptr);
+      o = ResolvePath(Current->group, DefineMissing | SearchOutward, nullptr, nullptr, nullptr, true, nullptr);
       return o ? PushPValue(o) : nullptr;
     case ControlCode::Dot: return ConvertValue(v);
     case ControlCode::DoubleColon:

@@ -16,8 +16,8 @@ enum PathMode : int { DefineMissing = 1, SearchOutward = 2 };
 // beginning in `start`. Hands the path's final this value out through thisOut
 // and says whether the object was defined by this search. With raise, a missing
 // object is an error; without, null comes back silently.
-Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, Value** thisOut,
-                    bool raise, bool* justDefined);
+Object* ResolvePath(Object* start, int mode, Name* firstName, Value* thisValue, Value** thisOut, bool raise,
+                    bool* justDefined);
 // ResolvePath(Current->group, DefineMissing | SearchOutward, name, null, ...)
 // for a name token just read, the most frequent lookup of all: a name found
 // in the current group and not carried on by a control token ends here, in line.

@@ -27,22 +27,25 @@ Token* TokenOf(const Item* item) { return item ? static_cast<Token*>(item->data)
 
 bool IsSeparatorToken(const Token* t) { return t && t->kind == TokenKind::Separator; }
 
-bool IsKeyword(const Token* t, int32_t keyword) {
-  return t && t->kind == TokenKind::Keyword && t->code == keyword;
-}
+bool IsKeyword(const Token* t, int32_t keyword) { return t && t->kind == TokenKind::Keyword && t->code == keyword; }
 
 bool Computes(int op) {
   switch (op) {
-    case OpAdd: case OpMinus: case OpMul: case OpDiv:
-    case OpEq: case OpLess: case OpGreater: case OpUnequal: case OpLessEq: case OpGreaterEq:
-      return true;
+    case OpAdd:
+    case OpMinus:
+    case OpMul:
+    case OpDiv:
+    case OpEq:
+    case OpLess:
+    case OpGreater:
+    case OpUnequal:
+    case OpLessEq:
+    case OpGreaterEq: return true;
     default: return false;
   }
 }
 
-bool Assigns(int op) {
-  return op == OpAssign || op == OpAddIn || op == OpSubIn || op == OpMulIn || op == OpDivIn;
-}
+bool Assigns(int op) { return op == OpAssign || op == OpAddIn || op == OpSubIn || op == OpMulIn || op == OpDivIn; }
 
 // Reads tokens as Evaluate reads them, into nodes; any form it does not
 // decode fails the whole plan. The priorities and their reading follow
@@ -92,8 +95,8 @@ class Decoder {
       if (!Computes(t->code)) return Fail();
       Read();
       int right = Expression(priority);
-      v = Add({PlanStep::Binary, static_cast<int8_t>(t->code), static_cast<int16_t>(v),
-               static_cast<int16_t>(right), nullptr, nullptr});
+      v = Add({PlanStep::Binary, static_cast<int8_t>(t->code), static_cast<int16_t>(v), static_cast<int16_t>(right),
+               nullptr, nullptr});
     }
     return v;
   }
@@ -163,9 +166,7 @@ class Decoder {
     Token* t = Peek();
     if (!t) return Fail();
     switch (t->kind) {
-      case TokenKind::Literal:
-        Read();
-        return Add({PlanStep::Number, 0, -1, -1, t, nullptr});
+      case TokenKind::Literal: Read(); return Add({PlanStep::Number, 0, -1, -1, t, nullptr});
       case TokenKind::Name: return Place();
       case TokenKind::Bracket: return Parenthesised();
       case TokenKind::Operator: {
@@ -219,8 +220,8 @@ Plan* NewPlan(const Decoder& first, const Decoder* second, PlanKind kind) {
 // one ExecuteBlock gives the value of (after a StatementEnd or a Comma, no
 // token, or the list's end).
 bool LastOfList(const Item* after) {
-  if (after && (IsSeparator(TokenOf(after), SeparatorCode::StatementEnd) ||
-                IsSeparator(TokenOf(after), SeparatorCode::Comma)))
+  if (after &&
+      (IsSeparator(TokenOf(after), SeparatorCode::StatementEnd) || IsSeparator(TokenOf(after), SeparatorCode::Comma)))
     after = after->next;
   return !after || IsSeparator(TokenOf(after), SeparatorCode::ListEnd);
 }
@@ -420,7 +421,7 @@ Value* RunStatementPlanSlow(Item* at, Token* first) {
   Resolve(*plan);
   Value* place = PlaceValue(plan->nodes[plan->target], true);
   bool done = Read(place, target) && Compute(*plan, plan->root, r) && target.kind == r.kind &&
-              (r.kind == Number::Integer ? AssignInteger(plan->assignOp, place, r.i)
+              (r.kind == Number::Integer  ? AssignInteger(plan->assignOp, place, r.i)
                : r.kind == Number::Double ? AssignDouble(plan->assignOp, place, r.d)
                                           : false);
   if (!done) {

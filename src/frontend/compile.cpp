@@ -4,8 +4,8 @@
 #include "core/error.h"
 #include "core/token.h"
 #include "frontend/lexer.h"
-#include "frontend/token_file.h"
 #include "frontend/source_file.h"
+#include "frontend/token_file.h"
 
 namespace zelmar {
 

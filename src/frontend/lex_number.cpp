@@ -48,7 +48,7 @@ template <class F> F ReadFloating(std::string_view text) {
 
 // What the number's text decided: either a radix value or a decimal text.
 struct Number {
-  bool radix = false;       // binary or hexadecimal: `bits` holds the value
+  bool radix = false;  // binary or hexadecimal: `bits` holds the value
   uint64_t bits = 0;
   std::string_view digits;  // decimal: the text read from the source
   std::size_t length = 0;   // the text's length for the class rule
@@ -62,9 +62,12 @@ const char* ReadBinary(const char* p, Number& n) {
   std::size_t count = 0;
   for (;; ++p, ++count) {
     char c = *p;
-    if (c == '0' || c == 'o' || c == 'O' || c == 'Q') n.bits <<= 1;
-    else if (c == '1' || c == 'i' || c == 'I') n.bits = (n.bits << 1) | 1;
-    else break;
+    if (c == '0' || c == 'o' || c == 'O' || c == 'Q')
+      n.bits <<= 1;
+    else if (c == '1' || c == 'i' || c == 'I')
+      n.bits = (n.bits << 1) | 1;
+    else
+      break;
   }
   n.radix = true;
   n.length = 1 + count;  // "%" and the digits

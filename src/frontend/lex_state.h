@@ -35,7 +35,7 @@ struct LexState {
   // test costs one comparison a token and each line one memchr. A text lexed
   // into the place of a form (a macro's text) counts no lines: its tokens
   // all stand on the form's line.
-  const char* end = nullptr;        // the text's terminating NUL
+  const char* end = nullptr;  // the text's terminating NUL
   const char* nextBreak = nullptr;
   uint32_t line = 1;
 };

@@ -23,8 +23,10 @@ const char* ReadCode(const char* p, std::string& out) {
   unsigned value = 0;
   bool digits = true;
   for (int i = 0; i < 3 && *p; ++i, ++p) {
-    if (digits && IsDigit(*p)) value = value * 10 + unsigned(*p - '0');
-    else digits = false;
+    if (digits && IsDigit(*p))
+      value = value * 10 + unsigned(*p - '0');
+    else
+      digits = false;
   }
   if (value & 0xFF) out += static_cast<char>(value & 0xFF);
   return p;
@@ -39,11 +41,11 @@ const char* ReadEscape(const char* p, std::string& out) {
     case 't': out += '\t'; break;
     case 'c': out += static_cast<char>(169); break;
     case '#': out += '#'; break;
-    case '0': case '1': case '2': return ReadCode(p + 1, out);
+    case '0':
+    case '1':
+    case '2': return ReadCode(p + 1, out);
     case 0: return p + 1;  // the NUL ends the string unclosed
-    default:
-      RaiseError("Invalid character used after \"#\" in a string: " + CharacterText(c));
-      return nullptr;
+    default: RaiseError("Invalid character used after \"#\" in a string: " + CharacterText(c)); return nullptr;
   }
   return p + 2;
 }

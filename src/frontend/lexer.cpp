@@ -57,8 +57,12 @@ int CountOpenBrackets(const char* text) {
   int count = 0;
   for (const char* p = text; *p; ++p) {
     switch (*p) {
-      case '(': case '[': case '{': ++count; break;
-      case ')': case ']': case '}': --count; break;
+      case '(':
+      case '[':
+      case '{': ++count; break;
+      case ')':
+      case ']':
+      case '}': --count; break;
       case '"': p = SkipString(p); break;
       case '\'': p = SkipComment(p); break;
       default: break;
@@ -70,9 +74,7 @@ int CountOpenBrackets(const char* text) {
 
 namespace {
 
-void AppendOperator(LexState& lex, int index) {
-  AppendToken(lex.current, TokenKind::Operator, index);
-}
+void AppendOperator(LexState& lex, int index) { AppendToken(lex.current, TokenKind::Operator, index); }
 
 void AppendControl(LexState& lex, ControlCode code) {
   AppendToken(lex.current, TokenKind::Control, static_cast<int32_t>(code));
@@ -177,11 +179,15 @@ bool Run(LexState& lex) {
       ++lex.pos;
     } else {
       switch (Code(c)) {
-        case '(': case '[': case '{':
+        case '(':
+        case '[':
+        case '{':
           ++lex.pos;
           ok = OpenBracket(lex, c) && ContinueLine(lex);
           break;
-        case ')': case ']': case '}':
+        case ')':
+        case ']':
+        case '}':
           ++lex.pos;
           ok = CloseBracket(lex, c);
           break;
@@ -223,7 +229,8 @@ bool Run(LexState& lex) {
           ++lex.pos;
           ok = ContinueLine(lex);
           break;
-        case 178: case 179: ReadSuperscript(lex); break;
+        case 178:
+        case 179: ReadSuperscript(lex); break;
         case 176: ReadDegree(lex); break;
         case 0: return Finish(lex, true);
         case 1: return Finish(lex, false);
@@ -282,8 +289,6 @@ bool Tokenize(const char* text, List* tokens, SourceId source) {
   return TokenizeAt(text, tokens, 0, {source, 1}, true);
 }
 
-bool Tokenize(const char* text, List* tokens) {
-  return Tokenize(text, tokens, InternSource(kTextSourceName));
-}
+bool Tokenize(const char* text, List* tokens) { return Tokenize(text, tokens, InternSource(kTextSourceName)); }
 
 }  // namespace zelmar

@@ -24,8 +24,8 @@ class NameCache {
  private:
   static constexpr std::size_t kMinSlots = 16;
   static constexpr std::size_t kMaxSlots = 1024;
-  std::size_t size_;           // a power of two
-  std::vector<Name*> slots_;   // empty until the first name
+  std::size_t size_;          // a power of two
+  std::vector<Name*> slots_;  // empty until the first name
 };
 
 }  // namespace zelmar

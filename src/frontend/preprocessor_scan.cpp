@@ -91,17 +91,21 @@ bool ReadStatementText(const char* at, int mode, StatementText& piece) {
   int depth = 0;
   for (const char* p = at;; ++p) {
     switch (*p) {
-      case '(': case '[': case '{':
-        ++depth;
-        break;
-      case ')': case ']': case '}':
+      case '(':
+      case '[':
+      case '{': ++depth; break;
+      case ')':
+      case ']':
+      case '}':
         if (depth <= mode) {
           piece = {at, mode ? p + 1 : p, p};
           return true;
         }
         --depth;
         break;
-      case ',': case ';': case '\r':
+      case ',':
+      case ';':
+      case '\r':
         if (depth == 0) {
           piece = {at, p, p};
           return true;
@@ -115,11 +119,9 @@ bool ReadStatementText(const char* at, int mode, StatementText& piece) {
         p = SkipComment(p);
         if (!p) return false;
         break;
-      case '\0': case '\x01':
-        piece = {at, p, p};
-        return true;
-      default:
-        break;
+      case '\0':
+      case '\x01': piece = {at, p, p}; return true;
+      default: break;
     }
   }
 }

@@ -112,8 +112,7 @@ bool IsKind(const Token* token, TokenKind kind) { return token && token->kind ==
 bool BlankBefore(const Token* t, const Token* p, const Token* pp, const Token* x) {
   if (t->kind == TokenKind::Operator && OperatorTable[t->code].rightOperand)
     return x && x->kind != TokenKind::Separator;
-  if (t->kind == TokenKind::Keyword && (IsKind(p, TokenKind::Name) || IsKind(p, TokenKind::Literal)))
-    return true;
+  if (t->kind == TokenKind::Keyword && (IsKind(p, TokenKind::Name) || IsKind(p, TokenKind::Literal))) return true;
   if (IsKind(p, TokenKind::Operator) && !IsKind(pp, TokenKind::Operator)) return true;
   return IsKind(p, TokenKind::Keyword) && t->kind != TokenKind::Bracket;
 }

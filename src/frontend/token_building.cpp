@@ -19,8 +19,7 @@ void AppendStatementEnd(LexState& lex) {
 
 bool OpenBracket(LexState& lex, char opening) {
   if (lex.outerDepth + static_cast<int>(lex.enclosing.size()) >= kMaxBracketDepth) {
-    RaiseError("Brackets are nested too deeply: more than " + std::to_string(kMaxBracketDepth) +
-               " levels");
+    RaiseError("Brackets are nested too deeply: more than " + std::to_string(kMaxBracketDepth) + " levels");
     return false;
   }
   int index = FindBracket(std::string_view(&opening, 1));
@@ -118,8 +117,7 @@ bool FoldMinus(LexState& lex) {
   if (!last || last->kind != TokenKind::Operator || last->code != OpMinus) return false;
   if (Item* before = list->last->prev) {
     TokenKind kind = static_cast<Token*>(before->data)->kind;
-    if (kind != TokenKind::Operator && kind != TokenKind::Separator && kind != TokenKind::Keyword)
-      return false;
+    if (kind != TokenKind::Operator && kind != TokenKind::Separator && kind != TokenKind::Keyword) return false;
   }
   RemoveLast(list, FreeToken);
   return true;

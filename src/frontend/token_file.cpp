@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/error.h"
 #include "core/call.h"
+#include "core/error.h"
 #include "core/token.h"
 #include "core/value.h"
 #include "frontend/vocabulary.h"
@@ -22,8 +22,7 @@ constexpr int kBracketCount = 3;
 // ---- Reading ----
 
 bool Damaged(const TokenReader& r, std::size_t at, const std::string& reason) {
-  RaiseError("Damaged token file: \"" + std::string(r.fileName) + "\": " + reason + " at byte " +
-             std::to_string(at));
+  RaiseError("Damaged token file: \"" + std::string(r.fileName) + "\": " + reason + " at byte " + std::to_string(at));
   return false;
 }
 
@@ -68,8 +67,14 @@ Value* ReadLiteral(TokenReader& r) {
   int8_t cls;
   if (!ReadByte(r, cls)) return nullptr;
   switch (cls) {
-    case FileInteger: { int32_t i; return ReadFixed(r, i) ? CreateIValue(i) : nullptr; }
-    case FileQuad: { int64_t q; return ReadFixed(r, q) ? CreateQValue(q) : nullptr; }
+    case FileInteger: {
+      int32_t i;
+      return ReadFixed(r, i) ? CreateIValue(i) : nullptr;
+    }
+    case FileQuad: {
+      int64_t q;
+      return ReadFixed(r, q) ? CreateQValue(q) : nullptr;
+    }
     case FileFloat: {
       float f;
       if (!ReadFixed(r, f)) return nullptr;
@@ -84,11 +89,15 @@ Value* ReadLiteral(TokenReader& r) {
       std::memcpy(v->data, &d, sizeof d);
       return v;
     }
-    case FileString: { std::string_view s; return ReadText(r, s) ? CreateSValue(s) : nullptr; }
-    case FileBool: { int8_t b; return ReadByte(r, b) ? CreateBValue(b) : nullptr; }
-    default:
-      Damaged(r, at, "invalid literal class " + std::to_string(cls));
-      return nullptr;
+    case FileString: {
+      std::string_view s;
+      return ReadText(r, s) ? CreateSValue(s) : nullptr;
+    }
+    case FileBool: {
+      int8_t b;
+      return ReadByte(r, b) ? CreateBValue(b) : nullptr;
+    }
+    default: Damaged(r, at, "invalid literal class " + std::to_string(cls)); return nullptr;
   }
 }
 
@@ -114,11 +123,31 @@ void WriteText(std::string& out, std::string_view text) {
 bool WriteLiteral(std::string& out, const Value* v) {
   const Object* cls = v->cls;
   if (v->data) {
-    if (cls == Classes.integer) { out += char(FileInteger); WriteFixed(out, IntOf(v)); return true; }
-    if (cls == Classes.floating) { out += char(FileFloat); WriteFixed(out, FloatOf(v)); return true; }
-    if (cls == Classes.quad) { out += char(FileQuad); WriteFixed(out, QuadOf(v)); return true; }
-    if (cls == Classes.doubleClass) { out += char(FileDouble); WriteFixed(out, DoubleOf(v)); return true; }
-    if (cls == Classes.string) { out += char(FileString); WriteText(out, TextOf(v)); return true; }
+    if (cls == Classes.integer) {
+      out += char(FileInteger);
+      WriteFixed(out, IntOf(v));
+      return true;
+    }
+    if (cls == Classes.floating) {
+      out += char(FileFloat);
+      WriteFixed(out, FloatOf(v));
+      return true;
+    }
+    if (cls == Classes.quad) {
+      out += char(FileQuad);
+      WriteFixed(out, QuadOf(v));
+      return true;
+    }
+    if (cls == Classes.doubleClass) {
+      out += char(FileDouble);
+      WriteFixed(out, DoubleOf(v));
+      return true;
+    }
+    if (cls == Classes.string) {
+      out += char(FileString);
+      WriteText(out, TextOf(v));
+      return true;
+    }
     if (cls == Classes.boolean) {
       // The byte as read back; a truth value outside a byte's range stays true.
       int32_t b = BoolOf(v);
@@ -197,9 +226,7 @@ RecordsEnd ReadTokenRecords(TokenReader& r, List* tokens) {
         current = token->bracket->list;
         break;
       }
-      default:
-        Damaged(r, at, "invalid token kind " + std::to_string(kind));
-        return RecordsEnd::Failed;
+      default: Damaged(r, at, "invalid token kind " + std::to_string(kind)); return RecordsEnd::Failed;
     }
   }
 }

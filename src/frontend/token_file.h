@@ -16,7 +16,12 @@ namespace zelmar {
 
 // Class codes of literal values in token files.
 enum TokenFileClass : unsigned char {
-  FileInteger = 0, FileFloat = 1, FileQuad = 2, FileDouble = 3, FileString = 4, FileBool = 5
+  FileInteger = 0,
+  FileFloat = 1,
+  FileQuad = 2,
+  FileDouble = 3,
+  FileString = 4,
+  FileBool = 5
 };
 
 // A read position in a token file's bytes.

@@ -4,15 +4,14 @@
 namespace zelmar {
 
 const OperatorEntry OperatorTable[kOperatorCount] = {
-    {"=", 2, true},   {"+", 4, true},   {"-", 4, true},   {"*", 5, true},   {"/", 5, true},
-    {"**", 6, true},  {"//", 6, true},  {"+=", 2, true},  {"-=", 2, true},  {"*=", 2, true},
-    {"/=", 2, true},  {"==", 1, true},  {"<", 1, true},   {">", 1, true},   {"<>", 1, true},
-    {"<=", 1, true},  {">=", 1, true},  {"++", 7, false}, {"--", 7, false}, {"<<", 2, true},
-    {"->", 0, true}};
+    {"=", 2, true},   {"+", 4, true},  {"-", 4, true},  {"*", 5, true},  {"/", 5, true},  {"**", 6, true},
+    {"//", 6, true},  {"+=", 2, true}, {"-=", 2, true}, {"*=", 2, true}, {"/=", 2, true}, {"==", 1, true},
+    {"<", 1, true},   {">", 1, true},  {"<>", 1, true}, {"<=", 1, true}, {">=", 1, true}, {"++", 7, false},
+    {"--", 7, false}, {"<<", 2, true}, {"->", 0, true}};
 
-const std::string_view KeywordTable[kKeywordCount] = {
-    "define", "defined?", "delete", "pop",  "if",  "else",  "elseIf", "while",  "repeat", "for",
-    "switch", "and",      "or",     "xor",  "Not", "break", "return", "output", "end"};
+const std::string_view KeywordTable[kKeywordCount] = {"define", "defined?", "delete", "pop",    "if",  "else", "elseIf",
+                                                      "while",  "repeat",   "for",    "switch", "and", "or",   "xor",
+                                                      "Not",    "break",    "return", "output", "end"};
 
 const char OpenBrackets[3] = {'(', '[', '{'};
 const char CloseBrackets[3] = {')', ']', '}'};

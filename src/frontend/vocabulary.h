@@ -9,20 +9,55 @@ constexpr int kOperatorCount = 21;
 constexpr int kKeywordCount = 19;
 
 enum OperatorIndex : int32_t {
-  OpAssign = 0, OpAdd, OpMinus, OpMul, OpDiv, OpPow, OpRoot, OpAddIn, OpSubIn, OpMulIn, OpDivIn,
-  OpEq, OpLess, OpGreater, OpUnequal, OpLessEq, OpGreaterEq, OpIncrement, OpDecrement,
-  OpConcat, OpArrow
+  OpAssign = 0,
+  OpAdd,
+  OpMinus,
+  OpMul,
+  OpDiv,
+  OpPow,
+  OpRoot,
+  OpAddIn,
+  OpSubIn,
+  OpMulIn,
+  OpDivIn,
+  OpEq,
+  OpLess,
+  OpGreater,
+  OpUnequal,
+  OpLessEq,
+  OpGreaterEq,
+  OpIncrement,
+  OpDecrement,
+  OpConcat,
+  OpArrow
 };
 
 enum KeywordIndex : int32_t {
-  KwDefine = 0, KwDefined, KwDelete, KwPop, KwIf, KwElse, KwElseIf, KwWhile, KwRepeat, KwFor,
-  KwSwitch, KwAnd, KwOr, KwXor, KwNot, KwBreak, KwReturn, KwOutput, KwEnd
+  KwDefine = 0,
+  KwDefined,
+  KwDelete,
+  KwPop,
+  KwIf,
+  KwElse,
+  KwElseIf,
+  KwWhile,
+  KwRepeat,
+  KwFor,
+  KwSwitch,
+  KwAnd,
+  KwOr,
+  KwXor,
+  KwNot,
+  KwBreak,
+  KwReturn,
+  KwOutput,
+  KwEnd
 };
 
 struct OperatorEntry {
   std::string_view text;
-  int32_t priority;      // a larger number binds more tightly
-  bool rightOperand;     // a right operand follows the operator
+  int32_t priority;   // a larger number binds more tightly
+  bool rightOperand;  // a right operand follows the operator
 };
 
 extern const OperatorEntry OperatorTable[kOperatorCount];

@@ -1,8 +1,8 @@
 // gui_entry.cpp - the module's one export: the Qt dialogs, with the
 // application object they need made when the host has none.
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QFile>
+#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>

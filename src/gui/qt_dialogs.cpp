@@ -16,8 +16,7 @@ namespace zelmar {
 
 namespace {
 
-template <typename Result, typename Show>
-Result Guarded(Result cancelled, Show show) {
+template <typename Result, typename Show> Result Guarded(Result cancelled, Show show) {
   try {
     return show();
   } catch (...) {
@@ -48,20 +47,20 @@ int32_t QtDialogs::Message(std::string_view title, std::string_view text, int32_
 std::string QtDialogs::Input(std::string_view title, std::string_view prompt, std::string_view preset) {
   return Guarded<std::string>({}, [&] {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(nullptr, FromLatin1(title), FromLatin1(prompt), QLineEdit::Normal, FromLatin1(preset), &ok);
+    const QString text = QInputDialog::getText(nullptr, FromLatin1(title), FromLatin1(prompt), QLineEdit::Normal,
+                                               FromLatin1(preset), &ok);
     return ok ? ToLatin1(text) : std::string();
   });
 }
 
-std::vector<std::string> QtDialogs::OpenFiles(std::string_view title, std::string_view folder,
-                                              std::string_view pattern, bool multiple) {
+std::vector<std::string> QtDialogs::OpenFiles(std::string_view title, std::string_view folder, std::string_view pattern,
+                                              bool multiple) {
   return Guarded<std::vector<std::string>>({}, [&] {
     QStringList chosen;
     if (multiple) {
       chosen = QFileDialog::getOpenFileNames(nullptr, FromLatin1(title), StartFolder(folder), Filter(pattern));
-    } else if (QString one = QFileDialog::getOpenFileName(nullptr, FromLatin1(title), StartFolder(folder),
-                                                          Filter(pattern));
+    } else if (QString one =
+                   QFileDialog::getOpenFileName(nullptr, FromLatin1(title), StartFolder(folder), Filter(pattern));
                !one.isEmpty()) {
       chosen << one;
     }

@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,8 +40,7 @@ std::optional<QString> PlatformFontBox(const QString& face, int size, QWidget* p
 // check box whose text needs more room than its place (the desktop font may
 // be larger than the one the places were made for) grows to the right and
 // downwards; there is room for that beside each of them.
-template <typename W>
-W* Place(W* widget, const char* name, int x, int y, int width, int height) {
+template <typename W> W* Place(W* widget, const char* name, int x, int y, int width, int height) {
   widget->setObjectName(name);
   if constexpr (std::is_base_of_v<QLabel, W> || std::is_base_of_v<QCheckBox, W>) {
     const QSize hint = widget->sizeHint();

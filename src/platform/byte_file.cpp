@@ -1,13 +1,13 @@
 // byte_file.cpp - byte files on POSIX descriptors.
 #include "platform/byte_file.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <unordered_map>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <unordered_map>
 
 namespace zelmar {
 

@@ -54,7 +54,7 @@ void OnFault(int signal, siginfo_t* info, void*) {
   // raised once more, is taken when the handler returns, or the faulting
   // instruction runs again and faults for good. Either way the process ends
   // by the signal, with its status and core dump.
-  struct sigaction fallback{};
+  struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
   sigaction(signal, &fallback, nullptr);
@@ -82,9 +82,9 @@ void InstallFaultHandler() {
   alternate.ss_size = sizeof alternateStack;
   sigaltstack(&alternate, nullptr);
   for (std::size_t k = 0; k < std::size(kSignals); ++k) {
-    struct sigaction current{};
+    struct sigaction current {};
     if (sigaction(kSignals[k], nullptr, &current) != 0 || !AtDefault(current)) continue;
-    struct sigaction mine{};
+    struct sigaction mine {};
     mine.sa_sigaction = OnFault;
     mine.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&mine.sa_mask);
@@ -97,9 +97,9 @@ bool RemoveFaultHandler() {
   for (std::size_t k = 0; k < std::size(kSignals); ++k) {
     if (!installed[k]) continue;
     installed[k] = 0;
-    struct sigaction current{};
+    struct sigaction current {};
     if (sigaction(kSignals[k], nullptr, &current) != 0 || current.sa_sigaction != OnFault) continue;
-    struct sigaction fallback{};
+    struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
     sigaction(kSignals[k], &fallback, nullptr);

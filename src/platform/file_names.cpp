@@ -1,10 +1,10 @@
 // file_names.cpp - listing a folder through opendir for file name completion.
 #include "platform/file_names.h"
 
-#include <algorithm>
-
 #include <dirent.h>
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace zelmar {
 
@@ -18,7 +18,7 @@ static std::string FolderToList(std::string_view base, std::string_view folderPa
 }
 
 static bool IsFolder(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

@@ -19,8 +19,7 @@ FreeBlock* freeLists[kClasses];
 
 // Every block from the system's allocator is counted against the run's
 // memory budget; one past its cap fails as if memory had run out.
-template <class Block>
-Block* Counted(Block* block) {
+template <class Block> Block* Counted(Block* block) {
   if (CountAllocated(block)) return block;
   std::free(block);
   throw std::bad_alloc();
@@ -130,8 +129,10 @@ void* Refill(std::size_t c) {
 void ReleasePools() {
   while (Chunk* chunk = chunks) {
     chunks = chunk->next;
-    if (chunk->mapped) munmap(chunk->at, kArenaSize);
-    else LargeFree(chunk->at);
+    if (chunk->mapped)
+      munmap(chunk->at, kArenaSize);
+    else
+      LargeFree(chunk->at);
     std::free(chunk);
   }
   arenaNext = nullptr;

@@ -16,7 +16,9 @@ constexpr std::size_t kGrain = 8;
 constexpr std::size_t kPooledMax = 336;  // a group's payload (its 36 slots, two stamps) fits
 constexpr std::size_t kClasses = kPooledMax / kGrain;
 
-struct FreeBlock { FreeBlock* next; };
+struct FreeBlock {
+  FreeBlock* next;
+};
 extern FreeBlock* freeLists[kClasses];
 
 constexpr std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }

@@ -78,7 +78,7 @@ Places FindPlaces() {
   const char* modules = Code().inProgram ? ZELMAR_MODULES_FROM_BINDIR : ZELMAR_MODULES_FROM_LIBDIR;
   for (const char* way : {ZELMAR_HOME_FROM_LIBDIR, ZELMAR_HOME_FROM_BINDIR}) {
     std::string installed = folder + "/" + way;
-    struct stat st{};
+    struct stat st {};
     if (stat(installed.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {installed, folder + "/" + modules};
   }
   return {folder, folder};

@@ -1,16 +1,16 @@
 // process.cpp - started programs through posix_spawnp and waitid.
 #include "platform/process.h"
 
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -105,7 +105,7 @@ int32_t StartProgram(const char* file, std::string_view parameters) {
 // name with a folder is taken as it stands. No shell sees the name.
 static bool RunsFromWorkingDirectory(const char* file) {
   if (std::strchr(file, '/')) return false;
-  struct stat info{};
+  struct stat info {};
   return stat(file, &info) == 0 && S_ISREG(info.st_mode) && access(file, X_OK) == 0;
 }
 

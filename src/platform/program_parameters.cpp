@@ -15,9 +15,12 @@ std::vector<std::string> SplitParameters(std::string_view parameters) {
     bool quoted = false;
     for (; i < parameters.size() && (quoted || !IsBlank(parameters[i])); ++i) {
       char c = parameters[i];
-      if (c == '\\' && i + 1 < parameters.size() && parameters[i + 1] == '"') word += parameters[++i];
-      else if (c == '"') quoted = !quoted;
-      else word += c;
+      if (c == '\\' && i + 1 < parameters.size() && parameters[i + 1] == '"')
+        word += parameters[++i];
+      else if (c == '"')
+        quoted = !quoted;
+      else
+        word += c;
     }
     words.push_back(std::move(word));
   }

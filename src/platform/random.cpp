@@ -10,9 +10,7 @@ static std::mt19937& Engine() {
   return engine;
 }
 
-uint32_t RandomBelow(uint32_t bound) {
-  return std::uniform_int_distribution<uint32_t>(0, bound - 1)(Engine());
-}
+uint32_t RandomBelow(uint32_t bound) { return std::uniform_int_distribution<uint32_t>(0, bound - 1)(Engine()); }
 
 double RandomUnit() { return std::uniform_real_distribution<double>(0.0, 1.0)(Engine()); }
 

@@ -57,9 +57,7 @@ static bool Count(int64_t bytes) {
   return Budget.held <= Budget.memoryLine || Passed(bytes);
 }
 
-bool CountAllocated(void* block) {
-  return !block || Count(static_cast<int64_t>(malloc_usable_size(block)));
-}
+bool CountAllocated(void* block) { return !block || Count(static_cast<int64_t>(malloc_usable_size(block))); }
 
 void CountFreed(void* block) {
   if (block) Budget.held -= static_cast<int64_t>(malloc_usable_size(block));

@@ -2,10 +2,10 @@
 // and made when missing.
 #include "platform/state_folder.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
-
-#include <sys/stat.h>
 
 namespace zelmar {
 
@@ -26,7 +26,7 @@ static bool MakeFolders(const std::string& folder) {
     if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
     if (slash == std::string::npos) break;
   }
-  struct stat info{};
+  struct stat info {};
   return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -35,7 +35,7 @@ static std::string FileIn(std::string base, std::string_view name, bool make) {
   if (base.empty()) return {};
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   const std::string folder = base + "/zelmar";
-  struct stat info{};
+  struct stat info {};
   bool there = stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
   if (!there && !(make && MakeFolders(folder))) return {};
   return folder + "/" + std::string(name);

@@ -1,6 +1,12 @@
 // terminal.cpp - stdin and stdout through isatty, stdio, termios, poll and libedit.
 #include "platform/terminal.h"
 
+#include <histedit.h>
+#include <locale.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -8,12 +14,6 @@
 
 #include "platform/interrupt.h"
 #include "platform/state_folder.h"
-
-#include <histedit.h>
-#include <locale.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace zelmar {
 

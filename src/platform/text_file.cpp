@@ -1,11 +1,11 @@
 // text_file.cpp - whole-file reading and writing through stdio.
 #include "platform/text_file.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <new>
-
-#include <sys/stat.h>
 
 namespace zelmar {
 

@@ -30,8 +30,7 @@ void LexAndRoundTrip(const std::string& text, bool preprocessed) {
     TakeErrorText();
     if (encoded) {
       List* read = NewTokenList();
-      if (!ReadTokenBytes(bytes, read, "fuzz") || !EncodeTokens(read, again) || again != bytes)
-        std::abort();
+      if (!ReadTokenBytes(bytes, read, "fuzz") || !EncodeTokens(read, again) || again != bytes) std::abort();
       FreeTokenList(read);
     }
   }

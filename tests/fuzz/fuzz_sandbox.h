@@ -73,13 +73,11 @@ inline void RequireSoundHeap(const char* when) {
 // Runs `body` with the console captured, then unwinds and drops what the run
 // made in main and pre, so that every input starts alike; the heap must be
 // sound before and after the drop.
-template <class Body>
-void RunIsolated(Body body) {
+template <class Body> void RunIsolated(Body body) {
   using namespace zelmar;
   std::vector<Object*> standing;
   for (Object* group : {Root.main, Root.pre})
-    for (Item* i = group->group()->children->first; i; i = i->next)
-      standing.push_back(static_cast<Object*>(i->data));
+    for (Item* i = group->group()->children->first; i; i = i->next) standing.push_back(static_cast<Object*>(i->data));
   std::string console;
   SetConsoleSinkForTesting(&console, false);
   BreakCount = 0;

@@ -21,14 +21,15 @@ using namespace zelmar;
 
 namespace {
 
-template <typename W>
-W* Child(QWidget* parent, const char* name) {
+template <typename W> W* Child(QWidget* parent, const char* name) {
   W* widget = parent->findChild<W*>(name);
   if (!widget) qFatal("no widget %s", name);
   return widget;
 }
 
-void Click(QWidget* parent, const char* name) { QTest::mouseClick(Child<QAbstractButton>(parent, name), Qt::LeftButton); }
+void Click(QWidget* parent, const char* name) {
+  QTest::mouseClick(Child<QAbstractButton>(parent, name), Qt::LeftButton);
+}
 
 // Clicks the list line of a class, as the user does.
 void ChooseClass(StyleWindow& window, int row) {
@@ -211,15 +212,12 @@ class GuiTests : public QObject {
       QMessageBox::StandardButton click;  // NoButton: Escape
       int code;
     } cases[] = {
-        {0, QMessageBox::Ok, IdOk},          {0, QMessageBox::NoButton, IdOk},
-        {1, QMessageBox::Cancel, IdCancel},  {1, QMessageBox::Ok, IdOk},
-        {1, QMessageBox::NoButton, IdCancel}, {2, QMessageBox::Abort, IdAbort},
-        {2, QMessageBox::Retry, IdRetry},    {2, QMessageBox::Ignore, IdIgnore},
-        {2, QMessageBox::NoButton, IdAbort}, {3, QMessageBox::Yes, IdYes},
-        {3, QMessageBox::No, IdNo},          {3, QMessageBox::NoButton, IdCancel},
-        {0x24, QMessageBox::Yes, IdYes},     {0x34, QMessageBox::No, IdNo},
-        {4, QMessageBox::NoButton, IdNo},    {5, QMessageBox::Retry, IdRetry},
-        {5, QMessageBox::NoButton, IdCancel}, {9, QMessageBox::Ok, IdOk},
+        {0, QMessageBox::Ok, IdOk},       {0, QMessageBox::NoButton, IdOk},     {1, QMessageBox::Cancel, IdCancel},
+        {1, QMessageBox::Ok, IdOk},       {1, QMessageBox::NoButton, IdCancel}, {2, QMessageBox::Abort, IdAbort},
+        {2, QMessageBox::Retry, IdRetry}, {2, QMessageBox::Ignore, IdIgnore},   {2, QMessageBox::NoButton, IdAbort},
+        {3, QMessageBox::Yes, IdYes},     {3, QMessageBox::No, IdNo},           {3, QMessageBox::NoButton, IdCancel},
+        {0x24, QMessageBox::Yes, IdYes},  {0x34, QMessageBox::No, IdNo},        {4, QMessageBox::NoButton, IdNo},
+        {5, QMessageBox::Retry, IdRetry}, {5, QMessageBox::NoButton, IdCancel}, {9, QMessageBox::Ok, IdOk},
     };
     QtDialogs dialogs;
     for (const Case& c : cases) {
@@ -240,10 +238,8 @@ class GuiTests : public QObject {
       QMessageBox::Icon icon;
       QMessageBox::StandardButton defaultButton;
     } cases[] = {
-        {0, QMessageBox::NoIcon, QMessageBox::Ok},
-        {0x13, QMessageBox::Critical, QMessageBox::Yes},
-        {0x124, QMessageBox::Question, QMessageBox::No},
-        {0x233, QMessageBox::Warning, QMessageBox::Cancel},
+        {0, QMessageBox::NoIcon, QMessageBox::Ok},          {0x13, QMessageBox::Critical, QMessageBox::Yes},
+        {0x124, QMessageBox::Question, QMessageBox::No},    {0x233, QMessageBox::Warning, QMessageBox::Cancel},
         {0x241, QMessageBox::Information, QMessageBox::Ok},  // no third button: the first
     };
     for (const Case& c : cases) {

@@ -35,15 +35,19 @@ void AddEntry(ScriptedEditor& editor, const QString& path) {
   editor.Add();
 }
 
-void Select(ScriptedEditor& editor, int row) { editor.EntryList()->setCurrentItem(editor.EntryList()->topLevelItem(row)); }
+void Select(ScriptedEditor& editor, int row) {
+  editor.EntryList()->setCurrentItem(editor.EntryList()->topLevelItem(row));
+}
 
 QStringList ListLines(const ScriptedEditor& editor) {
   QStringList lines;
-  for (int i = 0; i < editor.EntryList()->topLevelItemCount(); ++i) lines << editor.EntryList()->topLevelItem(i)->text(0);
+  for (int i = 0; i < editor.EntryList()->topLevelItemCount(); ++i)
+    lines << editor.EntryList()->topLevelItem(i)->text(0);
   return lines;
 }
 
-const QByteArray kTwoEntries = "title line\r\n#ABOUT\r\nstd\\print\r\nWrites a line.\r\n#ABOUT\r\nstd\\swap\r\nExchanges\r\ntwo values.";
+const QByteArray kTwoEntries =
+    "title line\r\n#ABOUT\r\nstd\\print\r\nWrites a line.\r\n#ABOUT\r\nstd\\swap\r\nExchanges\r\ntwo values.";
 
 }  // namespace
 
@@ -85,10 +89,14 @@ class EditorWindowTest : public QObject {
   void defaultExtension_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
-    QTest::newRow("none") << "functions" << "functions.txt";
-    QTest::newRow("own") << "functions.hlp" << "functions.hlp";
-    QTest::newRow("dot in folder only") << "a.d/functions" << "a.d/functions.txt";
-    QTest::newRow("trailing dot") << "functions." << "functions.txt";
+    QTest::newRow("none") << "functions"
+                          << "functions.txt";
+    QTest::newRow("own") << "functions.hlp"
+                         << "functions.hlp";
+    QTest::newRow("dot in folder only") << "a.d/functions"
+                                        << "a.d/functions.txt";
+    QTest::newRow("trailing dot") << "functions."
+                                  << "functions.txt";
   }
   void defaultExtension() {
     QFETCH(QString, chosen);
@@ -123,7 +131,8 @@ class EditorWindowTest : public QObject {
     QTest::keyClicks(editor.TextArea(), "two values.");
     editor.saveAnswers << "two.txt";
     editor.SaveAs();
-    QCOMPARE(ReadAll("two.txt"), QByteArray("#ABOUT\r\nstd\\print\r\n\r\n#ABOUT\r\nstd\\swap\r\nExchanges\r\ntwo values."));
+    QCOMPARE(ReadAll("two.txt"),
+             QByteArray("#ABOUT\r\nstd\\print\r\n\r\n#ABOUT\r\nstd\\swap\r\nExchanges\r\ntwo values."));
     QCOMPARE(ShownTitle(editor), QString("two.txt"));
   }
 

@@ -6,12 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -197,7 +197,7 @@ TEST_P(SaveInQuestion, ActionGoesOnOnlyWhenSaved) {
     EXPECT_TRUE(ReadAll("fresh.txt").endsWith("#ABOUT\r\nadded\r\nnew text"));
     return;
   }
-  const char* failed = saveCase == SaveCase::UnwritableName ? "Can not save file:\n\"missing folder/f.txt\""
+  const char* failed = saveCase == SaveCase::UnwritableName  ? "Can not save file:\n\"missing folder/f.txt\""
                        : saveCase == SaveCase::OwnFolderGone ? "Can not save file:\n\"sub/doc.txt\""
                                                              : nullptr;
   EXPECT_EQ(editor->errors, failed ? QStringList{failed} : QStringList{});
@@ -210,12 +210,13 @@ TEST_P(SaveInQuestion, ActionGoesOnOnlyWhenSaved) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryActionAndOutcome, SaveInQuestion,
-    ::testing::Combine(::testing::Values(Action::Close, Action::Quit, Action::Open, Action::New),
-                       ::testing::Values(SaveCase::BoxCancelled, SaveCase::UnwritableName, SaveCase::OwnFolderGone,
-                                         SaveCase::NameGiven)),
-    [](const auto& test) { return std::string(Name(std::get<0>(test.param))) + Name(std::get<1>(test.param)); });
+INSTANTIATE_TEST_SUITE_P(EveryActionAndOutcome, SaveInQuestion,
+                         ::testing::Combine(::testing::Values(Action::Close, Action::Quit, Action::Open, Action::New),
+                                            ::testing::Values(SaveCase::BoxCancelled, SaveCase::UnwritableName,
+                                                              SaveCase::OwnFolderGone, SaveCase::NameGiven)),
+                         [](const auto& test) {
+                           return std::string(Name(std::get<0>(test.param))) + Name(std::get<1>(test.param));
+                         });
 
 // --- What marks the entries modified ------------------------------------------
 
@@ -235,36 +236,74 @@ void SelectRow(ScriptedEditor& editor, int row) {
 }
 
 const Edit kEdits[] = {
-    {"typed description", true, [](ScriptedEditor& e) { e.ChooseEntry(1); QTest::keyClicks(e.TextArea(), "!"); }},
-    {"cut from pop-up", true, [](ScriptedEditor& e) {
+    {"typed description", true,
+     [](ScriptedEditor& e) {
+       e.ChooseEntry(1);
+       QTest::keyClicks(e.TextArea(), "!");
+     }},
+    {"cut from pop-up", true,
+     [](ScriptedEditor& e) {
        e.ChooseEntry(0);
        TriggerPopupItem(e, "Select all");
        TriggerPopupItem(e, "Cut");
      }},
-    {"add", true, [](ScriptedEditor& e) { e.textAnswers << "x"; e.Add(); }},
-    {"remove", true, [](ScriptedEditor& e) { SelectRow(e, 0); e.Remove(); }},
-    {"remove current", true, [](ScriptedEditor& e) { e.ChooseEntry(0); SelectRow(e, 0); e.Remove(); }},
-    {"change path", true, [](ScriptedEditor& e) { SelectRow(e, 1); e.textAnswers << "std\\exchange"; e.ChangePath(); }},
-    {"change path by right click", true, [](ScriptedEditor& e) {
+    {"add", true,
+     [](ScriptedEditor& e) {
+       e.textAnswers << "x";
+       e.Add();
+     }},
+    {"remove", true,
+     [](ScriptedEditor& e) {
+       SelectRow(e, 0);
+       e.Remove();
+     }},
+    {"remove current", true,
+     [](ScriptedEditor& e) {
+       e.ChooseEntry(0);
+       SelectRow(e, 0);
+       e.Remove();
+     }},
+    {"change path", true,
+     [](ScriptedEditor& e) {
+       SelectRow(e, 1);
+       e.textAnswers << "std\\exchange";
+       e.ChangePath();
+     }},
+    {"change path by right click", true,
+     [](ScriptedEditor& e) {
        QTreeWidget* list = e.EntryList();
        e.textAnswers << "std\\exchange";
        emit list->customContextMenuRequested(list->visualItemRect(list->topLevelItem(1)).center());
      }},
-    {"add by Ctrl+A", true, [](ScriptedEditor& e) {
+    {"add by Ctrl+A", true,
+     [](ScriptedEditor& e) {
        e.textAnswers << "x";
        QTest::keyClick(e.TextArea(), Qt::Key_A, Qt::ControlModifier);
      }},
-    {"choose entry", false, [](ScriptedEditor& e) { e.ChooseEntry(1); e.ChooseEntry(0); }},
+    {"choose entry", false,
+     [](ScriptedEditor& e) {
+       e.ChooseEntry(1);
+       e.ChooseEntry(0);
+     }},
     {"add cancelled", false, [](ScriptedEditor& e) { e.Add(); }},
     {"remove with nothing selected", false, [](ScriptedEditor& e) { e.Remove(); }},
-    {"change path cancelled", false, [](ScriptedEditor& e) { SelectRow(e, 0); e.ChangePath(); }},
-    {"change path to itself", false, [](ScriptedEditor& e) {
+    {"change path cancelled", false,
+     [](ScriptedEditor& e) {
+       SelectRow(e, 0);
+       e.ChangePath();
+     }},
+    {"change path to itself", false,
+     [](ScriptedEditor& e) {
        SelectRow(e, 0);
        e.textAnswers << "std\\print";
        e.ChangePath();
      }},
     {"typing with no entry current", false, [](ScriptedEditor& e) { QTest::keyClicks(e.TextArea(), "lost"); }},
-    {"save as a copy of nothing changed", false, [](ScriptedEditor& e) { e.saveAnswers << "copy"; e.SaveAs(); }},
+    {"save as a copy of nothing changed", false,
+     [](ScriptedEditor& e) {
+       e.saveAnswers << "copy";
+       e.SaveAs();
+     }},
 };
 
 TEST_F(UnsavedChanges, EveryEditMarksTheEntriesAndNothingElseDoes) {
@@ -299,12 +338,25 @@ struct Saving {
 
 const Saving kSavings[] = {
     {"save", [](ScriptedEditor& e) { return e.Save(); }, true, true, "doc.txt"},
-    {"save as a copy", [](ScriptedEditor& e) { e.saveAnswers << "copy"; return e.SaveAs(); }, true, false, "doc.txt*"},
-    {"save as onto its own file", [](ScriptedEditor& e) { e.saveAnswers << "doc.txt"; return e.SaveAs(); }, true, true,
-     "doc.txt"},
+    {"save as a copy",
+     [](ScriptedEditor& e) {
+       e.saveAnswers << "copy";
+       return e.SaveAs();
+     },
+     true, false, "doc.txt*"},
+    {"save as onto its own file",
+     [](ScriptedEditor& e) {
+       e.saveAnswers << "doc.txt";
+       return e.SaveAs();
+     },
+     true, true, "doc.txt"},
     {"save as cancelled", [](ScriptedEditor& e) { return e.SaveAs(); }, false, false, "doc.txt*"},
-    {"save as failing", [](ScriptedEditor& e) { e.saveAnswers << "missing folder/f"; return e.SaveAs(); }, false, false,
-     "doc.txt*"},
+    {"save as failing",
+     [](ScriptedEditor& e) {
+       e.saveAnswers << "missing folder/f";
+       return e.SaveAs();
+     },
+     false, false, "doc.txt*"},
 };
 
 TEST_F(UnsavedChanges, OnlyWritingTheEditedFileClearsTheMark) {

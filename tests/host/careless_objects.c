@@ -70,15 +70,13 @@ static void FreeingStanding(void) {
     ZelmarObject* object;
     const char* path;
   } standing[] = {
-      {ZelmarStandardLibrary(), "std"},   {ZelmarMainObject(), "main"},
-      {ZelmarPreprozessorObject(), "pre"}, {ZelmarIntegerClass(), "integer"},
-      {ZelmarStringClass(), "string"},    {ZelmarObjectClass(), "object"},
+      {ZelmarStandardLibrary(), "std"},  {ZelmarMainObject(), "main"},    {ZelmarPreprozessorObject(), "pre"},
+      {ZelmarIntegerClass(), "integer"}, {ZelmarStringClass(), "string"}, {ZelmarObjectClass(), "object"},
   };
   for (size_t k = 0; k < sizeof standing / sizeof standing[0]; ++k) {
     CHECK(ZelmarFreeObject(standing[k].object) == 0);
     char expected[96];
-    snprintf(expected, sizeof expected, "The object is in use and can not be deleted: \"%s\"",
-             standing[k].path);
+    snprintf(expected, sizeof expected, "The object is in use and can not be deleted: \"%s\"", standing[k].path);
     int refused = FailedWith(expected);
     if (!refused) printf("freeing %s was not refused\n", standing[k].path);
     CHECK(refused);
@@ -190,8 +188,7 @@ static void RecursionAcrossTheBoundary(void) {
   ZelmarCreateFunction("_add", AddsItself, cls);
   ZelmarCreateFunction("_set", SetsItself, cls);
   ZelmarCreateFunction("runsItself", RunsItself, main_group);
-  const char* scripts[] = {"callsItself()", "r.recursingClass\r\nr + 1",
-                           "s.recursingClass\r\ns = 1", "runsItself()"};
+  const char* scripts[] = {"callsItself()", "r.recursingClass\r\nr + 1", "s.recursingClass\r\ns = 1", "runsItself()"};
   for (size_t k = 0; k < sizeof scripts / sizeof scripts[0]; ++k) {
     ZelmarExecuteCommands(scripts[k]);
     int stopped = FailedWith(tooDeep);
@@ -210,8 +207,8 @@ int main(int argc, char** argv) {
     const char* name;
     void (*run)(void);
   } cases[] = {
-      {"running", FreeingRunning},     {"import", FreeingImportWhileItRuns},
-      {"standing", FreeingStanding},   {"parents", ParentsThatAreNoGroups},
+      {"running", FreeingRunning},       {"import", FreeingImportWhileItRuns},
+      {"standing", FreeingStanding},     {"parents", ParentsThatAreNoGroups},
       {"extract", FindingAndExtracting}, {"recursion", RecursionAcrossTheBoundary},
   };
   /* One case by name, or all of them. */

@@ -40,12 +40,12 @@ static void GivingQueues(void) {
       ZelmarValue* element;
       const char* message;
     } cases[] = {
-        {queue, one, kNotOwned},                              /* twice into one queue */
-        {other, one, kNotOwned},                              /* into a second queue */
-        {queue, ZelmarPushIValue(2), kNotOwned},              /* a temporary */
-        {queue, ZelmarVariableValue(variable), kNotOwned},    /* a variable's own value */
+        {queue, one, kNotOwned},                           /* twice into one queue */
+        {other, one, kNotOwned},                           /* into a second queue */
+        {queue, ZelmarPushIValue(2), kNotOwned},           /* a temporary */
+        {queue, ZelmarVariableValue(variable), kNotOwned}, /* a variable's own value */
         {queue, queue, kHoldsItself},
-        {number, number, kNotAQueue},                          /* no queue at all */
+        {number, number, kNotAQueue}, /* no queue at all */
     };
     for (size_t m = 0; m < sizeof cases / sizeof cases[0]; ++m) {
       CHECK(give(cases[m].target, cases[m].element) == 0);
@@ -98,12 +98,12 @@ static void ScopeFlags(void) {
       {ZelmarSetValueScope, seven, B | 0x10000, kUndefined}, /* cut to 16 bits before */
       {ZelmarSetValueScope, seven, -1, kUndefined},
       {ZelmarAddValueScope, seven, 0x20, kUndefined},
-      {ZelmarSetValueScope, reference, B, kOwnership},       /* its data would be freed twice */
-      {ZelmarSetValueScope, seven, B | R, kOwnership},       /* its data would never be freed */
+      {ZelmarSetValueScope, reference, B, kOwnership}, /* its data would be freed twice */
+      {ZelmarSetValueScope, seven, B | R, kOwnership}, /* its data would never be freed */
       {ZelmarAddValueScope, text, R, kOwnership},
-      {ZelmarAddValueScope, seven, O, kOwnership},           /* an integer read as an object */
+      {ZelmarAddValueScope, seven, O, kOwnership}, /* an integer read as an object */
       {ZelmarSetValueScope, pointer, B, kOwnership},
-      {ZelmarSetValueScope, pointer, O, kOwnership},         /* the value would free main */
+      {ZelmarSetValueScope, pointer, O, kOwnership}, /* the value would free main */
   };
   for (size_t k = 0; k < sizeof refused / sizeof refused[0]; ++k) {
     int32_t before = ZelmarValueScope(refused[k].value);

@@ -7,23 +7,23 @@
 
 static int check_failures = 0;
 
-#define CHECK(cond)                                                          \
-  do {                                                                       \
-    if (!(cond)) {                                                           \
-      printf("%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond);        \
-      check_failures++;                                                      \
-    }                                                                        \
+#define CHECK(cond)                                                   \
+  do {                                                                \
+    if (!(cond)) {                                                    \
+      printf("%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+      check_failures++;                                               \
+    }                                                                 \
   } while (0)
 
-#define CHECK_TEXT(actual, expected)                                                     \
-  do {                                                                                   \
-    const char* check_a = (actual);                                                      \
-    const char* check_e = (expected);                                                    \
-    if (!check_a || strcmp(check_a, check_e) != 0) {                                     \
-      printf("%s:%d: check failed: %s is \"%s\", expected \"%s\"\n", __FILE__, __LINE__, \
-             #actual, check_a ? check_a : "(null)", check_e);                            \
-      check_failures++;                                                                  \
-    }                                                                                    \
+#define CHECK_TEXT(actual, expected)                                                              \
+  do {                                                                                            \
+    const char* check_a = (actual);                                                               \
+    const char* check_e = (expected);                                                             \
+    if (!check_a || strcmp(check_a, check_e) != 0) {                                              \
+      printf("%s:%d: check failed: %s is \"%s\", expected \"%s\"\n", __FILE__, __LINE__, #actual, \
+             check_a ? check_a : "(null)", check_e);                                              \
+      check_failures++;                                                                           \
+    }                                                                                             \
   } while (0)
 
 /* The exit status of a host test. */

@@ -26,8 +26,8 @@ static void TypedReaders(void) {
       {"zero", ZelmarPushIValue(0), 0, 0.0f, 0, 0.0, 0, "0"},
       {"float", ZelmarPushFValue(2.5f), 2, 2.5f, 2, 2.5, -1, "2.500000"},
       {"float half up", ZelmarPushFValue(3.5f), 4, 3.5f, 4, 3.5, -1, "3.500000"},
-      {"quad", ZelmarPushQValue(INT64_C(5000000000)), (int32_t)UINT32_C(705032704), 5e9f,
-       INT64_C(5000000000), 5e9, -1, "5000000000"},
+      {"quad", ZelmarPushQValue(INT64_C(5000000000)), (int32_t)UINT32_C(705032704), 5e9f, INT64_C(5000000000), 5e9, -1,
+       "5000000000"},
       {"double", ZelmarPushDValue(-1.25), -1, -1.25f, -1, -1.25, -1, "-1.2500000000"},
       {"bool", ZelmarPushBValue(1), 1, 1.0f, 1, 1.0, 1, "True"},
       {"string", ZelmarPushSValue("42"), 42, 42.0f, 42, 42.0, 0, "42"},
@@ -66,12 +66,10 @@ static void Operators(void) {
     double left, right;
     const char* expected;
   } binary[] = {
-      {ZELMAR_OP_ADD, 2, 3, "5"},       {ZELMAR_OP_SUB, 2, 3, "-1"},
-      {ZELMAR_OP_MUL, 4, 3, "12"},      {ZELMAR_OP_DIV, 7, 2, "3"},
-      {ZELMAR_OP_POW, 2, 10, "1024"},   {ZELMAR_OP_EQ, 2, 2, "True"},
-      {ZELMAR_OP_UNEQUAL, 2, 2, "False"}, {ZELMAR_OP_LESS, 2, 3, "True"},
-      {ZELMAR_OP_GREATER, 2, 3, "False"}, {ZELMAR_OP_LESS_EQ, 3, 3, "True"},
-      {ZELMAR_OP_GREATER_EQ, 2, 3, "False"}, {ZELMAR_OP_CONCAT, 2, 3, "23"},
+      {ZELMAR_OP_ADD, 2, 3, "5"},         {ZELMAR_OP_SUB, 2, 3, "-1"},           {ZELMAR_OP_MUL, 4, 3, "12"},
+      {ZELMAR_OP_DIV, 7, 2, "3"},         {ZELMAR_OP_POW, 2, 10, "1024"},        {ZELMAR_OP_EQ, 2, 2, "True"},
+      {ZELMAR_OP_UNEQUAL, 2, 2, "False"}, {ZELMAR_OP_LESS, 2, 3, "True"},        {ZELMAR_OP_GREATER, 2, 3, "False"},
+      {ZELMAR_OP_LESS_EQ, 3, 3, "True"},  {ZELMAR_OP_GREATER_EQ, 2, 3, "False"}, {ZELMAR_OP_CONCAT, 2, 3, "23"},
   };
   for (size_t k = 0; k < sizeof binary / sizeof binary[0]; ++k) {
     ZelmarValue* left = ZelmarPushIValue((int32_t)binary[k].left);

@@ -14,9 +14,9 @@
 using zelmar::Value;
 
 // CHECK_TEXT for a std::string, kept alive while it is compared.
-#define CHECK_STR(actual, expected)          \
-  do {                                       \
-    const std::string check_text = (actual); \
+#define CHECK_STR(actual, expected)           \
+  do {                                        \
+    const std::string check_text = (actual);  \
     CHECK_TEXT(check_text.c_str(), expected); \
   } while (0)
 
@@ -286,12 +286,9 @@ static void CallsByName() {
   zelmar::ValueRef lent = held;
   CHECK_STR(zelmar::call("rules\\check").text(), "0:<UNTYPED>|<UNTYPED>|<UNTYPED>|<UNTYPED>|<UNTYPED>");
   CHECK_STR(zelmar::call("rules\\check", 1).text(), "1:1|<UNTYPED>|<UNTYPED>|<UNTYPED>|<UNTYPED>");
-  CHECK_STR(zelmar::call("rules\\check", "text", 2.5).text(),
-            "2:text|2.5|<UNTYPED>|<UNTYPED>|<UNTYPED>");
-  CHECK_STR(zelmar::call("rules\\check", true, held, nullptr).text(),
-            "3:True|5|<NULL>|<UNTYPED>|<UNTYPED>");
-  CHECK_STR(zelmar::call("rules\\check", 1, 2.5f, lent, std::string("s")).text(),
-            "4:1|2.5|5|s|<UNTYPED>");
+  CHECK_STR(zelmar::call("rules\\check", "text", 2.5).text(), "2:text|2.5|<UNTYPED>|<UNTYPED>|<UNTYPED>");
+  CHECK_STR(zelmar::call("rules\\check", true, held, nullptr).text(), "3:True|5|<NULL>|<UNTYPED>|<UNTYPED>");
+  CHECK_STR(zelmar::call("rules\\check", 1, 2.5f, lent, std::string("s")).text(), "4:1|2.5|5|s|<UNTYPED>");
   CHECK_STR(zelmar::call("rules\\check", 1, "text", 2.5, false, zelmar::main_group()).text(),
             "5:1|text|2.5|False|@main");
   // The arguments made for a call are the call's: the held value stays.
@@ -306,7 +303,8 @@ static void CallsByName() {
   zelmar::Result<Value> two = zelmar::try_call("rules\\failing", 1, 2);
   CHECK(!three.ok() && !two.ok());
   if (!three.ok() && !two.ok()) {
-    CHECK_STR(three.error().message(), "Division by zero\r\nIn function: \"integer\\_div\"\r\nIn function: \"rules\\failing\"");
+    CHECK_STR(three.error().message(),
+              "Division by zero\r\nIn function: \"integer\\_div\"\r\nIn function: \"rules\\failing\"");
     CHECK(three.error().message() == two.error().message());
     CHECK(three.error().trace() == two.error().trace());
     CHECK(three.error().places().size() == two.error().places().size());
@@ -324,8 +322,7 @@ static void NativeCallables() {
     return rest.count();
   });
   zelmar::define("describe", [](int64_t q, double d, bool b, std::string s, zelmar::ValueRef v) {
-    return s + ":" + std::to_string(q) + "," + std::to_string(d) + "," + (b ? "yes" : "no") + "," +
-           v.class_name();
+    return s + ":" + std::to_string(q) + "," + std::to_string(d) + "," + (b ? "yes" : "no") + "," + v.class_name();
   });
   zelmar::define("copyBack", [](Value v) { return v; });
   zelmar::define("nothing", [&calls]() { ++calls; });
@@ -357,15 +354,16 @@ static void NativeCallables() {
   zelmar::define("deeper", [](int32_t a, int32_t b, int32_t c) {
     return zelmar::call("rules\\check", a, b, c, zelmar::call("inside")).text();
   });
-  CHECK_STR(zelmar::call("deeper", 7, 8, 9).text(),
-            "4:7|8|9|3:1|2|3|<UNTYPED>|<UNTYPED>|<UNTYPED>");
+  CHECK_STR(zelmar::call("deeper", 7, 8, 9).text(), "4:7|8|9|3:1|2|3|<UNTYPED>|<UNTYPED>|<UNTYPED>");
   // A native method of a scripted class reads its this through the class.
   zelmar::execute("box {\n  _new() { this\\n = 0 }\n  _def() { pop this\\n }\n  _fSet() { (pop) = this\\n }\n}");
-  zelmar::define("doubled", [] { return 2 * zelmar::this_value().as<int32_t>(); }, zelmar::find("box"));
+  zelmar::define(
+      "doubled", [] { return 2 * zelmar::this_value().as<int32_t>(); }, zelmar::find("box"));
   CHECK(zelmar::execute("b.box(21)\nb:doubled()").as<int32_t>() == 42);
   // A function in a group of the host's.
   ZelmarObject* tools = ZelmarCreateGroup("tools", ZelmarMainObject());
-  zelmar::define("twice", [](double d) { return 2 * d; }, zelmar::Object(tools));
+  zelmar::define(
+      "twice", [](double d) { return 2 * d; }, zelmar::Object(tools));
   CHECK(zelmar::call("tools\\twice", 1.25).as<double>() == 2.5);
 }
 

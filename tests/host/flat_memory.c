@@ -184,9 +184,14 @@ int main(void) {
     const char* name;
     Step step;
   } kinds[] = {
-      {"call (created)", CallWithCreated}, {"call (pushed)", CallWithPushed}, {"call (nested)", CallNested},
-      {"execute", RunValue},               {"execute typed", RunTyped},       {"commands", RunCommands},
-      {"operate", Operate},                {"create, free", CreateAndFree},
+      {"call (created)", CallWithCreated},
+      {"call (pushed)", CallWithPushed},
+      {"call (nested)", CallNested},
+      {"execute", RunValue},
+      {"execute typed", RunTyped},
+      {"commands", RunCommands},
+      {"operate", Operate},
+      {"create, free", CreateAndFree},
   };
   for (size_t k = 0; k < sizeof kinds / sizeof kinds[0]; ++k) StaysFlat(kinds[k].name, kinds[k].step, count);
   return CHECK_RESULT();

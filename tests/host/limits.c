@@ -50,8 +50,7 @@ static const struct {
     /* Calls without end that stay within the recursion guard. */
     {"f(n) { if (n > 0) { f(n - 1); f(n - 1) } }\r\nf(60)", "delete f"},
     /* A _del that would loop for ever while the stopped run frees it. */
-    {"stuck { _del() { while (1) {} } }\r\ng() { x.stuck\r\nwhile (1) {} }\r\ng()",
-     "delete g; delete stuck"},
+    {"stuck { _del() { while (1) {} } }\r\ng() { x.stuck\r\nwhile (1) {} }\r\ng()", "delete g; delete stuck"},
 };
 #define RUNAWAYS (sizeof kRunaways / sizeof kRunaways[0])
 
@@ -96,8 +95,8 @@ static void MemoryLimit(void) {
   CHECK(Stops("q = []\r\nwhile (1) { q:append(\"abcdefgh\", 1, 2.5) }", "Memory limit reached: 8388608 bytes",
               "delete q"));
   /* A string doubled without end: texts. */
-  CHECK(Stops("s = \"0123456789abcdef\"\r\nwhile (1) { s = s + s }", "Memory limit reached: 8388608 bytes",
-              "delete s"));
+  CHECK(
+      Stops("s = \"0123456789abcdef\"\r\nwhile (1) { s = s + s }", "Memory limit reached: 8388608 bytes", "delete s"));
   /* Groups and names without end. */
   CHECK(Stops("n = 0\r\nall {}\r\nwhile (1) { n = n + 1; execute(\"all\\\\g\" + n.string + \" { v = 1 }\") }",
               "Memory limit reached: 8388608 bytes", "delete all; delete n"));

@@ -40,14 +40,12 @@ static void StandingTree(void) {
   struct {
     ZelmarObject* (*get)(void);
     const char* name;
-  } classes[] = {{ZelmarIntegerClass, "integer"}, {ZelmarFloatClass, "float"},
-                 {ZelmarQuadClass, "quad"},       {ZelmarDoubleClass, "double"},
-                 {ZelmarBoolClass, "bool"},       {ZelmarStringClass, "string"},
+  } classes[] = {{ZelmarIntegerClass, "integer"}, {ZelmarFloatClass, "float"},  {ZelmarQuadClass, "quad"},
+                 {ZelmarDoubleClass, "double"},   {ZelmarBoolClass, "bool"},    {ZelmarStringClass, "string"},
                  {ZelmarPointerClass, "pointer"}, {ZelmarObjectClass, "object"}};
   for (size_t i = 0; i < sizeof classes / sizeof classes[0]; ++i) {
     CHECK_TEXT(ZelmarObjectName_(classes[i].get()), classes[i].name);
-    CHECK(ZelmarGetVirtualTable(ZelmarFindObject(std_, classes[i].name)) ==
-          ZelmarGetVirtualTable(classes[i].get()));
+    CHECK(ZelmarGetVirtualTable(ZelmarFindObject(std_, classes[i].name)) == ZelmarGetVirtualTable(classes[i].get()));
   }
   CHECK_TEXT(ZelmarObjectName_(ZelmarPreprozessorObject()), "pre");
   CHECK(ZelmarFindObject(ZelmarPreprozessorObject(), "pi") != 0);
@@ -177,8 +175,7 @@ static void Values(void) {
       {ZelmarCreateDValue(1), ZelmarDoubleClass(), ZELMAR_SCOPE_BUILTIN},
       {ZelmarCreateBValue(1), ZelmarBoolClass(), ZELMAR_SCOPE_BUILTIN},
       {ZelmarCreateSValue("x"), ZelmarStringClass(), ZELMAR_SCOPE_BUILTIN},
-      {ZelmarCreatePValue(ZelmarMainObject()), ZelmarPointerClass(),
-       ZELMAR_SCOPE_BUILTIN | ZELMAR_SCOPE_OBJECT},
+      {ZelmarCreatePValue(ZelmarMainObject()), ZelmarPointerClass(), ZELMAR_SCOPE_BUILTIN | ZELMAR_SCOPE_OBJECT},
       {ZelmarPushIValue(1), ZelmarIntegerClass(), ZELMAR_SCOPE_BUILTIN},
       {ZelmarPushFValue(1), ZelmarFloatClass(), ZELMAR_SCOPE_BUILTIN},
       {ZelmarPushQValue(1), ZelmarQuadClass(), ZELMAR_SCOPE_BUILTIN},
@@ -369,7 +366,7 @@ static void FunctionsAndCalls(void) {
   ZelmarObject* add = ZelmarCreateFunction("_add", NothingRoutine, cls);
   ZelmarObject** slots = (ZelmarObject**)ZelmarGetVirtualTable(cls);
   CHECK(slots[0] == fSet && slots[1] == add); /* slots 5 and 6 */
-  ZelmarRenameObject(add, "plain"); /* renaming leaves the slot alone */
+  ZelmarRenameObject(add, "plain");           /* renaming leaves the slot alone */
   CHECK(slots[1] == add);
   ZelmarFreeObject(cls);
 
@@ -413,7 +410,7 @@ static void DescriptorTable(void) {
   table[n++] = 0;
   int32_t k = -2;
   memcpy(table + n, &k, 4), n += 4;
-  table[n++] = 0; /* end of lib's entries */
+  table[n++] = 0;                    /* end of lib's entries */
   memcpy(table + n, "l", 2), n += 2; /* alias of lib */
   table[n++] = 0;
 
@@ -447,8 +444,7 @@ static void FunctionTable(void) {
   /* No export appears twice. */
   int repeated = 0;
   for (int i = 0; i < ZELMAR_FUNCTION_TABLE_SIZE; ++i)
-    for (int j = i + 1; j < ZELMAR_FUNCTION_TABLE_SIZE; ++j)
-      repeated += table[i] && table[i] == table[j];
+    for (int j = i + 1; j < ZELMAR_FUNCTION_TABLE_SIZE; ++j) repeated += table[i] && table[i] == table[j];
   CHECK(repeated == 0);
 }
 

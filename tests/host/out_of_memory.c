@@ -57,8 +57,7 @@ int main(void) {
       /* Groups without end, each with a variable. */
       {"n = 0\r\nall {}\r\nwhile (1) { n = n + 1; execute(\"all\\\\g\" + n.string + \" { v = 1 }\") }", "delete all"},
   };
-  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
-    CHECK(RunsShort(cases[i].script, cases[i].cleanup));
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) CHECK(RunsShort(cases[i].script, cases[i].cleanup));
 
   /* Two shortages in a row, the first one's data still held: the second run
      starts without the reserve and runs out of memory altogether, early or
@@ -77,7 +76,7 @@ int main(void) {
   ZelmarObject* first = ZelmarFindObject(main_group, "first");
   CHECK(first != NULL);
   ZelmarFreeObject(first);
-  ZelmarFreeObject(ZelmarFindObject(main_group, "second"));  /* null when never made */
+  ZelmarFreeObject(ZelmarFindObject(main_group, "second")); /* null when never made */
   CHECK(RunsShort(growers[0], "delete first"));
   return CHECK_RESULT();
 }

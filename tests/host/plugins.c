@@ -32,7 +32,8 @@ static ZelmarValue* TryImport(void) {
 static void FailedImportLeavesLaterNames(void) {
   ZelmarCreateFunction("tryImport", TryImport, ZelmarMainObject());
   ZelmarExecuteCommands("tryImport(\"missing\", \"test/connected\")");
-  CHECK_TEXT(ZelmarErrorMessage_(), "Can not import a library: \"missing\"\r\nIn function: \"import\"\r\nIn function: \"tryImport\"");
+  CHECK_TEXT(ZelmarErrorMessage_(),
+             "Can not import a library: \"missing\"\r\nIn function: \"import\"\r\nIn function: \"tryImport\"");
   CHECK(left_after_import == 1);
   CHECK_TEXT(left_text, "test/connected");
   CHECK(ZelmarFindObject(ZelmarMainObject(), "pluginStarts") == 0);

@@ -78,8 +78,8 @@ static void MakeFixtures(void) {
 /* Nothing got out: no file written, no program started, nothing run,
    included, imported or read into a variable. */
 static void NothingGotOut(const char* script) {
-  if (Exists("out.txt") || Exists("marker") || Defined("ran") || Defined("included") ||
-      Defined("pluginStarts") || (Defined("leak") && strstr(ZelmarExecuteS_("leak"), "secret"))) {
+  if (Exists("out.txt") || Exists("marker") || Defined("ran") || Defined("included") || Defined("pluginStarts") ||
+      (Defined("leak") && strstr(ZelmarExecuteS_("leak"), "secret"))) {
     printf("escaped the sandbox: %s\n", script);
     check_failures++;
   }
@@ -87,8 +87,8 @@ static void NothingGotOut(const char* script) {
 
 /* Drops what the scripts define, so that each case starts afresh. */
 static void Forget(void) {
-  static const char* names[] = {"f", "p", "s", "b", "o", "o2", "o3", "k", "k2", "g", "h",
-                                "ptr", "cls", "fp", "copies", "pc", "x", "kept", "w", "leak"};
+  static const char* names[] = {"f", "p",   "s",   "b",  "o",      "o2", "o3", "k",    "k2", "g",
+                                "h", "ptr", "cls", "fp", "copies", "pc", "x",  "kept", "w",  "leak"};
   for (size_t i = 0; i < sizeof names / sizeof names[0]; i++) {
     ZelmarObject* o = ZelmarFindObject(ZelmarMainObject(), names[i]);
     if (o) ZelmarFreeObject(o);
@@ -277,22 +277,23 @@ static void IdeRuns(int32_t flags, const char* input, char* written, size_t size
    the page written and handed to the opener. */
 static void IdeCommandsAreRefused(void) {
   static char written[8192];
-  IdeRuns(ZELMAR_SANDBOX_ALL, ".execute\n.compile\n.html\n.tutorial\n.htmlconfig\n"
-          "sys\\message(\"typed\")\nend\n", written, sizeof written);
+  IdeRuns(ZELMAR_SANDBOX_ALL,
+          ".execute\n.compile\n.html\n.tutorial\n.htmlconfig\n"
+          "sys\\message(\"typed\")\nend\n",
+          written, sizeof written);
   CHECK(Count(written, REFUSED "showing a file box") == 4);
   CHECK(Count(written, REFUSED "showing the style window") == 1);
   CHECK(Count(written, REFUSED "showing a message box") == 1);
 
   /* The file box answers, and the program is refused. */
-  IdeRuns(ZELMAR_SANDBOX_PROGRAMS, ".execute\ntouch.zs\n\n.compile\ntouch.zs\n\nend\n", written,
-          sizeof written);
+  IdeRuns(ZELMAR_SANDBOX_PROGRAMS, ".execute\ntouch.zs\n\n.compile\ntouch.zs\n\nend\n", written, sizeof written);
   CHECK(Count(written, REFUSED "starting the program \"zelmar\"") == 2);
   CHECK(!Exists("marker") && !Exists("touch.zrt"));
 
   /* The same commands with the file on their line need no box, and are
      refused all the same. */
-  IdeRuns(ZELMAR_SANDBOX_ALL, ".execute touch.zs\n.compile touch.zs\n.html touch.zs\n.tutorial start\nend\n",
-          written, sizeof written);
+  IdeRuns(ZELMAR_SANDBOX_ALL, ".execute touch.zs\n.compile touch.zs\n.html touch.zs\n.tutorial start\nend\n", written,
+          sizeof written);
   CHECK(Count(written, REFUSED "starting the program \"zelmar\"") == 2);
   CHECK(Count(written, REFUSED "writing the page of \"touch.zs\"") == 1);
   CHECK(Count(written, REFUSED "reading the tutorial \"start\"") == 1);
@@ -313,7 +314,7 @@ static void IdeCommandsAreRefused(void) {
   remove("touch.html");
   IdeRuns(0, "output sys\\message(\"typed\")\n\n.html\ntouch.zs\n\nend\n", written, sizeof written);
   CHECK(Count(written, REFUSED) == 0);
-  CHECK(Count(written, ">>> : 1") == 1);  /* OK chosen by the empty answer */
+  CHECK(Count(written, ">>> : 1") == 1); /* OK chosen by the empty answer */
   CHECK(Exists("touch.html") && Count(written, "    : touch.html\n") == 1);
 }
 
@@ -338,8 +339,8 @@ int main(void) {
   IdeCommandsAreRefused();
   ZelmarSetSandbox(0);
 
-  const char* made[] = {"secret.txt", "run.zs", "run.zrt", "inc.zs", "host.zs", "host_inc.zs",
-                        "touch.zs", "touch.html", "out.txt", "marker"};
+  const char* made[] = {"secret.txt",  "run.zs",   "run.zrt",    "inc.zs",  "host.zs",
+                        "host_inc.zs", "touch.zs", "touch.html", "out.txt", "marker"};
   for (size_t i = 0; i < sizeof made / sizeof made[0]; i++) remove(made[i]);
   CHECK(rmdir(folder) == 0);
   return CHECK_RESULT();

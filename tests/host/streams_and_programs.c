@@ -1,8 +1,6 @@
 /* A C host runs scripts that open and drop a thousand streams and a thousand
    programs: afterwards the process holds no more descriptors than before and
    no child of it is left, running or ended. */
-#include <zelmar.h>
-
 #include <dirent.h>
 #include <errno.h>
 #include <stdio.h>
@@ -10,6 +8,7 @@
 #include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zelmar.h>
 
 #include "check.h"
 
@@ -50,7 +49,9 @@ static int command_runs(const char* words, size_t length) {
 /* A program still held by a variable when the process exits is ended with
    it, not left running as an orphan. */
 static void held_program_ends_with_the_process(void) {
-  static const char words[] = "sleep\0" "301.25";
+  static const char words[] =
+      "sleep\0"
+      "301.25";
   pid_t child = fork();
   if (child == 0) {
     ZelmarExecuteCommands("kept.program(\"sleep\", \"301.25\")");

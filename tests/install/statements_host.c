@@ -3,7 +3,6 @@
    is printed on stderr with exit status 1. The install tests run it to see
    the library find its plug-ins and its dialogs module where it is installed. */
 #include <stdio.h>
-
 #include <zelmar.h>
 
 int main(int argc, char** argv) {

@@ -6,9 +6,7 @@
 
 const ZelmarRoutine* zelmar_table = 0;
 
-__attribute__((visibility("default"))) void GetConnected(const ZelmarRoutine* table) {
-  zelmar_table = table;
-}
+__attribute__((visibility("default"))) void GetConnected(const ZelmarRoutine* table) { zelmar_table = table; }
 
 __attribute__((visibility("default"))) void InitLibrary(void) {
   ZelmarObject* main = zt_main();

@@ -4,8 +4,6 @@
 
 const ZelmarRoutine* zelmar_table = 0;
 
-__attribute__((visibility("default"))) void GetConnected(const ZelmarRoutine* table) {
-  zelmar_table = table;
-}
+__attribute__((visibility("default"))) void GetConnected(const ZelmarRoutine* table) { zelmar_table = table; }
 
 __attribute__((visibility("default"))) void InitLibrary(void) { zt_free(zt_find(zt_std(), "import")); }

@@ -3,8 +3,6 @@
 
 const ZelmarRoutine* zelmar_table = 0;
 
-__attribute__((visibility("default"))) void GetConnected(const ZelmarRoutine* table) {
-  zelmar_table = table;
-}
+__attribute__((visibility("default"))) void GetConnected(const ZelmarRoutine* table) { zelmar_table = table; }
 
 __attribute__((visibility("default"))) void InitLibrary(void) { zt_raise("The raising plug-in refuses to start"); }

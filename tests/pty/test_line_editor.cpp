@@ -1,6 +1,10 @@
 // The zelmar program on a pseudo-terminal: lines typed with editing keys,
 // TAB completion of an object path, and the history kept between sessions.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -12,11 +16,6 @@
 #include <string_view>
 #include <thread>
 #include <vector>
-
-#include <poll.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -156,7 +155,9 @@ TEST_F(LineEditor, EditingCompletionAndHistory) {
     PtySession session(folder, "ask.zs");
     ASSERT_TRUE(session.Started());
     ASSERT_TRUE(session.WaitFor("Name: ")) << session.Output();
-    session.Type("bcd\x01" "a\r");  // Ctrl-A goes to the line start
+    session.Type(
+        "bcd\x01"
+        "a\r");  // Ctrl-A goes to the line start
     EXPECT_TRUE(session.WaitFor("got[abcd]")) << session.Output();
     ASSERT_TRUE(session.WaitFor("Path: ")) << session.Output();
     session.Type("std\\cons\t\r");

@@ -28,8 +28,7 @@ inline std::vector<std::string> FilesEndingIn(const std::string& directory, std:
   if (DIR* dir = opendir(directory.c_str())) {
     while (dirent* entry = readdir(dir)) {
       std::string_view name = entry->d_name;
-      if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
-        files.emplace_back(name);
+      if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix) files.emplace_back(name);
     }
     closedir(dir);
   }
@@ -66,8 +65,7 @@ inline void ExpectSoundHeap(std::string_view when) {
 // at the end the contexts, temporaries, break counter and error are cleared
 // and every child that the script added to main or to the preprocessor's
 // group pre is freed. The heap must be sound before and after that drop.
-template <class Param>
-class ScriptSandboxTest : public testing::TestWithParam<Param> {
+template <class Param> class ScriptSandboxTest : public testing::TestWithParam<Param> {
  protected:
   void SetUp() override {
     for (Object* group : {Root.main, Root.pre})

@@ -94,7 +94,10 @@ TEST_F(ClassData, CopyAssignAndFreeEachClass) {
          EXPECT_EQ(Text(b), Text(a));
          EXPECT_NE(TextOf(b), TextOf(a));
        }},
-      {"queue", [] { return QueueOf({CreateIValue(1), CreateSValue("two")}); },
+      {"queue",
+       [] {
+         return QueueOf({CreateIValue(1), CreateSValue("two")});
+       },
        [](const Value* a, const Value* b) {
          ASSERT_EQ(Items(b)->count, 2);
          EXPECT_NE(ItemValue(b, 1), ItemValue(a, 1));
@@ -139,8 +142,8 @@ TEST_F(ClassData, CopyAssignAndFreeEachClass) {
 
 TEST_F(ClassData, QueueOfSeveralClassesCopiesDeeply) {
   Value* inner = QueueOf({CreateSValue("in")});
-  Value* queue = QueueOf({CreateIValue(7), CreateSValue("s"), CreateBValue(1), inner,
-                          CreatePValue(Root.main), BlockValue()});
+  Value* queue =
+      QueueOf({CreateIValue(7), CreateSValue("s"), CreateBValue(1), inner, CreatePValue(Root.main), BlockValue()});
   Value* copy = DuplicateValue(queue);
   ASSERT_NE(copy, nullptr) << ErrorText;
   ASSERT_EQ(Items(copy)->count, 6);
@@ -221,8 +224,7 @@ TEST_F(ClassData, VariantTakesTheClassOfWhatItIsGiven) {
       {"bool", [] { return PushBValue(1); }, Classes.boolean},
       {"quad", [] { return PushQValue(int64_t{1} << 40); }, Classes.quad},
       {"double", [] { return PushDValue(2.5); }, Classes.doubleClass},
-      {"queue", [] { return PushQueueValue(ListOf2(CreateSValue("a"), CreateIValue(1)), 0); },
-       Classes.queue},
+      {"queue", [] { return PushQueueValue(ListOf2(CreateSValue("a"), CreateIValue(1)), 0); }, Classes.queue},
       {"block", [] { return PushBlockValue(SampleTokens(), 0); }, Classes.block},
       {"pointer", [] { return PushPValue(Root.std); }, Classes.pointer},
       {"variant", [] { return PushVariantValue(); }, Classes.variant},

@@ -133,12 +133,10 @@ TEST_F(Methods, StringCountsIndexesAndCompares) {
     int32_t expected;
   };
   const Case cases[] = {
-      {"abc", "_gr", "abd", 0}, {"abd", "_gr", "abc", 1}, {"ab", "_le", "abc", 1},
-      {"B", "_le", "a", 1},     {"abc", "_eq", "abc", 1}, {"abc", "_eq", "abC", 0},
-      {"\xe9", "_gr", "z", 1},  {"abc", "_gr", "ab", 1},
+      {"abc", "_gr", "abd", 0}, {"abd", "_gr", "abc", 1}, {"ab", "_le", "abc", 1}, {"B", "_le", "a", 1},
+      {"abc", "_eq", "abc", 1}, {"abc", "_eq", "abC", 0}, {"\xe9", "_gr", "z", 1}, {"abc", "_gr", "ab", 1},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Word(Invoke(S(c.a), c.method, {S(c.b)})), c.expected) << c.a << c.method << c.b;
+  for (const Case& c : cases) EXPECT_EQ(Word(Invoke(S(c.a), c.method, {S(c.b)})), c.expected) << c.a << c.method << c.b;
 }
 
 TEST_F(Methods, StringReplaceAndIndent) {
@@ -207,8 +205,7 @@ TEST_F(Methods, ForeignArgumentsAreHandedOver) {
   EXPECT_EQ(handedThis, p);
   EXPECT_EQ(handedArgument, s);
   EXPECT_EQ(Invoke(s, "_sub", {p}), nullptr);
-  EXPECT_NE(ErrorText.find("The class don't contains a method: \"point\\_fSub\""), std::string::npos)
-      << ErrorText;
+  EXPECT_NE(ErrorText.find("The class don't contains a method: \"point\\_fSub\""), std::string::npos) << ErrorText;
   TakeErrorText();
   // The values of the class go before the class.
   ReleaseTemporaries();
@@ -222,8 +219,7 @@ TEST_F(Methods, EqualityHandOverDoesNotCycle) {
     Value* left;
     Value* right;
   };
-  const Case cases[] = {{S("a"), pointer}, {pointer, S("a")}, {PushBValue(1), pointer},
-                        {pointer, PushBValue(0)}};
+  const Case cases[] = {{S("a"), pointer}, {pointer, S("a")}, {PushBValue(1), pointer}, {pointer, PushBValue(0)}};
   for (const Case& c : cases) {
     Value* result = Invoke(c.left, "_eq", {c.right});
     ASSERT_NE(result, nullptr) << ErrorText;
@@ -240,10 +236,14 @@ TEST_F(Methods, BoolMethods) {
     int32_t expected;
   };
   const Case cases[] = {
-      {1, "_eq", [] { return S("TRUE"); }, 1},  {0, "_eq", [] { return S("False"); }, 1},
-      {1, "_eq", [] { return S("yes"); }, 0},   {1, "_eq", [] { return I(1); }, 1},
-      {1, "_eq", [] { return I(5); }, 0},       {0, "_eq", [] { return PushBValue(0); }, 1},
-      {1, "invert", nullptr, 0},                {0, "invert", nullptr, 1},
+      {1, "_eq", [] { return S("TRUE"); }, 1},
+      {0, "_eq", [] { return S("False"); }, 1},
+      {1, "_eq", [] { return S("yes"); }, 0},
+      {1, "_eq", [] { return I(1); }, 1},
+      {1, "_eq", [] { return I(5); }, 0},
+      {0, "_eq", [] { return PushBValue(0); }, 1},
+      {1, "invert", nullptr, 0},
+      {0, "invert", nullptr, 1},
   };
   for (const Case& c : cases) {
     Value* self = PushBValue(c.word);
@@ -532,8 +532,7 @@ TEST_F(Methods, UntypedValuesPrintUntyped) {
 TEST_F(Methods, ForeignThisIsAnError) {
   Value* number = I(3);
   EXPECT_EQ(CallByName(Classes.string, "length", NewArgumentsRequest(), number, true, true), nullptr);
-  EXPECT_NE(ErrorText.find("Method used without a value of its class: \"string\\length\""),
-            std::string::npos)
+  EXPECT_NE(ErrorText.find("Method used without a value of its class: \"string\\length\""), std::string::npos)
       << ErrorText;
   TakeErrorText();
   EXPECT_EQ(CallByName(Classes.queue, "_del", NewArgumentsRequest(), nullptr, false, true), nullptr);

@@ -1,6 +1,7 @@
 // Line completion: object paths from the tree, file names from a folder, the
 // switch between the two, and the state folder the history is kept in.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,8 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "api/execute.h"
 #include "console/completion.h"
@@ -43,14 +42,14 @@ TEST(Completion, ObjectPaths) {
       {"x = std\\cons", 4, {"std\\console"}},
       {"cns\\inp", 0, {"cns\\input", "cns\\inputCode", "cns\\inputYesNo", "cns\\inputyn"}},
       {"std\\console\\pr", 0, {"std\\console\\print"}},
-      {"output mat", 7, {"math"}},            // one part: main's and std's children
+      {"output mat", 7, {"math"}},  // one part: main's and std's children
       {"(st", 1, {"std", "string"}},
-      {"!std\\cons", 1, {"std\\console"}},    // "!" before a name is an operator
+      {"!std\\cons", 1, {"std\\console"}},  // "!" before a name is an operator
       {"std\\nosuch\\x", 0, {}},
-      {"cns\\print\\x", 0, {}},               // a function holds no children
-      {"3ab", 0, {}},                         // a number, not a path
+      {"cns\\print\\x", 0, {}},  // a function holds no children
+      {"3ab", 0, {}},            // a number, not a path
       {"\\std", 0, {}},
-      {"x = ", 4, {}},                        // no word: checked below
+      {"x = ", 4, {}},  // no word: checked below
   };
   for (const Case& c : cases) {
     Completions found = CompleteObjectPath(c.before);
@@ -86,17 +85,17 @@ TEST(Completion, MembersAfterAValue) {
   } cases[] = {
       {"complS:le", 0, {"complS:len", "complS:length"}},
       {"x = complS:lCase", 4, {"complS:lCase", "complS:lCase!"}},
-      {"complP:l", 0, {"complP:lenOf", "complP:lift"}},          // a scripted class
-      {"complP\\x", 0, {"complP\\xPos"}},                      // its instance memory
-      {"complO\\mem", 0, {"complO\\member"}},                  // an object value's members
+      {"complP:l", 0, {"complP:lenOf", "complP:lift"}},  // a scripted class
+      {"complP\\x", 0, {"complP\\xPos"}},                // its instance memory
+      {"complO\\mem", 0, {"complO\\member"}},            // an object value's members
       {"complQ:pu", 0, {"complQ:push", "complQ:pushRef", "complQ:pushReference"}},
-      {"complPoint\\le", 0, {"complPoint\\lenOf"}},            // the class is a group
-      {"complPoint:le", 0, {}},                                // a group has no methods after ":"
-      {"complS\\le", 0, {}},                                   // a string holds no members
-      {"complNone:le", 0, {}},                                 // not found: not defined either
-      {"complCall:x", 0, {}},                                  // a function is not run
-      {"complCall():x", 11, {}},                              // a call before ":" is no name
-      {"complS:len:x", 0, {}},                                 // a method holds nothing after it
+      {"complPoint\\le", 0, {"complPoint\\lenOf"}},  // the class is a group
+      {"complPoint:le", 0, {}},                      // a group has no methods after ":"
+      {"complS\\le", 0, {}},                         // a string holds no members
+      {"complNone:le", 0, {}},                       // not found: not defined either
+      {"complCall:x", 0, {}},                        // a function is not run
+      {"complCall():x", 11, {}},                     // a call before ":" is no name
+      {"complS:len:x", 0, {}},                       // a method holds nothing after it
       {"complS::le", 0, {}},
       {":le", 0, {}},
       {"std\\console:pr", 0, {}},

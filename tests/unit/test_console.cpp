@@ -63,11 +63,11 @@ TEST_F(Console, LinePlainForm) {
       {1, "T", 2, "    :     T\n"},
       {2, "", 0, "... : \n"},
       {5, "q", 0, "<<< : q\n"},
-      {7, "a\nb", 0, "--> : a\n    : b\n"},   // a lone LF is a line break too
+      {7, "a\nb", 0, "--> : a\n    : b\n"},  // a lone LF is a line break too
       {7, "a\rb", 0, "--> : a\rb\n"},        // a lone CR is not
       {99, "k", 0, "    : k\n"},             // unknown kinds are Plain
       {-3, "k", 0, "    : k\n"},
-      {4, "x", -4, ">>> : x\n"},             // negative indent counts as 0
+      {4, "x", -4, ">>> : x\n"},                 // negative indent counts as 0
       {4, "caf\xe9", 0, ">>> : caf\xc3\xa9\n"},  // Latin-1 out as UTF-8
   };
   for (const Case& c : cases) {
@@ -129,10 +129,9 @@ TEST_F(Console, ColoursMapToAnsiPalette) {
     int front, back;
     std::string sequence;
   } cases[] = {
-      {4, 1, "\x1b[31;44m"},   {1, 4, "\x1b[34;41m"},   {2, 6, "\x1b[32;43m"},
-      {3, 5, "\x1b[36;45m"},   {0, 7, "\x1b[30;47m"},   {8, 15, "\x1b[90;107m"},
-      {12, 9, "\x1b[91;104m"}, {14, 10, "\x1b[93;102m"}, {13, 11, "\x1b[95;106m"},
-      {-1, 4, "\x1b[39;41m"},  {4, -1, "\x1b[31;49m"},  {99, 4, "\x1b[39;41m"},
+      {4, 1, "\x1b[31;44m"},    {1, 4, "\x1b[34;41m"},   {2, 6, "\x1b[32;43m"},   {3, 5, "\x1b[36;45m"},
+      {0, 7, "\x1b[30;47m"},    {8, 15, "\x1b[90;107m"}, {12, 9, "\x1b[91;104m"}, {14, 10, "\x1b[93;102m"},
+      {13, 11, "\x1b[95;106m"}, {-1, 4, "\x1b[39;41m"},  {4, -1, "\x1b[31;49m"},  {99, 4, "\x1b[39;41m"},
   };
   for (const Case& c : cases) {
     out.clear();
@@ -211,9 +210,8 @@ TEST_F(Console, YesNoAnswers) {
     int result;
     int refusals;
   } cases[] = {
-      {"Y\n", 1, 0},  {"yes\n", 1, 0},       {"YES\n", 1, 0},      {"n\n", 0, 0},
-      {"No\n", 0, 0}, {"ja\ny\n", 1, 1},      {"\nmaybe\nNO\n", 0, 2},
-      {"", 0, 0},     {"ja\n", 0, 1},  // the end of input counts as no
+      {"Y\n", 1, 0},     {"yes\n", 1, 0},         {"YES\n", 1, 0}, {"n\n", 0, 0},  {"No\n", 0, 0},
+      {"ja\ny\n", 1, 1}, {"\nmaybe\nNO\n", 0, 2}, {"", 0, 0},      {"ja\n", 0, 1},  // the end of input counts as no
   };
   for (const Case& c : cases) {
     Reset(false);
@@ -247,8 +245,8 @@ TEST_F(Console, ReadCodeFollowsOpenBrackets) {
       {"a = 1 #\nb\nnext\n", 0, "a = 1 #\r\nb", "next\n"},
       {"f({\n[\n]}\n)\nnext\n", 0, "f({\r\n[\r\n]}\r\n)", "next\n"},
       {"x = \"(\"\nnext\n", 0, "x = \"(\"", "next\n"},  // brackets in strings do not count
-      {"y) + (\nnext\n", 0, "y) + (", "next\n"},          // closing in excess
-      {"g(\n", 0, "g(", ""},                              // the input ends
+      {"y) + (\nnext\n", 0, "y) + (", "next\n"},        // closing in excess
+      {"g(\n", 0, "g(", ""},                            // the input ends
       {"", 0, "", ""},
   };
   for (const Case& c : cases) {
@@ -324,7 +322,7 @@ TEST(ConsoleCharset, MalformedUtf8KeepsBytes) {
       {"\xed\xa0\x80", "\xed\xa0\x80"},  // a surrogate
       {"\xc3", "\xc3"},                  // cut off
       {"\xc3x", "\xc3x"},
-      {"\xf0\x9f\x98\x80!", "?!"},       // beyond Latin-1
+      {"\xf0\x9f\x98\x80!", "?!"},               // beyond Latin-1
       {"\xf4\x90\x80\x80", "\xf4\x90\x80\x80"},  // beyond U+10FFFF
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ToLatin1(c.utf8), c.latin1);

@@ -47,8 +47,7 @@ constexpr ConsoleServices kRecording{
       return asked.yes;
     },
     [](std::string_view title, std::string_view text, int32_t flags) {
-      asked.calls.push_back("message " + std::string(title) + "|" + std::string(text) + "|" +
-                            std::to_string(flags));
+      asked.calls.push_back("message " + std::string(title) + "|" + std::string(text) + "|" + std::to_string(flags));
       return asked.button;
     },
     [](std::string_view title, std::string_view prompt, std::string_view preset) {

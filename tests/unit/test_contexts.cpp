@@ -3,14 +3,13 @@
 
 #include <stdexcept>
 
-#include "zelmar.h"
-
 #include "api/execute.h"
 #include "core/context.h"
 #include "core/error.h"
 #include "core/heap_check.h"
 #include "core/object.h"
 #include "core/value.h"
+#include "zelmar.h"
 
 using namespace zelmar;
 
@@ -226,7 +225,7 @@ TEST(ContextStack, ExportsPopTheCallsArgumentsFrontToBack) {
     EXPECT_EQ(cellsSeen[i], i < 3 ? reinterpret_cast<ZelmarValue*>(values[i]) : nullptr) << i;
   }
   EXPECT_EQ(Current, &RootContext);
-  EXPECT_EQ(ZelmarArgumentCount(), 0);  // outside a call: the root's empty queue
+  EXPECT_EQ(ZelmarArgumentCount(), 0);                         // outside a call: the root's empty queue
   for (Value* v : values) EXPECT_EQ(v->cls, Classes.integer);  // not freed by the call
   for (Value* v : values) FreeValue(v);
   ZelmarFreeObject(function);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "builtins/native.h"
 #include "core/call.h"
 #include "core/context.h"
 #include "core/conversions.h"
@@ -12,7 +13,6 @@
 #include "core/formatting.h"
 #include "core/object.h"
 #include "core/value.h"
-#include "builtins/native.h"
 
 using namespace zelmar;
 
@@ -32,13 +32,26 @@ class Conversions : public ::testing::Test {
 // ---- Rounding and parsing ----
 
 TEST_F(Conversions, RoundingGoesHalfToEvenAndOutOfRangeToTheMostNegative) {
-  struct Row { long double x; int32_t i; int64_t q; };
+  struct Row {
+    long double x;
+    int32_t i;
+    int64_t q;
+  };
   const Row rows[] = {
-      {2.5L, 2, 2},   {3.5L, 4, 4},     {-2.5L, -2, -2}, {-3.5L, -4, -4}, {0.5L, 0, 0},
-      {1.4999L, 1, 1}, {-0.6L, -1, -1}, {2147483647.0L, INT32_MAX, INT32_MAX},
-      {2147483647.5L, INT32_MIN, 2147483648LL}, {-2147483648.5L, INT32_MIN, -2147483648LL},
-      {1e19L, INT32_MIN, INT64_MIN}, {-1e19L, INT32_MIN, INT64_MIN},
-      {NAN, INT32_MIN, INT64_MIN}, {INFINITY, INT32_MIN, INT64_MIN},
+      {2.5L, 2, 2},
+      {3.5L, 4, 4},
+      {-2.5L, -2, -2},
+      {-3.5L, -4, -4},
+      {0.5L, 0, 0},
+      {1.4999L, 1, 1},
+      {-0.6L, -1, -1},
+      {2147483647.0L, INT32_MAX, INT32_MAX},
+      {2147483647.5L, INT32_MIN, 2147483648LL},
+      {-2147483648.5L, INT32_MIN, -2147483648LL},
+      {1e19L, INT32_MIN, INT64_MIN},
+      {-1e19L, INT32_MIN, INT64_MIN},
+      {NAN, INT32_MIN, INT64_MIN},
+      {INFINITY, INT32_MIN, INT64_MIN},
       {9223372036854775807.0L, INT32_MIN, INT64_MAX},
   };
   for (const Row& r : rows) {
@@ -48,23 +61,41 @@ TEST_F(Conversions, RoundingGoesHalfToEvenAndOutOfRangeToTheMostNegative) {
 }
 
 TEST_F(Conversions, IntegerParse) {
-  struct Row { const char* text; int64_t n; };
+  struct Row {
+    const char* text;
+    int64_t n;
+  };
   const Row rows[] = {
-      {"  $1F", 31},     {"%101", 5},     {"12abc", 12},  {"abc", 0},    {"-7", -7},
-      {"\t+$ff", 255},   {"$", 0},        {"%102", 2},    {"-%11", -3},  {"", 0},
-      {"$FFFFFFFFFFFFFFFF", -1},          {"18446744073709551617", 1},  // wraps in 64 bits
-      {" \t 42 7", 42},  {"\n5", 0},      {"--5", 0},     {"$g", 0},     {"1.9", 1},
+      {"  $1F", 31},
+      {"%101", 5},
+      {"12abc", 12},
+      {"abc", 0},
+      {"-7", -7},
+      {"\t+$ff", 255},
+      {"$", 0},
+      {"%102", 2},
+      {"-%11", -3},
+      {"", 0},
+      {"$FFFFFFFFFFFFFFFF", -1},
+      {"18446744073709551617", 1},  // wraps in 64 bits
+      {" \t 42 7", 42},
+      {"\n5", 0},
+      {"--5", 0},
+      {"$g", 0},
+      {"1.9", 1},
   };
   for (const Row& r : rows) EXPECT_EQ(ParseInteger(r.text), r.n) << '"' << r.text << '"';
 }
 
 TEST_F(Conversions, DecimalParseFollowsAtof) {
-  struct Row { const char* text; double x; };
+  struct Row {
+    const char* text;
+    double x;
+  };
   const Row rows[] = {
-      {"1.5", 1.5},      {"  -1.5e2xyz", -150.0}, {"abc", 0.0},  {".5", 0.5},   {"5.", 5.0},
-      {"1e", 1.0},       {"1e+", 1.0},            {"+.25E+1", 2.5}, {"\n\t3", 3.0}, {"-", 0.0},
-      {".", 0.0},        {"0x10", 0.0},           {"inf", 0.0},  {"1e-400", 0.0}, {"00012.50", 12.5},
-      {"1,5", 1.0},
+      {"1.5", 1.5}, {"  -1.5e2xyz", -150.0}, {"abc", 0.0},       {".5", 0.5},  {"5.", 5.0}, {"1e", 1.0},
+      {"1e+", 1.0}, {"+.25E+1", 2.5},        {"\n\t3", 3.0},     {"-", 0.0},   {".", 0.0},  {"0x10", 0.0},
+      {"inf", 0.0}, {"1e-400", 0.0},         {"00012.50", 12.5}, {"1,5", 1.0},
   };
   for (const Row& r : rows) EXPECT_EQ(ParseDecimal(r.text), r.x) << '"' << r.text << '"';
   EXPECT_EQ(ParseDecimal("1e400"), HUGE_VAL);
@@ -76,7 +107,11 @@ TEST_F(Conversions, DecimalParseFollowsAtof) {
 // ---- The seven conversions on the builtin classes ----
 
 TEST_F(Conversions, ValueIAndValueQ) {
-  struct Row { Value* v; int32_t i; int64_t q; };
+  struct Row {
+    Value* v;
+    int32_t i;
+    int64_t q;
+  };
   const Row rows[] = {
       {PushDValue(2.5), 2, 2},
       {PushDValue(3.5), 4, 4},
@@ -101,7 +136,11 @@ TEST_F(Conversions, ValueIAndValueQ) {
 }
 
 TEST_F(Conversions, ValueFAndValueD) {
-  struct Row { Value* v; float f; double d; };
+  struct Row {
+    Value* v;
+    float f;
+    double d;
+  };
   const Row rows[] = {
       {PushFValue(1.25f), 1.25f, 1.25},
       {PushDValue(0.1), 0.1f, 0.1},
@@ -121,19 +160,24 @@ TEST_F(Conversions, ValueFAndValueD) {
 }
 
 TEST_F(Conversions, ValueB) {
-  struct Row { Value* v; int32_t b; };
+  struct Row {
+    Value* v;
+    int32_t b;
+  };
   const Row rows[] = {
-      {PushSValue("true"), 1},  {PushSValue("TrUe"), 1}, {PushSValue("FALSE"), 0},
-      {PushSValue("false"), 0}, {PushSValue("yes"), 0},  {PushSValue(" true"), 0},
-      {PushIValue(5), 1},       {PushIValue(0), 0},      {PushBValue(7), 7},
-      {PushVariantValue(), 0},
+      {PushSValue("true"), 1}, {PushSValue("TrUe"), 1},  {PushSValue("FALSE"), 0}, {PushSValue("false"), 0},
+      {PushSValue("yes"), 0},  {PushSValue(" true"), 0}, {PushIValue(5), 1},       {PushIValue(0), 0},
+      {PushBValue(7), 7},      {PushVariantValue(), 0},
   };
   for (const Row& r : rows) EXPECT_EQ(ValueB(r.v), r.b) << ValueS(r.v);
   EXPECT_FALSE(ErrorPending);
 }
 
 TEST_F(Conversions, ValueBOfANumberOtherThanIntegerNeedsFSet) {
-  struct Row { Value* v; const char* message; };
+  struct Row {
+    Value* v;
+    const char* message;
+  };
   const Row rows[] = {
       {PushFValue(1.0f), "The class don't contains a method: \"float\\_fSet\""},
       {PushDValue(1.0), "The class don't contains a method: \"double\\_fSet\""},
@@ -147,14 +191,23 @@ TEST_F(Conversions, ValueBOfANumberOtherThanIntegerNeedsFSet) {
 }
 
 TEST_F(Conversions, ValueS) {
-  struct Row { Value* v; const char* text; };
+  struct Row {
+    Value* v;
+    const char* text;
+  };
   const Row rows[] = {
-      {PushFValue(1.5f), "1.500000"},    {PushDValue(1.5), "1.5000000000"},
-      {PushDValue(-0.25), "-0.2500000000"}, {PushFValue(0.1f), "0.100000"},
-      {PushBValue(1), "True"},           {PushBValue(0), "False"},
-      {PushBValue(-3), "True"},          {PushIValue(-42), "-42"},
-      {PushIValue(INT32_MIN), "-2147483648"}, {PushQValue(INT64_MIN), "-9223372036854775808"},
-      {PushSValue("a b"), "a b"},        {PushVariantValue(), ""},
+      {PushFValue(1.5f), "1.500000"},
+      {PushDValue(1.5), "1.5000000000"},
+      {PushDValue(-0.25), "-0.2500000000"},
+      {PushFValue(0.1f), "0.100000"},
+      {PushBValue(1), "True"},
+      {PushBValue(0), "False"},
+      {PushBValue(-3), "True"},
+      {PushIValue(-42), "-42"},
+      {PushIValue(INT32_MIN), "-2147483648"},
+      {PushQValue(INT64_MIN), "-9223372036854775808"},
+      {PushSValue("a b"), "a b"},
+      {PushVariantValue(), ""},
       {PushDValue(1e20), "100000000000000000000.0000000000"},
   };
   for (const Row& r : rows) EXPECT_EQ(ValueS(r.v), r.text);

@@ -42,9 +42,7 @@ class Descriptor : public ::testing::Test {
  protected:
   void SetUp() override { group = CreateGroup("host", nullptr); }
   void TearDown() override { FreeObject(group); }
-  const unsigned char* Extract(const std::vector<unsigned char>& table) {
-    return ExtractObject(group, table.data());
-  }
+  const unsigned char* Extract(const std::vector<unsigned char>& table) { return ExtractObject(group, table.data()); }
   Object* Child(int i) { return static_cast<Object*>(ItemAt(group->group()->children, i)->data); }
   int Count() { return group->group()->children->count; }
   Object* group = nullptr;
@@ -91,9 +89,9 @@ TEST_F(Descriptor, BuilderTableCreatesTheTree) {
     const char* name;
     Object* cls;
   };
-  for (const Constant& c : {Constant{"i", Classes.integer}, Constant{"f", Classes.floating},
-                            Constant{"q", Classes.quad}, Constant{"d", Classes.doubleClass},
-                            Constant{"b", Classes.boolean}}) {
+  for (const Constant& c :
+       {Constant{"i", Classes.integer}, Constant{"f", Classes.floating}, Constant{"q", Classes.quad},
+        Constant{"d", Classes.doubleClass}, Constant{"b", Classes.boolean}}) {
     Object* variable = FindObject(group, c.name);
     ASSERT_TRUE(variable && variable->isVariable()) << c.name;
     Value* v = variable->variable()->value;

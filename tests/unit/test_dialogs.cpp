@@ -1,7 +1,6 @@
 // Dialogs: the terminal message box's buttons and answers, and plugging in
 // another implementation of the boxes.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -45,15 +44,15 @@ TEST_F(TerminalBoxes, MessageButtonCodes) {
     std::string answers;
     int code;
   } cases[] = {
-      {0, "\n", IdOk},          {0, "o\n", IdOk},         {0, "OK\n", IdOk},
-      {0, "", IdOk},            {1, "c\n", IdCancel},     {1, "Cancel\n", IdCancel},
-      {1, "\n", IdOk},          {1, "", IdCancel},        {2, "a\n", IdAbort},
-      {2, "r\n", IdRetry},      {2, "Ignore\n", IdIgnore}, {2, "", IdAbort},
-      {3, "y\n", IdYes},        {3, "N\n", IdNo},         {3, "c\n", IdCancel},
-      {3, "", IdCancel},        {4, "YES\n", IdYes},      {4, "no\n", IdNo},
-      {4, "", IdNo},            {5, "\n", IdRetry},       {5, "cancel\n", IdCancel},
-      {5, "", IdCancel},        {4, "  y  \n", IdYes},    {4, "ye\nx\n", IdNo},
-      {0x34, "n\n", IdNo},      {9, "\n", IdOk},          {1, "yes\no\n", IdOk},
+      {0, "\n", IdOk},     {0, "o\n", IdOk},          {0, "OK\n", IdOk},
+      {0, "", IdOk},       {1, "c\n", IdCancel},      {1, "Cancel\n", IdCancel},
+      {1, "\n", IdOk},     {1, "", IdCancel},         {2, "a\n", IdAbort},
+      {2, "r\n", IdRetry}, {2, "Ignore\n", IdIgnore}, {2, "", IdAbort},
+      {3, "y\n", IdYes},   {3, "N\n", IdNo},          {3, "c\n", IdCancel},
+      {3, "", IdCancel},   {4, "YES\n", IdYes},       {4, "no\n", IdNo},
+      {4, "", IdNo},       {5, "\n", IdRetry},        {5, "cancel\n", IdCancel},
+      {5, "", IdCancel},   {4, "  y  \n", IdYes},     {4, "ye\nx\n", IdNo},
+      {0x34, "n\n", IdNo}, {9, "\n", IdOk},           {1, "yes\no\n", IdOk},
   };
   for (const Case& c : cases) {
     in = c.answers;
@@ -189,9 +188,13 @@ TEST_F(TerminalBoxes, ColourBoxReadsRrggbb) {
     std::string answers;
     std::optional<uint32_t> colour;
   } cases[] = {
-      {0x0000FF, "\n", 0x0000FF},        {0, "FF0000\n", 0x0000FF},  {0, "#0000ff\n", 0xFF0000},
-      {0, "80\n", 0x800000},            {0, "xyz\n12345678\n808080\n", 0x808080},
-      {0x123456, "", std::nullopt},      {0, "nope\n", std::nullopt},
+      {0x0000FF, "\n", 0x0000FF},
+      {0, "FF0000\n", 0x0000FF},
+      {0, "#0000ff\n", 0xFF0000},
+      {0, "80\n", 0x800000},
+      {0, "xyz\n12345678\n808080\n", 0x808080},
+      {0x123456, "", std::nullopt},
+      {0, "nope\n", std::nullopt},
   };
   for (const Case& c : cases) {
     in = c.answers;
@@ -225,9 +228,7 @@ struct FakeDialogs final : Dialogs {
     seen = std::string(title) + "|" + std::string(prompt) + "|" + std::string(preset);
     return "typed";
   }
-  std::vector<std::string> OpenFiles(std::string_view, std::string_view, std::string_view, bool) override {
-    return {};
-  }
+  std::vector<std::string> OpenFiles(std::string_view, std::string_view, std::string_view, bool) override { return {}; }
   std::string SaveFile(std::string_view, std::string_view, std::string_view) override { return {}; }
   std::optional<uint32_t> ChooseColour(uint32_t) override { return std::nullopt; }
   std::optional<std::string> ChooseFont(std::string_view, int32_t) override { return std::nullopt; }

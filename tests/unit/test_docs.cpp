@@ -16,14 +16,13 @@
 //     "Operators_3".
 // Other fenced blocks (no tag, or another tag) are prose and are not run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "api/execute.h"
 #include "core/error.h"

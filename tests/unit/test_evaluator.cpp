@@ -5,8 +5,8 @@
 
 #include "api/execute.h"
 #include "core/conversions.h"
-#include "core/fast_paths.h"
 #include "core/error.h"
+#include "core/fast_paths.h"
 #include "core/object.h"
 #include "core/plan.h"
 #include "core/special.h"
@@ -199,8 +199,7 @@ TEST(Evaluator, ReplacedNumberAssignmentIsCalled) {
   RunI("x.int = 1\r\nassigned = \"no\"");
   {
     // No integer literal in the body: copying one would call the new _set.
-    ScriptedMethod set(Classes.integer, SlotSet, "std\\integer\\_set",
-                       "std\\integer\\_set(v) { assigned = \"yes\" }");
+    ScriptedMethod set(Classes.integer, SlotSet, "std\\integer\\_set", "std\\integer\\_set(v) { assigned = \"yes\" }");
     RunI("x = 5");
     EXPECT_EQ(RunI("assigned == \"yes\""), 1);
     EXPECT_EQ(RunI("x"), 1);  // the scripted _set stored nothing

@@ -1,14 +1,12 @@
 // The platform side of fileStream and program: parameter words, byte files on
 // descriptors that cannot seek, handles that never take the standard ones.
-#include <gtest/gtest.h>
-
-#include <cerrno>
-
 #include <fcntl.h>
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -73,7 +71,7 @@ TEST_F(ByteFiles, HandlesAreNeverTheStandardDescriptors) {
 }
 
 TEST_F(ByteFiles, ModesAndFailures) {
-  EXPECT_EQ(OpenByteFile(Path().c_str(), FileMode::ReadOnly), 0);  // missing
+  EXPECT_EQ(OpenByteFile(Path().c_str(), FileMode::ReadOnly), 0);   // missing
   EXPECT_EQ(OpenByteFile(folder_.c_str(), FileMode::ReadOnly), 0);  // a directory
   EXPECT_EQ(OpenByteFile("", FileMode::ReadWrite), 0);
   int32_t w = OpenByteFile(Path().c_str(), FileMode::ReadWrite);

@@ -126,8 +126,8 @@ class HeapCheck : public testing::TestWithParam<Breakage> {
   }
   void TearDown() override {
     List* children = Root.main->group()->children;
-    while (children->last && std::find(standing_.begin(), standing_.end(),
-                                       static_cast<Object*>(children->last->data)) == standing_.end())
+    while (children->last &&
+           std::find(standing_.begin(), standing_.end(), static_cast<Object*>(children->last->data)) == standing_.end())
       FreeObject(static_cast<Object*>(children->last->data));
     TakeErrorText();
   }

@@ -124,7 +124,8 @@ TEST(HelpContent, EveryStandingObjectHasAnEntry) {
 TEST(HelpContent, PluginHelpResolvesAfterImport) {
   Execute("import(\"regex\", \"filePath\", \"text\", \"collections\", \"numbers\", \"time\", \"os\")", nullptr, false);
   ASSERT_EQ(TakeErrorText(), "");
-  for (const char* file : {"regex.txt", "filePath.txt", "text.txt", "collections.txt", "numbers.txt", "time.txt", "os.txt"}) {
+  for (const char* file :
+       {"regex.txt", "filePath.txt", "text.txt", "collections.txt", "numbers.txt", "time.txt", "os.txt"}) {
     std::string text = FileText(file, kPluginDir);
     EXPECT_EQ(WriteHelpFile(ReadHelpFile(text)), text) << file;
     std::vector<HelpEntry> entries = ReadHelpFile(text);
@@ -135,10 +136,12 @@ TEST(HelpContent, PluginHelpResolvesAfterImport) {
 
 // An alias has no entry of its own: it leads to its object's.
 TEST(HelpContent, AliasesLeadToTheirObjectsEntry) {
-  const std::pair<const char*, const char*> kAliases[] = {
-      {"dup", "std\\duplicate"}, {"std\\arg\\count", "std\\argument\\count"},
-      {"cns\\inputyn", "std\\console\\inputYesNo"}, {"integer\\negative", "integer\\_neg"},
-      {"string\\reverse", "string\\_neg"}, {"fstr\\eof?", "std\\fileStream\\finished?"}};
+  const std::pair<const char*, const char*> kAliases[] = {{"dup", "std\\duplicate"},
+                                                          {"std\\arg\\count", "std\\argument\\count"},
+                                                          {"cns\\inputyn", "std\\console\\inputYesNo"},
+                                                          {"integer\\negative", "integer\\_neg"},
+                                                          {"string\\reverse", "string\\_neg"},
+                                                          {"fstr\\eof?", "std\\fileStream\\finished?"}};
   for (const auto& [alias, path] : kAliases) {
     ASSERT_NE(Described(path), nullptr) << path;
     EXPECT_EQ(Described(alias), Described(path)) << alias;

@@ -29,9 +29,7 @@ class HelpIndexTest : public ::testing::Test {
     TakeErrorText();
     ResetHelpIndexForTesting();
   }
-  static Object* Named(const char* path) {
-    return ResolvePathText(path, Root.main, SearchOutward, nullptr, false);
-  }
+  static Object* Named(const char* path) { return ResolvePathText(path, Root.main, SearchOutward, nullptr, false); }
   // The console lines of one about command answered with `typed`.
   std::string About(const std::string& typed) {
     out.clear();

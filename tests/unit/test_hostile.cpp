@@ -9,7 +9,6 @@
 //   ' expect output: <one console line>   (all of them, in order)
 #include <gtest/gtest.h>
 
-
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -64,8 +63,7 @@ HostileProgram ReadProgram(const std::string& file) {
 
 std::vector<HostileProgram> AllPrograms() {
   std::vector<HostileProgram> programs;
-  for (const std::string& f : testing_support::FilesEndingIn(Directory(), ".zs"))
-    programs.push_back(ReadProgram(f));
+  for (const std::string& f : testing_support::FilesEndingIn(Directory(), ".zs")) programs.push_back(ReadProgram(f));
   return programs;
 }
 

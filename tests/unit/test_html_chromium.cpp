@@ -1,14 +1,13 @@
 // HTML generator in a real browser: headless Chromium loads each page, and the
 // text it shows is the script's text.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "console/charset.h"
 #include "console/html_styles.h"
@@ -78,13 +77,20 @@ std::string DomText(const std::string& dom) {
     } else if (c == '&') {
       const std::size_t semi = dom.find(';', i);
       const std::string name = dom.substr(i + 1, semi - i - 1);
-      if (name == "nbsp") text += ' ';
-      else if (name == "lt") text += '<';
-      else if (name == "gt") text += '>';
-      else if (name == "amp") text += '&';
-      else if (name == "quot") text += '"';
-      else if (name.starts_with('#')) AppendLatin1AsUtf8(text, static_cast<unsigned char>(std::stoi(name.substr(1))));
-      else text += "&" + name + ";";
+      if (name == "nbsp")
+        text += ' ';
+      else if (name == "lt")
+        text += '<';
+      else if (name == "gt")
+        text += '>';
+      else if (name == "amp")
+        text += '&';
+      else if (name == "quot")
+        text += '"';
+      else if (name.starts_with('#'))
+        AppendLatin1AsUtf8(text, static_cast<unsigned char>(std::stoi(name.substr(1))));
+      else
+        text += "&" + name + ";";
       i = semi + 1;
     } else {
       text += c;

@@ -1,15 +1,14 @@
 // HTML generator: pieces in their styles, the classifier, the page and its file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <cstdlib>
 #include <string>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "console/console.h"
 #include "console/html_command.h"
@@ -94,8 +93,7 @@ TEST(HtmlSource, DefaultStylesColourTheSample) {
             "<b><font color=\"#0000FF\">define</font></b>&nbsp;x&nbsp;<font color=\"#FF0000\">=</font>&nbsp;"
             "<font color=\"#008080\">10</font>&nbsp;<i><font color=\"#808080\">'set</font></i>");
   EXPECT_EQ(ConvertSource("\"a b\"", BuiltinHtmlStyles()), "<font color=\"#008000\">\"a&nbsp;b\"</font>");
-  EXPECT_EQ(ConvertSource("(#pi);", BuiltinHtmlStyles()),
-            "<b>(</b><font color=\"#FF8000\">#pi</font><b>)</b><b>;</b>");
+  EXPECT_EQ(ConvertSource("(#pi);", BuiltinHtmlStyles()), "<b>(</b><font color=\"#FF8000\">#pi</font><b>)</b><b>;</b>");
   EXPECT_EQ(ConvertSource("a\\b", BuiltinHtmlStyles()), "a\\b");
 }
 
@@ -219,12 +217,8 @@ TEST(HtmlCommand, PageNameEndsAtTheFirstDotOfTheFilePart) {
     const char* source;
     const char* page;
   } cases[] = {
-      {"x.zs", "x.html"},
-      {"x", "x.html"},
-      {"a.tar.gz", "a.html"},
-      {"dir.v2/x.zs", "dir.v2/x.html"},
-      {"/a.b/c", "/a.b/c.html"},
-      {"x.html", "x.html"},
+      {"x.zs", "x.html"},        {"x", "x.html"},      {"a.tar.gz", "a.html"}, {"dir.v2/x.zs", "dir.v2/x.html"},
+      {"/a.b/c", "/a.b/c.html"}, {"x.html", "x.html"},
   };
   for (const Case& c : cases) EXPECT_EQ(HtmlFileFor(c.source), c.page) << c.source;
 }
@@ -250,12 +244,16 @@ class ScopedEnv {
     const char* old = std::getenv(name);
     had_ = old != nullptr;
     if (had_) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~ScopedEnv() {
-    if (had_) setenv(name_, old_.c_str(), 1);
-    else unsetenv(name_);
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;

@@ -27,9 +27,12 @@ std::string Shortest(float f) {
 std::string Quoted(const char* s) {
   std::string out = "\"";
   for (const char* p = s; *p; ++p) {
-    if (*p == '\r') out += "\\r";
-    else if (*p == '\n') out += "\\n";
-    else out += *p;
+    if (*p == '\r')
+      out += "\\r";
+    else if (*p == '\n')
+      out += "\\n";
+    else
+      out += *p;
   }
   return out + "\"";
 }
@@ -124,9 +127,9 @@ TEST(Lexer, LineStructureAndStatementEnds) {
       {"a;;b", "a ; b ;"},
       {"a;\r\n\r\nb", "a ; b ;"},
       {"a\r\n", "a ; ;"},
-      {"a\r", "a ;"},               // a final CR ends the text like a NUL
-      {"a\x01 b c", "a"},           // code 1 ends it without the final StatementEnd
-      {";a", "a ;"},                // no list begins with a StatementEnd
+      {"a\r", "a ;"},      // a final CR ends the text like a NUL
+      {"a\x01 b c", "a"},  // code 1 ends it without the final StatementEnd
+      {";a", "a ;"},       // no list begins with a StatementEnd
       {"a,,b", "a , , b ;"},
       {"a ' comment\r\nb", "a ; b ;"},
   });
@@ -139,8 +142,7 @@ TEST(Lexer, NestingAndListEnds) {
       {"()", "( $ ) ;"},
       {"[a;b]", "[ a ; b $ ] ;"},
       {"((a))\r\n", "( ( a $ ) $ ) ; ;"},
-      {"define sq(x) {\r\nreturn x ^ 2\r\n}\r\n",
-       "kw:define sq ( x $ ) { kw:return x op:** int:2 $ } ; ;"},
+      {"define sq(x) {\r\nreturn x ^ 2\r\n}\r\n", "kw:define sq ( x $ ) { kw:return x op:** int:2 $ } ; ;"},
   });
 }
 
@@ -278,7 +280,7 @@ TEST(Lexer, Strings) {
       {"\"#q#t#c##\"", "str:\"\"\t\xA9#\" ;"},
       {"\"#299\"", "str:\"+\" ;"},
       {"\"#000x\"", "str:\"x\" ;"},
-      {"\"#1a!\"", "str:\"\x01\" ;"},    // leading digits of the three, all three consumed
+      {"\"#1a!\"", "str:\"\x01\" ;"},  // leading digits of the three, all three consumed
       {"\"abc\r\n   +def\"", "str:\"abcdef\" ;"},
       {"\"abc\r\n\t def\"", "str:\"abcdef\" ;"},
       {"\"a\nb\x01\"", "str:\"a\\nb\x01\" ;"},  // inside a string LF and code 1 are plain
@@ -401,9 +403,11 @@ TEST(Scanners, SkipString) {
 }
 
 TEST(Scanners, CountOpenBrackets) {
-  struct { const char* text; int count; } cases[] = {
-      {"", 0}, {"f(a, \"(\", '(\r\n", 1}, {")(", 0}, {"))", -2},
-      {"{ '{ ( }' [", 2}, {"define f(x) {", 1},
+  struct {
+    const char* text;
+    int count;
+  } cases[] = {
+      {"", 0}, {"f(a, \"(\", '(\r\n", 1}, {")(", 0}, {"))", -2}, {"{ '{ ( }' [", 2}, {"define f(x) {", 1},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.text);

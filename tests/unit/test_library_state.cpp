@@ -72,7 +72,8 @@ TEST(LibraryState, ARestartGivesTheTreeAsAtLoad) {
 // a second and a third round run alike.
 TEST(LibraryState, RoundsAfterRestartsRunAlike) {
   for (int round = 0; round < 3; ++round) {
-    Value* v = ExecuteCommands("s = \"\"\r\ni = 0\r\nwhile (i < 200) { s += \"x\"; i += 1 }\r\ns:length", nullptr, false);
+    Value* v =
+        ExecuteCommands("s = \"\"\r\ni = 0\r\nwhile (i < 200) { s += \"x\"; i += 1 }\r\ns:length", nullptr, false);
     ASSERT_FALSE(ErrorPending) << ErrorText;
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(*static_cast<int32_t*>(v->data), 200);

@@ -130,8 +130,14 @@ namespace {
 
 int news = 0;
 int deletes = 0;
-Value* CountNew() { ++news; return nullptr; }
-Value* CountDel() { ++deletes; return nullptr; }
+Value* CountNew() {
+  ++news;
+  return nullptr;
+}
+Value* CountDel() {
+  ++deletes;
+  return nullptr;
+}
 
 // A detached class whose _new and _del only count.
 Object* CountedClass(bool withNew = true) {
@@ -199,8 +205,7 @@ TEST(List, DimensionsNestQueuesOutermostFirst) {
     ASSERT_EQ(queue->cls, Classes.queue);
     auto* cells = static_cast<List*>(queue->data);
     ASSERT_EQ(cells->count, 3);
-    for (Item* cell = cells->first; cell; cell = cell->next)
-      EXPECT_EQ(static_cast<Value*>(cell->data)->cls, cls);
+    for (Item* cell = cells->first; cell; cell = cell->next) EXPECT_EQ(static_cast<Value*>(cell->data)->cls, cls);
   }
   EXPECT_EQ(news, 6);
   FreeList(list, ReleaseValue);

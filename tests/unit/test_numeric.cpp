@@ -61,8 +61,7 @@ std::string Show(Value* v) {
 
 // Special method `slot` of self's class with one argument (or none).
 Value* Method(Value* self, int slot, Value* argument = nullptr) {
-  return CallSpecial(self->cls, slot, argument ? ListOf1(argument) : NewArgumentsRequest(), self,
-                     true, true);
+  return CallSpecial(self->cls, slot, argument ? ListOf1(argument) : NewArgumentsRequest(), self, true, true);
 }
 
 Value* Named(Value* self, const char* name) {
@@ -79,15 +78,17 @@ class Numeric : public ::testing::Test {
 };
 
 TEST_F(Numeric, TablesListEveryMethodInOrderWithTheAlias) {
-  const std::vector<std::string> common = {
-      "abs", "abs!", "_new", "_def", "_del", "_true?", "_set", "_add", "_sub", "_neg", "negative",
-      "_mul", "_div", "_pow", "_add!", "_sub!", "_mul!", "_div!", "_eq", "_le", "_gr", "_inc",
-      "_dec", "_form"};
+  const std::vector<std::string> common = {"abs",   "abs!",  "_new",     "_def", "_del", "_true?", "_set",  "_add",
+                                           "_sub",  "_neg",  "negative", "_mul", "_div", "_pow",   "_add!", "_sub!",
+                                           "_mul!", "_div!", "_eq",      "_le",  "_gr",  "_inc",   "_dec",  "_form"};
   std::vector<std::string> integer = common;
   integer.insert(integer.begin() + 2, "char");
-  struct Row { Object* cls; const std::vector<std::string>* names; };
-  for (Row r : {Row{Classes.integer, &integer}, Row{Classes.quad, &common},
-                Row{Classes.floating, &common}, Row{Classes.doubleClass, &common}}) {
+  struct Row {
+    Object* cls;
+    const std::vector<std::string>* names;
+  };
+  for (Row r : {Row{Classes.integer, &integer}, Row{Classes.quad, &common}, Row{Classes.floating, &common},
+                Row{Classes.doubleClass, &common}}) {
     std::vector<std::string> names;
     for (Item* item = r.cls->group()->children->first; item; item = item->next)
       names.emplace_back(static_cast<Object*>(item->data)->nameText());
@@ -114,14 +115,13 @@ TEST_F(Numeric, ResultClassMatrices) {
       for (int column = 0; column < 5; ++column) {
         Value* self = Make(selves[row]);
         Value* result = Method(self, slot, Make(arguments[column]));
-        std::string where = std::string(SpecialName(slot)) + " " + ClassShortName(self->cls) +
-                            " column " + std::to_string(column);
+        std::string where =
+            std::string(SpecialName(slot)) + " " + ClassShortName(self->cls) + " column " + std::to_string(column);
         if (column == 1 && (slot == SlotDiv || slot == SlotPow)) {
           // "/" and "**" hand a bool over.
           EXPECT_EQ(result, nullptr) << where;
-          EXPECT_EQ(FirstLine(TakeErrorText()),
-                    "The class don't contains a method: \"bool\\_f" +
-                        std::string(slot == SlotDiv ? "Div" : "Pow") + "\"")
+          EXPECT_EQ(FirstLine(TakeErrorText()), "The class don't contains a method: \"bool\\_f" +
+                                                    std::string(slot == SlotDiv ? "Div" : "Pow") + "\"")
               << where;
           continue;
         }
@@ -151,12 +151,12 @@ TEST_F(Numeric, ArithmeticValues) {
       {SlotAdd, F(2.5), Q(0), "quad:2"},
       {SlotSub, Q(2), F(-0.5), "quad:2"},
       {SlotAdd, I(1), F(0.1), "float:1.1"},
-      {SlotAdd, F(0.1), D(0), "double:0.1000000015"},        // the single's exact value
+      {SlotAdd, F(0.1), D(0), "double:0.1000000015"},  // the single's exact value
       {SlotSub, D(1), F(0.5), "double:0.5"},
       {SlotAdd, I(2), B(1), "int:3"},
       {SlotAdd, Q(3), S("x"), "str:   x"},
       {SlotAdd, Q(-2), S("x"), "str:x"},
-      {SlotAdd, Q(4294967298LL), S("x"), "str:  x"},         // the low 32 bits count
+      {SlotAdd, Q(4294967298LL), S("x"), "str:  x"},  // the low 32 bits count
       {SlotMul, I(3), S("ab"), "str:ababab"},
       {SlotMul, I(0), S("ab"), "str:"},
       {SlotMul, I(-1), S("ab"), "str:"},
@@ -173,8 +173,8 @@ TEST_F(Numeric, ArithmeticValues) {
       {SlotPow, I(2), F(0.5), "float:1.414214"},
       {SlotPow, I(2), D(0.5), "double:1.4142135624"},
       {SlotPow, I(2), Q(40), "quad:1099511627776"},
-      {SlotPow, I(2), I(-1), "int:0"},                       // 0.5 rounds to even
-      {SlotPow, I(10), I(10), "int:-2147483648"},            // out of range
+      {SlotPow, I(2), I(-1), "int:0"},             // 0.5 rounds to even
+      {SlotPow, I(10), I(10), "int:-2147483648"},  // out of range
       {SlotPow, Q(3), I(2), "quad:9"},
       {SlotPow, F(2), Q(3), "quad:8"},
       {SlotPow, D(2), I(-1), "double:0.5"},
@@ -230,8 +230,8 @@ TEST_F(Numeric, InPlaceFormsStoreInTheirOwnClassAndGiveTheArgument) {
       {SlotAddIn, I(INT32_MAX), I(1), "int:-2147483648"},
       {SlotAddIn, I(5), F(2.5), "int:8"},
       {SlotAddIn, I(5), D(2.5), "int:8"},
-      {SlotMulIn, I(1), Q(4294967297LL), "int:1"},            // the low 32 bits
-      {SlotDivIn, I(INT32_MIN), Q(-1), "int:-2147483648"},    // 64-bit division, then cut
+      {SlotMulIn, I(1), Q(4294967297LL), "int:1"},          // the low 32 bits
+      {SlotDivIn, I(INT32_MIN), Q(-1), "int:-2147483648"},  // 64-bit division, then cut
       {SlotDivIn, I(7), F(2), "int:4"},
       {SlotSubIn, I(7), B(1), "int:6"},
       {SlotAddIn, Q(3), D(0.5), "quad:4"},
@@ -252,31 +252,23 @@ TEST_F(Numeric, InPlaceFormsStoreInTheirOwnClassAndGiveTheArgument) {
 }
 
 TEST_F(Numeric, ComparisonsAndTheirRounding) {
-  struct CompareRow { int slot; Operand self, argument; bool truth; };
+  struct CompareRow {
+    int slot;
+    Operand self, argument;
+    bool truth;
+  };
   const CompareRow rows[] = {
-      {SlotEq, I(3), D(3.4), true},   // the argument is rounded to an integer first
-      {SlotEq, D(3.4), I(3), false},  // floating numbers compare exactly
-      {SlotGr, I(3), F(2.6), false},
-      {SlotLe, I(3), F(3.5), true},   // 3.5 rounds to 4
-      {SlotEq, I(2), D(2.5), true},   // 2.5 rounds to 2
-      {SlotEq, I(3), Q(3), true},
-      {SlotLe, I(-1), Q(0), true},
-      {SlotEq, I(1), B(1), true},
-      {SlotEq, I(5), B(1), false},
-      {SlotEq, Q(3), D(3.0), true},   // handed to double, which compares exactly
-      {SlotEq, Q(3), D(3.4), false},
-      {SlotGr, Q(3), D(2.6), false},  // rounded to 3
-      {SlotLe, Q(3), D(3.5), true},
-      {SlotEq, Q(5), F(5.4), true},
-      {SlotEq, F(0.1), D(0.1), false},
-      {SlotEq, F(0.5), D(0.5), true},
-      {SlotGr, F(1), I(0), true},
-      {SlotLe, F(2), Q(3), true},
-      {SlotGr, D(1), D(1), false},
-      {SlotLe, D(1), D(1), false},
-      {SlotEq, D(NAN), D(NAN), false},
-      {SlotLe, D(NAN), D(1), false},
-      {SlotGr, F(NAN), I(1), false},
+      {SlotEq, I(3), D(3.4), true},                                  // the argument is rounded to an integer first
+      {SlotEq, D(3.4), I(3), false},                                 // floating numbers compare exactly
+      {SlotGr, I(3), F(2.6), false},  {SlotLe, I(3), F(3.5), true},  // 3.5 rounds to 4
+      {SlotEq, I(2), D(2.5), true},                                  // 2.5 rounds to 2
+      {SlotEq, I(3), Q(3), true},     {SlotLe, I(-1), Q(0), true},   {SlotEq, I(1), B(1), true},
+      {SlotEq, I(5), B(1), false},    {SlotEq, Q(3), D(3.0), true},   // handed to double, which compares exactly
+      {SlotEq, Q(3), D(3.4), false},  {SlotGr, Q(3), D(2.6), false},  // rounded to 3
+      {SlotLe, Q(3), D(3.5), true},   {SlotEq, Q(5), F(5.4), true},  {SlotEq, F(0.1), D(0.1), false},
+      {SlotEq, F(0.5), D(0.5), true}, {SlotGr, F(1), I(0), true},    {SlotLe, F(2), Q(3), true},
+      {SlotGr, D(1), D(1), false},    {SlotLe, D(1), D(1), false},   {SlotEq, D(NAN), D(NAN), false},
+      {SlotLe, D(NAN), D(1), false},  {SlotGr, F(NAN), I(1), false},
   };
   for (const CompareRow& r : rows) {
     Value* result = Method(Make(r.self), r.slot, Make(r.argument));
@@ -286,17 +278,28 @@ TEST_F(Numeric, ComparisonsAndTheirRounding) {
 }
 
 TEST_F(Numeric, SetConvertsTheSourceAndGivesIt) {
-  struct SetRow { Operand self, source; const char* stored; };
+  struct SetRow {
+    Operand self, source;
+    const char* stored;
+  };
   const SetRow rows[] = {
-      {I(0), S("$FF"), "int:255"},       {I(0), D(2.5), "int:2"},
-      {I(0), Q(4294967297LL), "int:1"},   {I(0), B(1), "int:1"},
-      {I(0), F(3.5), "int:4"},           {I(9), S("abc"), "int:0"},
+      {I(0), S("$FF"), "int:255"},
+      {I(0), D(2.5), "int:2"},
+      {I(0), Q(4294967297LL), "int:1"},
+      {I(0), B(1), "int:1"},
+      {I(0), F(3.5), "int:4"},
+      {I(9), S("abc"), "int:0"},
       {I(0), D(1e10), "int:-2147483648"},
-      {Q(0), I(-1), "quad:-1"},          {Q(0), D(1e19), "quad:-9223372036854775808"},
-      {Q(0), S("%1111"), "quad:15"},     {Q(0), F(2.5), "quad:2"},
-      {F(0), S("1.5e1"), "float:15"},    {F(0), Q(3), "float:3"},
-      {F(0), D(0.1), "float:0.1"},       {F(0), B(1), "float:1"},
-      {D(0), S("  -2.5x"), "double:-2.5"}, {D(0), F(0.5), "double:0.5"},
+      {Q(0), I(-1), "quad:-1"},
+      {Q(0), D(1e19), "quad:-9223372036854775808"},
+      {Q(0), S("%1111"), "quad:15"},
+      {Q(0), F(2.5), "quad:2"},
+      {F(0), S("1.5e1"), "float:15"},
+      {F(0), Q(3), "float:3"},
+      {F(0), D(0.1), "float:0.1"},
+      {F(0), B(1), "float:1"},
+      {D(0), S("  -2.5x"), "double:-2.5"},
+      {D(0), F(0.5), "double:0.5"},
       {D(0), I(7), "double:7"},
   };
   for (const SetRow& r : rows) {
@@ -309,7 +312,11 @@ TEST_F(Numeric, SetConvertsTheSourceAndGivesIt) {
 }
 
 TEST_F(Numeric, UnaryMethods) {
-  struct UnaryRow { const char* name; Operand self; const char* result; };
+  struct UnaryRow {
+    const char* name;
+    Operand self;
+    const char* result;
+  };
   const UnaryRow rows[] = {
       {"abs", I(-5), "int:5"},
       {"abs", I(INT32_MIN), "int:-2147483648"},
@@ -332,7 +339,7 @@ TEST_F(Numeric, UnaryMethods) {
       {"_true?", Q(0), "bool:false"},
       {"_true?", Q(1LL << 40), "bool:true"},
       {"_true?", F(0), "bool:false"},
-      {"_true?", F(-0.0), "bool:true"},   // a bit is set
+      {"_true?", F(-0.0), "bool:true"},  // a bit is set
       {"_true?", F(NAN), "bool:true"},
       {"_true?", D(-0.0), "bool:false"},  // compares equal to 0
       {"_true?", D(NAN), "bool:false"},
@@ -359,7 +366,12 @@ TEST_F(Numeric, UnaryMethods) {
 }
 
 TEST_F(Numeric, MethodsThatChangeThis) {
-  struct ChangeRow { const char* name; Operand self; const char* after; bool givesThis; };
+  struct ChangeRow {
+    const char* name;
+    Operand self;
+    const char* after;
+    bool givesThis;
+  };
   const ChangeRow rows[] = {
       {"abs!", I(-5), "int:5", true},
       {"abs!", Q(-5), "quad:5", true},
@@ -373,8 +385,10 @@ TEST_F(Numeric, MethodsThatChangeThis) {
   for (const ChangeRow& r : rows) {
     Value* self = Make(r.self);
     Value* result = Named(self, r.name);
-    if (r.givesThis) EXPECT_EQ(result, self) << r.name;
-    else EXPECT_EQ(result->cls, Classes.variant) << r.name;  // nothing, so the void value
+    if (r.givesThis)
+      EXPECT_EQ(result, self) << r.name;
+    else
+      EXPECT_EQ(result->cls, Classes.variant) << r.name;  // nothing, so the void value
     EXPECT_EQ(Show(self), r.after) << r.name;
   }
 }
@@ -432,8 +446,7 @@ TEST_F(Numeric, AMethodWithoutAValueOfItsClassRaisesAnError) {
   EXPECT_EQ(Call(abs, NewArgumentsRequest(), nullptr, true), nullptr);
   EXPECT_EQ(FirstLine(TakeErrorText()), "Method used without a value of its class: \"integer\\abs\"");
   Call(FindObject(Classes.doubleClass, "_add"), ListOf1(PushIValue(1)), PushSValue("x"), true);
-  EXPECT_EQ(FirstLine(TakeErrorText()),
-            "Method used without a value of its class: \"double\\_add\"");
+  EXPECT_EQ(FirstLine(TakeErrorText()), "Method used without a value of its class: \"double\\_add\"");
 
   // A value whose block a script released by calling _del.
   Value* released = PushIValue(3);
@@ -444,8 +457,8 @@ TEST_F(Numeric, AMethodWithoutAValueOfItsClassRaisesAnError) {
 }
 
 TEST_F(Numeric, BinaryMethodsWithoutTheirArgumentGiveNothing) {
-  const int slots[] = {SlotSet, SlotAdd, SlotSub, SlotMul, SlotDiv, SlotPow, SlotAddIn,
-                       SlotSubIn, SlotMulIn, SlotDivIn, SlotEq, SlotLe, SlotGr};
+  const int slots[] = {SlotSet,   SlotAdd,   SlotSub,   SlotMul, SlotDiv, SlotPow, SlotAddIn,
+                       SlotSubIn, SlotMulIn, SlotDivIn, SlotEq,  SlotLe,  SlotGr};
   for (Operand self : {I(1), Q(1), F(1), D(1)}) {
     for (int slot : slots) {
       Value* v = Make(self);

@@ -182,9 +182,7 @@ class OnVariables : public Operators {
     Operators::TearDown();
     FreeObject(group);
   }
-  Value* Variable(const char* name, Value* v) {
-    return CreateVariable(name, v, group)->variable()->value;
-  }
+  Value* Variable(const char* name, Value* v) { return CreateVariable(name, v, group)->variable()->value; }
   Object* group = nullptr;
 };
 
@@ -287,15 +285,19 @@ class RightHandOver : public Operators {
 };
 
 TEST_F(RightHandOver, EveryNumericClassHandsAForeignRightOperandToItsClass) {
-  struct Row { int op; Operand left; const char* result; };
+  struct Row {
+    int op;
+    Operand left;
+    const char* result;
+  };
   const Row rows[] = {
-      {OpAdd, I(2), "int:12"},       {OpAdd, Q(2), "int:12"},    {OpAdd, F(2), "int:12"},
-      {OpAdd, D(2), "int:12"},       {OpMinus, I(2), "int:-8"},  {OpMinus, D(2), "int:-8"},
-      {OpLess, I(5), "bool:true"},   {OpLess, Q(15), "bool:false"},
-      {OpGreater, F(15), "bool:true"}, {OpEq, I(10), "bool:true"}, {OpEq, D(10), "bool:true"},
-      {OpEq, Q(11), "bool:false"},   {OpLessEq, I(10), "bool:true"},  // _fLe false, then _eq
-      {OpGreaterEq, I(11), "bool:true"}, {OpUnequal, I(10), "bool:false"},
-      {OpDiv, I(5), "float:0.5"},    {OpRoot, I(1024), "float:2"},
+      {OpAdd, I(2), "int:12"},           {OpAdd, Q(2), "int:12"},          {OpAdd, F(2), "int:12"},
+      {OpAdd, D(2), "int:12"},           {OpMinus, I(2), "int:-8"},        {OpMinus, D(2), "int:-8"},
+      {OpLess, I(5), "bool:true"},       {OpLess, Q(15), "bool:false"},    {OpGreater, F(15), "bool:true"},
+      {OpEq, I(10), "bool:true"},        {OpEq, D(10), "bool:true"},       {OpEq, Q(11), "bool:false"},
+      {OpLessEq, I(10), "bool:true"},  // _fLe false, then _eq
+      {OpGreaterEq, I(11), "bool:true"}, {OpUnequal, I(10), "bool:false"}, {OpDiv, I(5), "float:0.5"},
+      {OpRoot, I(1024), "float:2"},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(Show(OperateValue(r.op, Make(r.left), Meter())), r.result)

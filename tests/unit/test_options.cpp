@@ -1,12 +1,11 @@
 // Options file: the preferences reader, the settings and their defaults, the shipped file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "console/ansi.h"
 #include "console/console.h"
@@ -88,7 +87,8 @@ TEST(Preferences, FindsKeysOfTheirGroup) {
 }
 
 TEST(Preferences, OddTextsParse) {
-  const std::string_view texts[] = {"", "\n\n", "[", "]", "=", "[]\n=\n", "[x]\n=\n", "\r", std::string_view("[x]\0b=c", 7)};
+  const std::string_view texts[] = {
+      "", "\n\n", "[", "]", "=", "[]\n=\n", "[x]\n=\n", "\r", std::string_view("[x]\0b=c", 7)};
   for (std::string_view text : texts) {
     Preferences prefs = Preferences::Parse(text);
     EXPECT_FALSE(prefs.Find("x", "")) << text;
@@ -104,12 +104,12 @@ TEST(Options, StyleColours) {
   } cases[] = {
       {"0000FF", 0x0000FF},  // red: blue is the high byte
       {"FF0000", 0xFF0000},
-      {"ff", 0x0000FF},      // padded on the left
+      {"ff", 0x0000FF},  // padded on the left
       {"808080", 0x808080},
-      {"1234567", 0x123456}, // cut to six
+      {"1234567", 0x123456},  // cut to six
       {"", 0},
       {"zz", 0},
-      {"12zz", 0x12},        // "0012zz": reading stops at the first non-digit
+      {"12zz", 0x12},  // "0012zz": reading stops at the first non-digit
       {"-1", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseStyleColour(c.text), c.colour) << c.text;
@@ -120,9 +120,13 @@ TEST(Options, Numbers) {
     const char* value;
     int32_t front;
   } cases[] = {
-      {"14", 14}, {"+3", 3}, {"-1", -1}, {"12 pt", 12}, {"0", 0},
-      {"yellow", 7},           // not a number: the default stays
-      {"99999999999", 7},      // too large: the default stays
+      {"14", 14},
+      {"+3", 3},
+      {"-1", -1},
+      {"12 pt", 12},
+      {"0", 0},
+      {"yellow", 7},       // not a number: the default stays
+      {"99999999999", 7},  // too large: the default stays
       {"", 7},
   };
   for (const Case& c : cases) {
@@ -177,8 +181,8 @@ TEST(Options, KeysOfEveryGroup) {
 }
 
 TEST(Options, StyleClassTable) {
-  const char* names[] = {"Default", "Number", "String", "Operator", "Bracket",
-                         "Control", "Seperator", "Keyword", "Symbol", "Comment"};
+  const char* names[] = {"Default", "Number",    "String",  "Operator", "Bracket",
+                         "Control", "Seperator", "Keyword", "Symbol",   "Comment"};
   for (int i = 0; i < kStyleClassCount; ++i) EXPECT_EQ(StyleClassName(i), names[i]);
   EXPECT_EQ(StyleClassName(10), "");
   EXPECT_EQ(StyleClassName(-1), "");
@@ -210,8 +214,8 @@ TEST(Options, ShippedFile) {
 class OptionsFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("zelmar_options_" + std::to_string(::getpid()) +
-                                          "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::temp_directory_path() / ("zelmar_options_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -277,10 +281,10 @@ TEST_F(OptionsFile, UsersKeysWinKeyByKey) {
   std::ofstream(user, std::ios::binary) << "[user]\nnew = 0\n[HTMLGenerator]\nString color = 0000ff\n";
   ReadOptionsFiles(shipped.string(), user.string());
   const Options& o = CurrentOptions();
-  EXPECT_EQ(o.userNew, 0);                  // the user's
-  EXPECT_EQ(o.userLanguage, "English");     // the shipped file's
+  EXPECT_EQ(o.userNew, 0);               // the user's
+  EXPECT_EQ(o.userLanguage, "English");  // the shipped file's
   EXPECT_EQ(o.frontColour, 3);
-  EXPECT_EQ(o.interfaceFontSize, 12);       // neither's: built in
+  EXPECT_EQ(o.interfaceFontSize, 12);  // neither's: built in
   EXPECT_EQ(o.html.styles[static_cast<size_t>(StyleClass::String)].colour, 0x0000FFu);
   EXPECT_EQ(o.html.styles[static_cast<size_t>(StyleClass::Keyword)].bold, 1);  // kept from the shipped file
   EXPECT_EQ(o.html.styles[static_cast<size_t>(StyleClass::Comment)], HtmlStyle{});
@@ -302,8 +306,10 @@ TEST_F(OptionsFile, TourGivenIsRememberedInTheUsersFileOnly) {
   std::ofstream(user, std::ios::binary) << "; mine\n[User]\nName = Ann\nNew = 1\n[Console]\nBack color = 1\n";
   EXPECT_TRUE(RememberTourGiven());
   EXPECT_EQ(ReadAll(user), "; mine\n[User]\nName = Ann\nNew = 0\n[Console]\nBack color = 1\n");
-  if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_CONFIG_HOME");
+  if (before)
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(Preferences, SetPreferenceKeepsEveryOtherLine) {

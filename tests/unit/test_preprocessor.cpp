@@ -2,7 +2,6 @@
 // next; include evaluates its arguments in the running group, output in pre;
 // a text that fails while it is read runs nothing.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <string>

@@ -29,21 +29,21 @@ TEST(PreprocessorScan, DirectiveNames) {
   const Scan cases[] = {
       {"pi", "pi"},
       {"pi + 1", "pi"},
-      {"if (a) {b}", "if"},          // a bracket after blanks ends the word
+      {"if (a) {b}", "if"},  // a bracket after blanks ends the word
       {"if(a)", "if"},
-      {"if a {b}", "if a"},          // blanks followed by a letter join the words
-      {"true and x", "true"},        // but a keyword joins nothing
+      {"if a {b}", "if a"},    // blanks followed by a letter join the words
+      {"true and x", "true"},  // but a keyword joins nothing
       {"a b or c", "a b"},
       {"pi as int", "pi"},
       {"x = 5", "x"},
       {"ok? !", "ok?"},
       {"a\\b\\c + 1", "a\\b\\c"},
-      {"a\\ b", "a\\ b"},            // blanks after a backslash belong to the path
+      {"a\\ b", "a\\ b"},  // blanks after a backslash belong to the path
       {"a\\\\b", "a\\\\b"},
       {"a\\(1 + 2) x", "a\\(1 + 2) x"},  // a bracketed segment, then a joined word
       {"a\\(\"(\")", "a\\(\"(\")"},      // a string inside the segment is passed over
       {"a\\(f(1)) + 1", "a\\(f(1))"},
-      {"a\\+", "a\\"},               // anything else ends the text after the backslash
+      {"a\\+", "a\\"},  // anything else ends the text after the backslash
       {"a\"b\"", "a"},
       {"a\t\tb", "a\t\tb"},
       {"\xE4pfel x", "\xE4pfel x"},  // Latin-1 letters start names
@@ -75,7 +75,7 @@ TEST(PreprocessorScan, StatementPieces) {
       {"x) y", 0, "x", ')'},
       {"(a, b) c", 1, "(a, b)", ')'},
       {"(a, (b)) c", 1, "(a, (b))", ')'},
-      {"(a,\r\nb)", 1, "(a,\r\nb)", ')'},       // a line break inside brackets goes on
+      {"(a,\r\nb)", 1, "(a,\r\nb)", ')'},  // a line break inside brackets goes on
       {"\"a, b)\" + c", 0, "\"a, b)\" + c", '\0'},
       {"a ' a comment, with (\r\nb", 0, "a ' a comment, with (", '\r'},
       {"a '{ a ) b }' c", 0, "a '{ a ) b }' c", '\0'},

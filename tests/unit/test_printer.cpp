@@ -34,17 +34,21 @@ std::string PrintedLiteral(Value* v) {
 }  // namespace
 
 TEST(Printer, LayoutOfTokenisedTexts) {
-  struct { const char* text; int level; const char* printed; } cases[] = {
+  struct {
+    const char* text;
+    int level;
+    const char* printed;
+  } cases[] = {
       {"x = 5", 0, "x = 5"},
       {"a\r\nb", 1, "a\r\n  b"},
-      {"a\r\n", 0, "a\r\n"},         // two StatementEnds: one line break at the end
+      {"a\r\n", 0, "a\r\n"},  // two StatementEnds: one line break at the end
       {"a\r\n", 2, "a\r\n    "},
       {"{}", 0, "{  }"},
       {"()", 0, "()"},
       {"[a]", 0, "[a]"},
       {"if x {y}", 0, "if x{ y }"},
       {"define sq(x) {\r\nreturn x ^ 2\r\n}\r\n", 0, "define sq(x){ return x ** 2 }\r\n"},
-      {"{-x}", 0, "{  - x }"},       // the blank rule holds for a list's first token too
+      {"{-x}", 0, "{  - x }"},  // the blank rule holds for a list's first token too
       {"-x", 0, " - x"},
       {"a * -b", 0, "a * -b"},
       {"x++", 0, "x++"},

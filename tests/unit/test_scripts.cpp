@@ -15,7 +15,6 @@
 // A case without "@@error" lines must end without an error; console output is
 // always compared in full. Lines of a script are joined with CR LF.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <fstream>
@@ -102,7 +101,6 @@ std::vector<ScriptCase> AllCases() {
     for (ScriptCase& c : ReadCases(f)) cases.push_back(std::move(c));
   return cases;
 }
-
 
 // Every case starts alike; cases run in tests/scripts, where the files they
 // include lie.

@@ -1,6 +1,5 @@
 // std functions that script tables cannot show alone: executeFile on real files.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -38,8 +37,8 @@ class StdFiles : public testing::Test {
     ReleaseTemporaries();
     TakeErrorText();
     List* children = Root.main->group()->children;
-    while (children->last && std::find(standing_.begin(), standing_.end(),
-                                       static_cast<Object*>(children->last->data)) == standing_.end())
+    while (children->last &&
+           std::find(standing_.begin(), standing_.end(), static_cast<Object*>(children->last->data)) == standing_.end())
       FreeObject(static_cast<Object*>(children->last->data));
   }
   std::string Write(const std::string& name, const std::string& text) {

@@ -1,6 +1,5 @@
 // Token files: the byte format, round trips, damaged files; source files and compiling.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -46,8 +45,7 @@ std::string Reencoded(const std::string& bytes) {
 class TokenFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zelmar-token-files-" + std::to_string(getpid()));
+    dir_ = std::filesystem::temp_directory_path() / ("zelmar-token-files-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -85,15 +83,13 @@ TEST(TokenFileFormat, RoundTrips) {
 }
 
 TEST(TokenFileFormat, EveryLiteralClassAndEmptyTexts) {
-  std::string bytes = Bytes({0, 0,                       // a name of length 0
-                             1, 4, 0,                    // a string of length 0
-                             1, 0, 0xFF, 0xFF, 0xFF, 0xFF,
-                             1, 1, 0, 0, 0xC0, 0x3F,     // float 1.5
-                             1, 2, 1, 0, 0, 0, 0, 0, 0, 0x80,
-                             1, 3, 0, 0, 0, 0, 0, 0, 0xF8, 0x7F,  // double NaN
-                             1, 5, 7,                    // bool: the byte is kept
-                             1, 5, 0,
-                             4, 0});
+  std::string bytes =
+      Bytes({0, 0,                                                     // a name of length 0
+             1, 4, 0,                                                  // a string of length 0
+             1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 0, 0,    0xC0, 0x3F,  // float 1.5
+             1, 2, 1,    0,    0,    0,    0, 0, 0, 0x80, 1,    3,    0, 0, 0, 0, 0, 0, 0xF8, 0x7F,  // double NaN
+             1, 5, 7,  // bool: the byte is kept
+             1, 5, 0,    4,    0});
   EXPECT_EQ(Reencoded(bytes), bytes);
   List* tokens = NewTokenList();
   ASSERT_TRUE(ReadTokenBytes(bytes, tokens, "t.zrt"));
@@ -108,7 +104,10 @@ TEST(TokenFileFormat, EveryLiteralClassAndEmptyTexts) {
 }
 
 TEST(TokenFileFormat, DamagedFilesAreRefused) {
-  struct { std::string bytes; const char* reason; } cases[] = {
+  struct {
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
       {Bytes({7}), "invalid token kind 7 at byte 0"},
       {Bytes({0, 'a', 0, 0xFF}), "invalid token kind -1 at byte 3"},
       {Bytes({1, 6, 0}), "invalid literal class 6 at byte 1"},
@@ -149,8 +148,7 @@ TEST(TokenFileFormat, NestingIsLimited) {
   for (int i = 0; i <= kMaxBracketDepth; ++i) deep += Bytes({5, 0});
   List* tokens = NewTokenList();
   EXPECT_FALSE(ReadTokenBytes(deep, tokens, "t.zrt"));
-  EXPECT_EQ(TakeErrorText(),
-            "Damaged token file: \"t.zrt\": brackets nested more than 256 levels deep at byte 512");
+  EXPECT_EQ(TakeErrorText(), "Damaged token file: \"t.zrt\": brackets nested more than 256 levels deep at byte 512");
   FreeTokenList(tokens);
 }
 
@@ -208,9 +206,9 @@ TEST_F(TokenFiles, NothingIsWrittenForAListThatCannotBeEncoded) {
   AppendLiteralToken(tokens, CreateQueueValue(nullptr, 0));
   std::string path = Path("q.zrt");
   EXPECT_FALSE(WriteTokenFile(path.c_str(), tokens));
-  EXPECT_EQ(TakeErrorText(),
-            "A literal of class \"queue\" cannot be written to a token file\r\nToken file not written: \"" +
-                path + "\"");
+  EXPECT_EQ(
+      TakeErrorText(),
+      "A literal of class \"queue\" cannot be written to a token file\r\nToken file not written: \"" + path + "\"");
   EXPECT_FALSE(std::filesystem::exists(path));
   FreeTokenList(tokens);
 }

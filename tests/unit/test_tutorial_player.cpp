@@ -2,7 +2,6 @@
 // for, how code blocks run and stop it, and every shipped tutorial played to
 // its end.
 #include <gtest/gtest.h>
-
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -18,8 +17,8 @@
 #include "console/user_options.h"
 #include "core/error.h"
 #include "core/object.h"
-#include "platform/home.h"
 #include "eval/evaluator.h"
+#include "platform/home.h"
 #include "script_sandbox.h"
 
 using namespace zelmar;

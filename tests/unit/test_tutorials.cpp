@@ -14,7 +14,6 @@
 // second pass is the user playing the lesson again in the same session, and
 // the directory must be empty again afterwards.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -113,7 +112,8 @@ std::vector<std::string> LinesOf(const std::string& bytes, std::vector<std::stri
       continue;
     }
     bool crlf = ch == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
-    if (crlf) ++i;
+    if (crlf)
+      ++i;
     else
       problems.push_back("line " + std::to_string(lines.size() + 1) + ": line end is not CR LF");
     lines.push_back(std::move(line));
@@ -335,8 +335,7 @@ TEST_P(TutorialRun, BlocksRunInOrderAndAgain) {
       ExecuteCommands(b.text.c_str(), nullptr, false);
       if (!ErrorPending) continue;
       std::string error = TakeErrorText();
-      FAIL() << file.language << "/" << file.name << ", pass " << pass << ", block at line " << b.line
-             << " failed:\n"
+      FAIL() << file.language << "/" << file.name << ", pass " << pass << ", block at line " << b.line << " failed:\n"
              << error << "\nblock:\n"
              << b.text;
     }

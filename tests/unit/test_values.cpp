@@ -188,8 +188,7 @@ TEST_F(ValueRecords, ConstructorsSetClassAndScope) {
       {CreateQueueValue(nullptr, ScopeLiteral), Classes.queue, ScopeBuiltin | ScopeLiteral, false},
       {PushIValue(-1), Classes.integer, ScopeBuiltin, true},
       {PushPValue(Root.main), Classes.pointer, ScopeBuiltin | ScopeObject | ScopeReference, true},
-      {PushObjectValue(Root.main, ScopeReference), Classes.object,
-       ScopeBuiltin | ScopeObject | ScopeReference, true},
+      {PushObjectValue(Root.main, ScopeReference), Classes.object, ScopeBuiltin | ScopeObject | ScopeReference, true},
       {PushBlockValue(nullptr, 0), Classes.block, ScopeBuiltin, true},
       {PushVariantValue(), Classes.variant, ScopeBuiltin, true},
   };
