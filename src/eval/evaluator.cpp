@@ -21,11 +21,6 @@ namespace zelmar {
 
 int32_t BreakCount = 0;
 
-void StepBack() {
-  Item* item = Current->position;
-  Current->position = item ? item->prev : Current->block->last;
-}
-
 void SkipToSeparator() {
   while (Token* t = ReadToken()) {
     if (t->kind == TokenKind::Separator) {

@@ -20,8 +20,11 @@ inline Token* ReadToken() {
   Current->position = item->next;
   return static_cast<Token*>(item->data);
 }
-// Undoes one read.
-void StepBack();
+// Undoes one read. In line like the reads: a loop steps back once a pass.
+inline void StepBack() {
+  Item* item = Current->position;
+  Current->position = item ? item->prev : Current->block->last;
+}
 // The next token without reading it, or null.
 inline Token* PeekToken() {
   Item* item = Current->position;
