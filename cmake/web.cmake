@@ -4,18 +4,14 @@
 # ones of the same name. Builds zelmar.js + zelmar.wasm, and the script tests'
 # runner for node.
 
-file(GLOB_RECURSE ZELMAR_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/core/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/frontend/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/eval/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/builtins/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/api/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/console/*.cpp)
-file(GLOB ZELMAR_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*.cpp)
-file(GLOB ZELMAR_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+# ZELMAR_SOURCES (CMakeLists.txt) holds every source, the browser's too: each
+# browser file takes the place of the Linux one of its name.
+set(ZELMAR_WEB_PLATFORM_SOURCES ${ZELMAR_SOURCES})
+list(FILTER ZELMAR_WEB_PLATFORM_SOURCES INCLUDE REGEX "/src/platform/web/")
+list(FILTER ZELMAR_SOURCES EXCLUDE REGEX "/src/platform/web/")
 foreach(source ${ZELMAR_WEB_PLATFORM_SOURCES})
   get_filename_component(name ${source} NAME)
-  list(REMOVE_ITEM ZELMAR_PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/${name})
+  list(REMOVE_ITEM ZELMAR_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/${name})
 endforeach()
 # The library home differs between the module and the test runner: its file
 # is compiled into each with its own folder.
@@ -28,7 +24,7 @@ list(REMOVE_ITEM ZELMAR_WEB_PLATFORM_SOURCES ${ZELMAR_WEB_HOME_SOURCE})
 # fib(25) took 1.8 times as long). Link-time optimisation inlines across
 # files, as natively: a tenth off the classic programs.
 set(ZELMAR_WEB_FLAGS -fwasm-exceptions -flto)
-add_library(zelmar_objects OBJECT ${ZELMAR_SOURCES} ${ZELMAR_PLATFORM_SOURCES} ${ZELMAR_WEB_PLATFORM_SOURCES})
+add_library(zelmar_objects OBJECT ${ZELMAR_SOURCES} ${ZELMAR_WEB_PLATFORM_SOURCES})
 target_include_directories(zelmar_objects PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/include)
 target_compile_definitions(zelmar_objects PRIVATE ZELMAR_BUILDING)
 target_compile_options(zelmar_objects PRIVATE ${ZELMAR_WEB_FLAGS})
