@@ -330,7 +330,7 @@ void HeapWalk::CheckMemos() {
   // its name in the guarding group.
   for (const Plan* plan : guarded_) {
     auto it = groups.find(plan->guard);
-    if (it == groups.end() || plan->guardShape != plan->guard->shape) continue;
+    if (it == groups.end() || plan->guardStamp != plan->guard->stamp) continue;
     for (int n = 0; n < plan->count; ++n) {
       const PlanNode& node = plan->nodes[n];
       if (node.step != PlanStep::Variable && node.step != PlanStep::Member && node.step != PlanStep::Item) continue;

@@ -172,7 +172,6 @@ void Register(Object* object, Object* parent) {
   GroupPayload* group = parent->group();
   object->childNode = AppendItem(group->children, object);
   object->parent = parent;
-  group->shape = ++GroupStamps;
   if (group->index)
     IndexAdd(group->index, object);
   else if (kFastPaths && group->children->count >= kIndexThreshold)

@@ -30,9 +30,6 @@ struct GroupPayload {
   // payload and its stamp (eval/name_memo.h) is still true; a payload made
   // where a freed one was starts with a stamp no memo has.
   uint64_t stamp;
-  // Renewed on every change of the children, appending too: while it stands
-  // every lookup in the group, a find or a miss, gives what it gave.
-  uint64_t shape;
   GroupIndex* index;      // name -> first child, built once the group grows
   std::size_t extraSize;  // bytes in `extra` (CreateVirtualTable)
   // Values whose class this group is (value.h, SetValueClass). A group with
@@ -154,7 +151,7 @@ extern Roots Root;
 extern uint64_t SlotChanges;
 // The last stamp given to a group (GroupPayload::stamp).
 extern uint64_t GroupStamps;
-inline void RenewStamp(GroupPayload* group) { group->stamp = group->shape = ++GroupStamps; }
+inline void RenewStamp(GroupPayload* group) { group->stamp = ++GroupStamps; }
 
 Object* CreateObject(ObjectKind kind, std::string_view name, Object* parent);
 Object* CreateGroup(std::string_view name, Object* parent);

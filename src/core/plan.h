@@ -54,11 +54,14 @@ struct Plan {
   uint16_t declined;  // runs in a row that gave way to the full evaluation
   Item* after;        // Statement: the item after its last token, or null
   // The group every name of the plan was found in the last time, and its
-  // shape then: while the current group is that one with that shape, the
-  // names find what they found (the nodes' `resolved`). Null when some name
-  // was found further out; compared, never read through.
+  // stamp then: while the current group is that one with that stamp, the
+  // names find what they found (the nodes' `resolved`): only a child that
+  // goes, is renamed or moves renews the stamp, and a child appended since
+  // can not come before the first of its name. So the variables a call makes
+  // as its body runs leave its statements' plans standing. Null when some
+  // name was found further out; compared, never read through.
   const GroupPayload* guard;
-  uint64_t guardShape;
+  uint64_t guardStamp;
   PlanNode nodes[];
 };
 

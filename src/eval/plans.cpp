@@ -283,11 +283,11 @@ bool IsPlace(const PlanNode& node) {
 
 // Finds the object of each place's first name, as the full evaluation finds
 // a name followed by no control or by a path: in the current group, then
-// outward. While the current group keeps the shape it had when every name
+// outward. While the current group keeps the stamp it had when every name
 // was found in it, the objects found then stand and nothing is searched.
 void Resolve(Plan& plan) {
   GroupPayload* here = Current->group->group();
-  if (plan.guard == here && plan.guardShape == here->shape) return;
+  if (plan.guard == here && plan.guardStamp == here->stamp) return;
   bool allHere = true;
   for (int n = 0; n < plan.count; ++n) {
     PlanNode& node = plan.nodes[n];
@@ -299,7 +299,7 @@ void Resolve(Plan& plan) {
     }
   }
   plan.guard = allHere ? here : nullptr;
-  plan.guardShape = here->shape;
+  plan.guardStamp = here->stamp;
 }
 
 // The value a name, member or item names (its first name resolved), as the
@@ -414,6 +414,8 @@ template <class Decode> Plan* PlanFor(Token* carrier, Decode decode) {
 
 }  // namespace
 
+Value StatementRan{};
+
 Value* RunStatementPlanSlow(Item* at, Token* first) {
   Plan* plan = PlanFor(first, [at] { return DecodeStatement(at); });
   if (!plan || plan->kind != PlanKind::Statement) return nullptr;
@@ -433,8 +435,8 @@ Value* RunStatementPlanSlow(Item* at, Token* first) {
   if (after && IsSeparator(TokenOf(after), SeparatorCode::StatementEnd)) after = after->next;
   Current->position = after;
   // Only the last statement's value is looked at (ExecuteBlock gives it):
-  // the others give the void value as a mark that they ran.
-  if (!plan->last) return VoidValue();
+  // the others give StatementRan, a mark that they ran.
+  if (!plan->last) return &StatementRan;
   return r.kind == Number::Integer ? PushIValue(r.i) : PushDValue(r.d);
 }
 

@@ -21,7 +21,15 @@ namespace zelmar {
 // Runs the statement beginning at `at` by its plan: the statement's value,
 // with the position past it, as Evaluate(0) leaves it. Null, with nothing
 // read or changed, when the statement has no plan or the plan gave way.
+// A statement that is not the last of its list gives StatementRan.
 Value* RunStatementPlanSlow(Item* at, Token* first);
+
+// What a planned statement gives when it is not the last of its list, whose
+// value nobody reads: a mark that it ran, which costs no temporary (a void
+// value made and freed for every such statement was a seventh of a loop of
+// double arithmetic). Never handed on: ExecuteBlock gives the void value
+// in its place.
+extern Value StatementRan;
 inline Value* RunStatementPlan(Item* at) {
   if (!kFastPaths) return nullptr;
   auto* first = static_cast<Token*>(at->data);
