@@ -51,6 +51,12 @@ struct Plan {
   // one operand hands on that operand's own record the full way: such a
   // statement gets no plan when it is the last.)
   bool last;
+  // No And or Or: every node of the root's tree is computed, and the nodes
+  // from `first` to the root are that tree in the order they are computed,
+  // operands before their operation (the decoder adds them so), so a run is
+  // one pass over them in place of a walk down the tree.
+  bool flat;
+  int16_t first;
   uint16_t declined;  // runs in a row that gave way to the full evaluation
   Item* after;        // Statement: the item after its last token, or null
   // The group every name of the plan was found in the last time, and its

@@ -332,10 +332,6 @@ bool DeletedWhileHeld(const Value* v) {
   return true;
 }
 
-// The value a block gives: its last statement's, the void value for a
-// planned statement's mark.
-static Value* BlockValue(Value* v) { return v == &StatementRan ? VoidValue() : v; }
-
 Value* ExecuteBlock() {
   if (!Current->block->first) [[unlikely]] {
     // A loop with an empty body is stopped here.
@@ -357,10 +353,10 @@ Value* ExecuteBlock() {
     if (!v) v = Evaluate(0);
     if (ErrorPending) return nullptr;
     if (BreakCount) [[unlikely]]
-      return BlockValue(v);
+      return v;
     SkipStatementComma();
     Token* next = PeekToken();
-    if (!next || IsSeparator(next, SeparatorCode::ListEnd)) return BlockValue(v);
+    if (!next || IsSeparator(next, SeparatorCode::ListEnd)) return v;
     ReleaseTemporaries();
   }
 }

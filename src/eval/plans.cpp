@@ -213,16 +213,21 @@ Plan* NewPlan(const Decoder& first, const Decoder* second, PlanKind kind) {
     if (node.right >= 0) node.right = static_cast<int16_t>(node.right + shift);
     plan->nodes[i] = node;
   }
+  plan->flat = true;
+  for (int i = 0; i < count; ++i)
+    if (plan->nodes[i].step == PlanStep::And || plan->nodes[i].step == PlanStep::Or) plan->flat = false;
+  plan->first = static_cast<int16_t>(second ? shift : 0);
   return plan;
 }
 
 // Whether the statement that ends before `after` is its list's last: the
-// one ExecuteBlock gives the value of (after a StatementEnd or a Comma, no
-// token, or the list's end).
+// one ExecuteBlock gives the value of. Read as the two read on: the run of
+// a plan steps over one StatementEnd, ExecuteBlock then over one Comma, and
+// what is left is no token or the list's end. (ExecuteBlock hands on the
+// value of the last statement unlooked at: the others give StatementRan.)
 bool LastOfList(const Item* after) {
-  if (after &&
-      (IsSeparator(TokenOf(after), SeparatorCode::StatementEnd) || IsSeparator(TokenOf(after), SeparatorCode::Comma)))
-    after = after->next;
+  if (after && IsSeparator(TokenOf(after), SeparatorCode::StatementEnd)) after = after->next;
+  if (after && IsSeparator(TokenOf(after), SeparatorCode::Comma)) after = after->next;
   return !after || IsSeparator(TokenOf(after), SeparatorCode::ListEnd);
 }
 
@@ -396,6 +401,45 @@ bool Compute(const Plan& plan, int index, Number& out) {
   return false;
 }
 
+// The root's value by one pass over the nodes of its tree (Plan::flat), each
+// computed from those before it, stopping where Compute would.
+bool ComputeFlat(const Plan& plan, Number& out) {
+  Number values[kMaxNodes];
+  for (int n = plan.first; n <= plan.root; ++n) {
+    const PlanNode& node = plan.nodes[n];
+    Number& v = values[n];
+    switch (node.step) {
+      case PlanStep::Number:
+        if (!Read(node.token->literal, v)) return false;
+        break;
+      case PlanStep::Variable: {
+        Object* o = node.resolved;
+        if (!o || !o->isVariable() || !Read(o->variable()->value, v)) return false;
+        break;
+      }
+      case PlanStep::Member:
+      case PlanStep::Item:
+        if (!Read(PlaceValue(node), v)) return false;
+        break;
+      case PlanStep::Binary:
+        if (!Binary(node.op, values[node.left], values[node.right], v)) return false;
+        break;
+      case PlanStep::RootOf:
+        if (values[node.right].kind != Number::Double || !RootOfDouble(values[node.right].d, &v.d)) return false;
+        v.kind = Number::Double;
+        break;
+      default: return false;
+    }
+  }
+  out = values[plan.root];
+  return true;
+}
+
+// The value of a plan's expression.
+bool ComputeRoot(const Plan& plan, Number& out) {
+  return plan.flat ? ComputeFlat(plan, out) : Compute(plan, plan.root, out);
+}
+
 // Counts a run that gave way; drops the plan of one that keeps giving way.
 void Declined(Token* carrier) {
   Plan* plan = PlanOf(carrier);
@@ -422,7 +466,7 @@ Value* RunStatementPlanSlow(Item* at, Token* first) {
   Number r, target;
   Resolve(*plan);
   Value* place = PlaceValue(plan->nodes[plan->target], true);
-  bool done = Read(place, target) && Compute(*plan, plan->root, r) && target.kind == r.kind &&
+  bool done = Read(place, target) && ComputeRoot(*plan, r) && target.kind == r.kind &&
               (r.kind == Number::Integer  ? AssignInteger(plan->assignOp, place, r.i)
                : r.kind == Number::Double ? AssignDouble(plan->assignOp, place, r.d)
                                           : false);
@@ -446,7 +490,7 @@ Value* RunExpressionPlanSlow(Token* paren) {
   if (!plan || plan->kind != PlanKind::Condition || plan->count == 1) return nullptr;
   Number r;
   Resolve(*plan);
-  if (!Compute(*plan, plan->root, r)) {
+  if (!ComputeRoot(*plan, r)) {
     Declined(paren);
     return nullptr;
   }
@@ -463,7 +507,7 @@ int RunConditionPlanSlow(Token* paren) {
   if (!plan || plan->kind != PlanKind::Condition) return -1;
   Number r;
   Resolve(*plan);
-  if (!Compute(*plan, plan->root, r) || r.kind == Number::Double) {
+  if (!ComputeRoot(*plan, r) || r.kind == Number::Double) {
     Declined(paren);
     return -1;
   }

@@ -27,8 +27,8 @@ Value* RunStatementPlanSlow(Item* at, Token* first);
 // What a planned statement gives when it is not the last of its list, whose
 // value nobody reads: a mark that it ran, which costs no temporary (a void
 // value made and freed for every such statement was a seventh of a loop of
-// double arithmetic). Never handed on: ExecuteBlock gives the void value
-// in its place.
+// double arithmetic). Never handed on: the decoder tells the last statement
+// by the very tokens ExecuteBlock ends a block at.
 extern Value StatementRan;
 inline Value* RunStatementPlan(Item* at) {
   if (!kFastPaths) return nullptr;
