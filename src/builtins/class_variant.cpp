@@ -22,6 +22,17 @@ Value* Target(Value* self) {
   return target;
 }
 
+// A variant made by a scripted _new holds the instance memory made for it:
+// what is assigned takes its place, so the memory goes first (it would be
+// lost, never freed).
+void DropInstanceMemory(Value* target) {
+  if (!(target->scope & ScopeObject) || (target->scope & (ScopeBuiltin | ScopeReference))) return;
+  Object* memory = NamedObject(target);
+  NameObject(target, nullptr);
+  target->scope &= static_cast<uint16_t>(~ScopeObject);
+  if (memory) FreeObject(memory);
+}
+
 // _def and _set: assignment by copy.
 Value* Assign() {
   Value* self = Self();
@@ -33,6 +44,7 @@ Value* Assign() {
     SetValue(target, source);
   } else {
     // A reference without a value to point at (a V-variable's) is filled itself.
+    DropInstanceMemory(target);
     CopyValueAs(target, source);
   }
   return ErrorPending ? nullptr : source;

@@ -82,6 +82,9 @@ class HeapWalk {
   std::vector<Object*> pendingClasses_;
   std::vector<Token*> memos_;         // name tokens that remember a find
   std::vector<const Plan*> guarded_;  // plans whose names stand found
+  // The spare local group being walked: the parameter variables it kept hold
+  // no value until its next call.
+  const Object* spare_ = nullptr;
 };
 
 bool HeapWalk::CheckList(const List* list, const std::string& what) {
@@ -131,7 +134,10 @@ void HeapWalk::WalkObject(Object* o) {
   switch (o->kind) {
     case ObjectKind::Group: WalkGroup(o); break;
     case ObjectKind::Function: WalkFunction(o); break;
-    case ObjectKind::Variable: Own(o->variable()->value, Holder::Variable, o, Describe(o)); break;
+    case ObjectKind::Variable:
+      if (!o->variable()->value && spare_ && o->parent == spare_) break;
+      Own(o->variable()->value, Holder::Variable, o, Describe(o));
+      break;
   }
 }
 
@@ -217,13 +223,22 @@ void HeapWalk::WalkSpare(const Object* f, Object* local) {
   if (!LiveObject(local) || !local->isGroup() || local->link) return Fault(where + ": not a live group");
   // A spare is detached: only the function holds it.
   if (local->parent) Fault(where + ": has a parent");
+  spare_ = local;
   WalkObject(local);
-  // GiveBackLocalGroup empties it down to a kept this, self and super.
+  spare_ = nullptr;
+  // GiveBackLocalGroup empties it down to a kept this, self and super, and
+  // after them the variables of parameters it kept, holding no value.
+  bool aliasesSeen = false;
   for (Item* i = local->group()->children->first; i; i = i->next) {
     auto* child = static_cast<const Object*>(i->data);
     std::string_view name = child->nameText();
-    bool kept = (child->link && (name == "self" || name == "super")) ||
-                (i == local->group()->children->first && name == "this" && child->isVariable());
+    bool alias = child->link && (name == "self" || name == "super");
+    aliasesSeen = aliasesSeen || alias;
+    bool kept = alias || (i == local->group()->children->first && name == "this" && child->isVariable());
+    if (!kept && aliasesSeen && !child->link && child->isVariable()) {
+      if (child->variable()->value) Fault(where + ": its kept parameter " + std::string(name) + " holds a value");
+      continue;
+    }
     if (!kept) {
       Fault(where + ": still holds " + std::string(name));
       continue;

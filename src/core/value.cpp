@@ -338,6 +338,20 @@ bool DefinedDirectly(Value* v, Value* initial) {
 
 }  // namespace
 
+bool FreesWithoutCode(const Value* v) {
+  if (!kFastPaths || v->pins || v->freeLater || v->dying || v->target || v->argumentCopy ||
+      (v->scope & (ScopeReference | ScopeObject | ScopeLiteral)))
+    return false;
+  if (NumberClass* n = NumberClassOf(v->cls)) return n->own.Is(SlotDel);
+  if (v->cls == Classes.string) return stringOwn.Is(SlotDel);
+  return v->cls == Classes.variant && !v->data && variantOwn.Is(SlotDel);
+}
+
+bool AssignsWithoutCode(const Value* source) {
+  return kFastPaths && source && source->data && NumberClassOf(source->cls) && variantOwn.Is(SlotNew) &&
+         variantOwn.Is(SlotSet);
+}
+
 void RememberNumberMethods() {
   for (int i = 0; i < 5; ++i) {
     numberClasses[i].own.Remember();

@@ -121,6 +121,15 @@ inline bool BorrowsData(const Value* v) {
   return (v->scope & ScopeReference) && !v->target && v->data && !(v->scope & ScopeObject);
 }
 
+// Whether freeing v runs no code and touches nothing but v: a number or a
+// string (not a reference, not held) or an unassigned variant, whose class
+// holds its own _del.
+bool FreesWithoutCode(const Value* v);
+// Whether making a new variant variable and assigning it `source` runs no
+// code: a number with a value, while the variant class holds its own _new
+// and _set.
+bool AssignsWithoutCode(const Value* source);
+
 // Frees v's number block unless it is the record's own room.
 void FreeNumberBlock(Value* v, std::size_t size);
 // The size of a value's block for the number classes (integer, float, quad,

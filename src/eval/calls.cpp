@@ -47,7 +47,7 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
       return nullptr;
     }
   }
-  Object* local = TakeLocalGroup(f, x);
+  Object* local = TakeLocalGroup(f, x, arguments);
   std::size_t held = HoldArguments(arguments);
 
   Context context;

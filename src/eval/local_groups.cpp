@@ -1,7 +1,11 @@
 // local_groups.cpp - the local groups of scripted calls, kept for reuse.
 #include "eval/local_groups.h"
 
+#include "core/context.h"
+#include "core/fast_paths.h"
 #include "core/name.h"
+#include "core/token.h"
+#include "frontend/vocabulary.h"
 
 namespace zelmar {
 
@@ -46,19 +50,133 @@ Object* SpareThis(Object* local) {
   return first && first->name == kThis ? first : nullptr;
 }
 
+// The child after a local group's leading `this`, self alias and (when f has
+// a parent) super alias, as a fresh group of f begins; `fits` tells whether
+// it begins so.
+[[gnu::always_inline]] inline Item* AfterAliases(Object* f, Object* local, bool& fits) {
+  Item* item = local->group()->children->first;
+  if (item && static_cast<Object*>(item->data)->name == kThis) item = item->next;
+  fits = item && IsSelfAlias(static_cast<Object*>(item->data), local);
+  if (!fits) return nullptr;
+  item = item->next;
+  if (!f->parent) return item;
+  fits = item && IsSuperAlias(static_cast<Object*>(item->data), f);
+  return fits ? item->next : nullptr;
+}
+
+// The variables of a call's plain parameters (`f(a, b)`: names alone, made
+// as variants by the pop its body begins with) stay in the spare from call
+// to call, with no value: making, registering and freeing them was a tenth
+// of a small call, and the plans and memos that found them stand. At most
+// this many are kept.
+constexpr int kMostKeptParameters = 4;
+
+Token* TokenAt(const Item* item) { return static_cast<Token*>(item->data); }
+
+// The names of f's first plain parameters, in order: the names its body's
+// first statement pops into, each alone between commas (a name of a class
+// or a path ends them, as do this, self and super); how many.
+int PlainParametersAfterPop(const List* body, const Name* (&names)[kMostKeptParameters]) {
+  int count = 0;
+  for (const Item* i = body->first->next; i && i->next && count < kMostKeptParameters; i = i->next->next) {
+    const Token* t = TokenAt(i);
+    const Token* after = TokenAt(i->next);
+    if (t->kind != TokenKind::Name || after->kind != TokenKind::Separator || t->name == kThis || t->name == kSelf ||
+        t->name == kSuper)
+      break;
+    names[count++] = t->name;
+    if (!IsSeparator(after, SeparatorCode::Comma)) break;
+  }
+  return count;
+}
+
+// Whether f's body begins with a pop: the only bodies with parameters to keep.
+bool BeginsWithPop(const FunctionPayload* fn) {
+  const List* body = fn->body;
+  return body && body->first && TokenAt(body->first)->kind == TokenKind::Keyword && TokenAt(body->first)->code == KwPop;
+}
+
+int PlainParameters(const FunctionPayload* fn, const Name* (&names)[kMostKeptParameters]) {
+  return BeginsWithPop(fn) ? PlainParametersAfterPop(fn->body, names) : 0;
+}
+
+// A kept parameter variable that will not be used goes as it is: it holds no
+// value, so nothing runs.
+void FreeKeptParameters(Item* from) {
+  while (from) {
+    Item* next = from->next;
+    FreeObject(static_cast<Object*>(from->data));
+    from = next;
+  }
+}
+
+// Readies the kept parameter variables of a spare for a call with
+// `arguments`: each one the call's pop would make and assign without running
+// code (a number argument, the variant class's own methods) gets the new
+// variant value the pop would have made it; the first that does not fit,
+// and all after it, go, and the pop makes them at their time.
+// The kept variables were f's plain parameters when the spare was given
+// back; f's body may have changed since, so each is asked again against the
+// name its pop reads now, in step.
+void ReadyKeptParameters(Object* f, Item* item, List* arguments) {
+  const List* body = f->function()->body;
+  const Item* parameter = BeginsWithPop(f->function()) ? body->first->next : nullptr;
+  Item* argument = arguments && arguments != &NewArgumentsMarker ? arguments->first : nullptr;
+  for (int k = 0; item && k < kMostKeptParameters && parameter && argument;
+       ++k, item = item->next, argument = argument->next) {
+    auto* child = static_cast<Object*>(item->data);
+    const Token* name = TokenAt(parameter);
+    const Item* after = parameter->next;
+    if (name->kind != TokenKind::Name || child->name != name->name || !after ||
+        TokenAt(after)->kind != TokenKind::Separator || !AssignsWithoutCode(static_cast<Value*>(argument->data)))
+      break;
+    Value* fresh = CreateClassValue(Classes.variant, nullptr);
+    fresh->owner = child;
+    child->variable()->value = fresh;
+    parameter = IsSeparator(TokenAt(after), SeparatorCode::Comma) ? after->next : nullptr;
+  }
+  FreeKeptParameters(item);
+}
+
+// Keeps, as GiveBackLocalGroup empties the group, the variables of f's plain
+// parameters that follow its aliases in order, each with a value whose free
+// runs no code and no alias: the value goes as freeing the variable would
+// free it, the variable stays with a new identity. How many are kept.
+int KeepParameters(Object* f, Object* local, Object* (&kept)[kMostKeptParameters]) {
+  if (!kFastPaths || !BeginsWithPop(f->function())) return 0;
+  const Name* names[kMostKeptParameters];
+  int count = PlainParameters(f->function(), names);
+  bool fits = false;
+  Item* item = count ? AfterAliases(f, local, fits) : nullptr;
+  int k = 0;
+  for (; item && k < count; ++k, item = item->next) {
+    auto* child = static_cast<Object*>(item->data);
+    if (child->name != names[k] || child->link || !child->isVariable() || child->hasAliases || child->freeing) break;
+    Value* v = child->variable()->value;
+    if (!v || v->owner != child || !FreesWithoutCode(v) || !RenewGeneration(child)) break;
+    child->variable()->value = nullptr;
+    FreeValue(v);
+    kept[k] = child;
+  }
+  return k;
+}
+
+bool IsKept(const Object* child, Object* const (&kept)[kMostKeptParameters], int count) {
+  for (int k = 0; k < count; ++k)
+    if (kept[k] == child) return true;
+  return false;
+}
+
 // A spare is what a fresh local group of f would be: f's name, the self
-// alias and, when f has a parent, the super alias standing for it. A function
-// reached through an alias of another name or parent finds spares of the
-// primary's calls and makes its own group instead.
-bool FitsAsSpare(Object* f, Object* local) {
-  GroupPayload* group = local->group();
-  if (local->name != f->name || group->index) return false;
-  Item* first = group->children->first;
-  if (first && static_cast<Object*>(first->data)->name == kThis) first = first->next;
-  if (!first || !IsSelfAlias(static_cast<Object*>(first->data), local)) return false;
-  Item* second = first->next;
-  if (!f->parent) return !second;
-  return second && !second->next && IsSuperAlias(static_cast<Object*>(second->data), f);
+// alias and, when f has a parent, the super alias standing for it, and after
+// them at most the variables of f's parameters it kept. A function reached
+// through an alias of another name or parent finds spares of the primary's
+// calls and makes its own group instead.
+bool FitsAsSpare(Object* f, Object* local, Item*& kept) {
+  if (local->name != f->name || local->group()->index) return false;
+  bool fits = false;
+  kept = AfterAliases(f, local, fits);
+  return fits;
 }
 
 Object* MakeLocalGroup(Object* f) {
@@ -70,17 +188,19 @@ Object* MakeLocalGroup(Object* f) {
 
 }  // namespace
 
-Object* TakeLocalGroup(Object* f, Value* x) {
+Object* TakeLocalGroup(Object* f, Value* x, List* arguments) {
   FunctionPayload* fn = f->function();
   Object* local = nullptr;
+  Item* keptParameters = nullptr;
   while (!local && fn->spareCount > 0) {
     Object* spare = fn->spareLocals[--fn->spareCount];
-    if (FitsAsSpare(f, spare))
+    if (FitsAsSpare(f, spare, keptParameters))
       local = spare;
     else
       FreeObject(spare);
   }
   Object* kept = local ? SpareThis(local) : nullptr;
+  if (keptParameters) ReadyKeptParameters(f, keptParameters, arguments);
   if (!local) local = MakeLocalGroup(f);
   if (x && kept)
     ShareInto(kept->variable()->value, x);
@@ -103,6 +223,10 @@ void GiveBackLocalGroup(Object* f, Object* local) {
   Object* superAlias = nullptr;
   Object* first = FirstChild(local);
   Object* keptThis = first && KeepThis(first) ? first : nullptr;
+  // The parameters are asked for at the first child that is none of these:
+  // a call with no parameters pays nothing for them.
+  Object* keptParameters[kMostKeptParameters];
+  int keptCount = -1;
   Item* item = local->group()->children->first;
   while (item) {
     auto* child = static_cast<Object*>(item->data);
@@ -113,6 +237,10 @@ void GiveBackLocalGroup(Object* f, Object* local) {
       item = item->next;
     } else if (!superAlias && IsSuperAlias(child, f)) {
       superAlias = child;
+      item = item->next;
+    } else if (keptCount < 0) {
+      keptCount = KeepParameters(f, local, keptParameters);
+    } else if (IsKept(child, keptParameters, keptCount)) {
       item = item->next;
     } else {
       FreeObject(child);  // a _del it runs may change the list: start over

@@ -154,6 +154,27 @@ TEST(Evaluator, PlansRunLoopsOfNumbersAsTheMethodsWould) {
   RunI("delete f");
 }
 
+// The variables of a call's plain parameters, kept from call to call, are
+// made as new ones would be: a scripted _new of the variant class runs for
+// each, as often as for a function's first call.
+TEST(Evaluator, KeptParametersAreMadeAsNewOnesWouldBe) {
+  RunI("g(x, y) { return x + y }\r\nnews = 0");
+  EXPECT_EQ(RunI("g(5, 6)"), 11);
+  {
+    ScriptedMethod made(Classes.variant, SlotNew, "std\\variant\\_new", "std\\variant\\_new() { main\\news += 1 }");
+    RunI("main\\news = 0");
+    EXPECT_EQ(RunI("g(7, 8)"), 15);
+    int32_t kept = RunI("main\\news");
+    RunI("k(x, y) { return x - y }\r\nmain\\news = 0");
+    EXPECT_EQ(RunI("k(8, 7)"), 1);
+    EXPECT_EQ(kept, RunI("main\\news"));
+    EXPECT_GE(kept, 2);
+  }
+  EXPECT_EQ(RunI("g(1, 2)"), 3);
+  RunI("delete g, k, news");
+  ReleaseTemporaries();
+}
+
 TEST(Evaluator, IntegerStatementsFollowTheClass) {
   EXPECT_EQ(RunI("f() { x = 5; x += 2 }\r\nf()"), 2);
   EXPECT_EQ(RunI("i = 0\r\ns = 0\r\nwhile (i < 10) { i += 1; s += i }\r\ns"), 55);
