@@ -64,7 +64,8 @@ int co_put(const CoKind* kind, const char* method, ZelmarValue* key_value, Zelma
   CoSlot slot = {0};
   if (value && !co_slot_of(store, value, &slot)) return 0;
   uint64_t hash = co_key_hash(&key);
-  int64_t e = co_find(&store->table, &key, hash);
+  size_t place;
+  int64_t e = co_find_place(&store->table, &key, hash, &place);
   if (e >= 0) { /* the common case of a key there already: nothing to copy */
     CoSlot old = store->table.entries[e].value;
     store->table.entries[e].value = slot;
@@ -75,7 +76,7 @@ int co_put(const CoKind* kind, const char* method, ZelmarValue* key_value, Zelma
     drop_slot(store, &slot);
     return 0;
   }
-  e = co_insert_new(&store->table, &key, hash);
+  e = co_insert_at(&store->table, &key, hash, place);
   if (e < 0) {
     if (key.kind == KEY_TEXT) free(key.text);
     drop_slot(store, &slot);
