@@ -87,8 +87,19 @@ int64_t co_find_place(const CoTable* table, const CoKey* key, uint64_t hash, siz
   }
 }
 
+/* co_find for a whole number, whose hash is the number itself: one
+   comparison an entry. */
+static int64_t find_whole(const CoTable* table, int64_t whole) {
+  for (Probe p = probe_start((uint64_t)whole, table->mask);; probe_next(&p, table->mask)) {
+    int32_t e = table->index[p.at];
+    if (e == EMPTY) return -1;
+    if (e >= 0 && table->entries[e].key.whole == whole && table->entries[e].key.kind == KEY_WHOLE) return e;
+  }
+}
+
 int64_t co_find(const CoTable* table, const CoKey* key, uint64_t hash) {
   if (!table->index) return -1;
+  if (key->kind == KEY_WHOLE) return find_whole(table, key->whole);
   for (Probe p = probe_start(hash, table->mask);; probe_next(&p, table->mask)) {
     int32_t e = table->index[p.at];
     if (e == EMPTY) return -1;

@@ -14,13 +14,18 @@ static const char* name_of(const CoKind* kind, const char* method, char* buffer,
   return buffer;
 }
 
-CoStore* co_this_store(const CoKind* kind, const char* method, int make) {
-  CoStore* store = co_store_of_this(*kind->cls, make);
-  if (store || zt_error()) return store;
+/* Raises "<path>:<method> works only on a <noun>"; apart, so that finding
+   a store costs no room for the message. */
+__attribute__((noinline, cold)) static void raise_not_this(const CoKind* kind, const char* method) {
   char name[96], rest[64];
   snprintf(rest, sizeof rest, "works only on a %s", kind->noun);
   co_raise(name_of(kind, method, name, sizeof name), rest);
-  return 0;
+}
+
+CoStore* co_this_store(const CoKind* kind, const char* method, int make) {
+  CoStore* store = co_store_of_this(*kind->cls, make);
+  if (!store && !zt_error()) raise_not_this(kind, method);
+  return store;
 }
 
 /* Pops one argument; raises "<path>:<method> expects <what>" when none. */

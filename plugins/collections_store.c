@@ -57,7 +57,7 @@ static int grow_map(void) {
   return 1;
 }
 
-static CoStore* add_store(void* group) {
+__attribute__((noinline)) static CoStore* add_store(void* group) {
   if ((!map || (map_used + 1) * 2 > map_mask + 1) && !grow_map()) return 0;
   CoStore* store = calloc(1, sizeof *store);
   if (!store) return 0;
@@ -70,12 +70,18 @@ static CoStore* add_store(void* group) {
   return latest = store;
 }
 
-/* The store of a group, or 0 when it has none. */
-static CoStore* store_of_group(const void* group) {
-  if (latest && latest->group == group) return latest;
+/* The store of a group other than the latest's, or 0 when it has none;
+   apart, so that the common case stays short. */
+__attribute__((noinline)) static CoStore* search_store(const void* group) {
   MapEntry* e = find_entry(group);
   if (!e) return 0;
   return latest = e->store;
+}
+
+/* The store of a group, or 0 when it has none. */
+static CoStore* store_of_group(const void* group) {
+  if (latest && latest->group == group) return latest;
+  return search_store(group);
 }
 
 CoStore* co_store_of_value(ZelmarValue* value, ZelmarObject* cls) {

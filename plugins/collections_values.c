@@ -38,8 +38,9 @@ static char* copy_text(ZelmarValue* value, uint32_t* length) {
   return copy;
 }
 
-/* Raises "<path>:<method> <rest>", the name made only when it is needed. */
-static void raise_at(const char* path, const char* method, const char* rest) {
+/* Raises "<path>:<method> <rest>", the name made only when it is needed
+   (apart, so that reading a key costs no room for it). */
+__attribute__((noinline, cold)) static void raise_at(const char* path, const char* method, const char* rest) {
   char name[96];
   snprintf(name, sizeof name, "%s:%s", path, method);
   co_raise(name, rest);
