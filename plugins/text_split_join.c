@@ -15,55 +15,28 @@ static const unsigned char blanks[256] = {[' '] = 1, ['\t'] = 1, ['\r'] = 1, ['\
 
 static int blank(char c) { return blanks[(unsigned char)c]; }
 
-/* Where the pieces are made NUL-terminated for the run-time to copy: a
-   window of the text copied into a block of the plug-in's own, in which each
-   piece is ended in place, over the blank or separator after it. Each byte
-   is copied into it about once, and the window stays in the cache while the
-   run-time copies the pieces out of it. */
+/* Where a piece is made NUL-terminated for the run-time to copy: a short one
+   on the stack, a longer one in a block kept for the rest of the split. */
 typedef struct {
-  const char* text; /* the whole text being split */
-  size_t length;    /* its length */
-  char* block;      /* the window's copy, `size` bytes; 0 until the first piece */
-  size_t size;
-  size_t start;  /* the text's offset that block[0] holds */
-  size_t filled; /* bytes of the text in block, from start */
-} Window;
+  char small[256];  /* most pieces fit here */
+  TextBuffer large; /* grown to the longest piece that did not fit */
+} Scratch;
 
-/* The window's usual size: large enough that moving it is rare, small
-   enough to stay in the cache. A longer piece gets a block of its own size. */
-#define WINDOW_BYTES ((size_t)1 << 16)
-
-/* text[from..to) NUL-terminated in the window, which moves to it when it
-   does not hold it; 0 with the error raised when memory ran out. */
-static char* window_piece(Window* w, size_t from, size_t to) {
-  if (!w->block || from < w->start || to > w->start + w->filled || to - w->start >= w->size) {
-    size_t need = to - from + 1;
-    if (need > w->size || !w->block) {
-      size_t size = need > WINDOW_BYTES ? need : WINDOW_BYTES;
-      char* block = malloc(size);
-      if (!block) {
-        zt_raise("Out of memory");
-        return 0;
-      }
-      free(w->block);
-      w->block = block;
-      w->size = size;
-    }
-    w->start = from;
-    w->filled = w->length - from < w->size - 1 ? w->length - from : w->size - 1;
-    memcpy(w->block, w->text + from, w->filled);
-  }
-  char* piece = w->block + (from - w->start);
-  piece[to - from] = 0;
-  return piece;
-}
-
-/* Appends text[from..to) to the queue as a new string; 0 with the error
+/* Appends text[0..length) to the queue as a new string; 0 with the error
    pending when memory ran out or the run-time refused the string or the item
    (a run's memory budget, a queue as long as a queue may be). */
-static int append_piece(ZelmarValue* queue, Window* w, size_t from, size_t to) {
-  char* piece = window_piece(w, from, to);
-  if (!piece) return 0;
+static int append_piece(ZelmarValue* queue, Scratch* scratch, const char* text, size_t length) {
+  char* piece = scratch->small;
+  if (length >= sizeof scratch->small) {
+    scratch->large.length = 0;
+    if (!buffer_reserve(&scratch->large, length)) {
+      zt_raise("Out of memory");
+      return 0;
+    }
+    piece = scratch->large.text;
+  }
+  memcpy(piece, text, length);
+  piece[length] = 0;
   ZelmarValue* value = zt_create_s(piece);
   if (!value) return 0;
   zt_append(queue, value);
@@ -71,33 +44,31 @@ static int append_piece(ZelmarValue* queue, Window* w, size_t from, size_t to) {
 }
 
 /* The pieces between runs of blanks. */
-static int split_at_blanks(ZelmarValue* queue, Window* w) {
-  const char* text = w->text;
-  size_t end = w->length;
-  size_t at = 0;
+static int split_at_blanks(ZelmarValue* queue, Scratch* scratch, const char* text, size_t length) {
+  const char* end = text + length;
+  const char* at = text;
   for (;;) {
-    while (at < end && blank(text[at])) ++at;
+    while (at < end && blank(*at)) ++at;
     if (at == end) return 1;
-    size_t piece = at;
-    while (at < end && !blank(text[at])) ++at;
-    if (!append_piece(queue, w, piece, at)) return 0;
+    const char* piece = at;
+    while (at < end && !blank(*at)) ++at;
+    if (!append_piece(queue, scratch, piece, (size_t)(at - piece))) return 0;
   }
 }
 
 /* The pieces between occurrences of the separator; empty pieces are kept. */
-static int split_at(ZelmarValue* queue, Window* w, const char* separator, size_t separator_length) {
-  const char* text = w->text;
-  size_t piece = 0;
+static int split_at(ZelmarValue* queue, Scratch* scratch, const char* text, size_t length, const char* separator,
+                    size_t separator_length) {
+  const char* end = text + length;
+  const char* piece = text;
   for (;;) {
-    size_t rest = w->length - piece;
-    const char* found = separator_length == 1 ? memchr(text + piece, separator[0], rest)
-                                              : memmem(text + piece, rest, separator, separator_length);
+    const char* found = separator_length == 1 ? memchr(piece, separator[0], (size_t)(end - piece))
+                                              : memmem(piece, (size_t)(end - piece), separator, separator_length);
     if (!found) break;
-    size_t at = (size_t)(found - text);
-    if (!append_piece(queue, w, piece, at)) return 0;
-    piece = at + separator_length;
+    if (!append_piece(queue, scratch, piece, (size_t)(found - piece))) return 0;
+    piece = found + separator_length;
   }
-  return append_piece(queue, w, piece, w->length);
+  return append_piece(queue, scratch, piece, (size_t)(end - piece));
 }
 
 /* split(text [, separator]): a queue of the pieces. The text is read in
@@ -115,9 +86,11 @@ ZelmarValue* text_split(void) {
     }
   }
   ZelmarValue* queue = zt_push_queue();
-  Window window = {text, length, 0, 0, 0, 0};
-  int done = separator ? split_at(queue, &window, separator, separator_length) : split_at_blanks(queue, &window);
-  free(window.block);
+  Scratch scratch;
+  scratch.large = (TextBuffer){0, 0, 0, 0};
+  int done = separator ? split_at(queue, &scratch, text, length, separator, separator_length)
+                       : split_at_blanks(queue, &scratch, text, length);
+  buffer_free(&scratch.large);
   return done ? queue : 0;
 }
 
