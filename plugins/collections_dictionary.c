@@ -12,7 +12,7 @@ static const CoKind dictionary = {&co.dictionary, "collections\\dictionary", "di
 static ZelmarValue* dictionary_set(void) {
   ZelmarValue* key = 0;
   ZelmarValue* value = 0;
-  if (zt_argument_count() < 2 || !zt_pop_value(&key) || !zt_pop_value(&value)) {
+  if (!zt_pop_value(&key) || !zt_pop_value(&value)) {
     zt_raise("collections\\dictionary:set expects a key and a value");
     return 0;
   }
@@ -28,8 +28,8 @@ static ZelmarValue* dictionary_get(void) {
     zt_raise("collections\\dictionary:get expects a key");
     return 0;
   }
-  ZelmarValue* fallback = 0;
-  if (zt_argument_count() > 0) zt_pop_value(&fallback);
+  ZelmarValue* fallback = 0; /* stays 0 without a second argument */
+  zt_pop_value(&fallback);
   CoKey key;
   if (!co_key_of(key_value, "collections\\dictionary", "get", &key)) return 0;
   CoStore* store = co_this_store(&dictionary, "get", 0);

@@ -17,7 +17,7 @@ static uint64_t mix(uint64_t x) {
 }
 
 uint64_t co_key_hash(const CoKey* key) {
-  if (key->kind == KEY_WHOLE) return mix((uint64_t)key->whole);
+  if (key->kind == KEY_WHOLE) return (uint64_t)key->whole;
   if (key->kind == KEY_REAL) {
     uint64_t bits;
     memcpy(&bits, &key->real, sizeof bits);
@@ -54,23 +54,72 @@ void co_table_clear(CoTable* table) {
   memset(table, 0, sizeof *table);
 }
 
+/* The probe sequence: the slot of the hash's low bits first, then steps
+   that take in its higher bits a few at a time, so that keys alike in their
+   low bits (multiples of a power of two) soon part. Once the bits are used
+   up, at * 5 + 1 visits every slot, so a free one is always reached. */
+typedef struct {
+  size_t at;
+  uint64_t perturb;
+} Probe;
+
+static Probe probe_start(uint64_t hash, size_t mask) { return (Probe){hash & mask, hash}; }
+
+static void probe_next(Probe* p, size_t mask) {
+  p->perturb >>= 5;
+  p->at = (p->at * 5 + 1 + (size_t)p->perturb) & mask;
+}
+
+int64_t co_find_place(const CoTable* table, const CoKey* key, uint64_t hash, size_t* place) {
+  *place = SIZE_MAX;
+  if (!table->index) return -1;
+  for (Probe p = probe_start(hash, table->mask);; probe_next(&p, table->mask)) {
+    int32_t e = table->index[p.at];
+    if (e == EMPTY) {
+      if (*place == SIZE_MAX) *place = p.at;
+      return -1;
+    }
+    if (e == GONE) {
+      if (*place == SIZE_MAX) *place = p.at;
+    } else if (table->entries[e].hash == hash && same_key(&table->entries[e].key, key)) {
+      return e;
+    }
+  }
+}
+
+/* co_find for a whole number, whose hash is the number itself: one
+   comparison an entry. */
+static int64_t find_whole(const CoTable* table, int64_t whole) {
+  for (Probe p = probe_start((uint64_t)whole, table->mask);; probe_next(&p, table->mask)) {
+    int32_t e = table->index[p.at];
+    if (e == EMPTY) return -1;
+    if (e >= 0 && table->entries[e].key.whole == whole && table->entries[e].key.kind == KEY_WHOLE) return e;
+  }
+}
+
 int64_t co_find(const CoTable* table, const CoKey* key, uint64_t hash) {
   if (!table->index) return -1;
-  for (size_t at = hash & table->mask;; at = (at + 1) & table->mask) {
-    int64_t e = table->index[at];
+  if (key->kind == KEY_WHOLE) return find_whole(table, key->whole);
+  for (Probe p = probe_start(hash, table->mask);; probe_next(&p, table->mask)) {
+    int32_t e = table->index[p.at];
     if (e == EMPTY) return -1;
     if (e >= 0 && table->entries[e].hash == hash && same_key(&table->entries[e].key, key)) return e;
   }
 }
 
-static void place(int64_t* index, size_t mask, uint64_t hash, int64_t entry) {
-  size_t at = hash & mask;
-  while (index[at] != EMPTY) at = (at + 1) & mask;
-  index[at] = entry;
+/* The first slot of the hash's sequence that holds no entry. */
+static size_t free_slot(const int32_t* index, size_t mask, uint64_t hash) {
+  Probe p = probe_start(hash, mask);
+  while (index[p.at] >= 0) probe_next(&p, mask);
+  return p.at;
 }
 
+/* The most entries a table holds: the index counts them in 32 bits. */
+#define MOST_ENTRIES ((size_t)INT32_MAX)
+
 /* Room for one more entry: holes squeezed out when they are many, the
-   arrays grown when full, the index rebuilt. 0 when memory runs out. */
+   arrays grown when full, the index rebuilt. 1 when there was room already,
+   2 when the index was rebuilt, 0 when memory runs out. */
 static int make_room(CoTable* t) {
   if (t->used < t->capacity && (t->used + 1) * 2 <= t->mask + 1) return 1;
   if (t->count < t->used / 2) { /* more holes than entries: compact */
@@ -81,6 +130,8 @@ static int make_room(CoTable* t) {
   }
   size_t capacity = t->capacity;
   if (t->used + 1 > capacity) capacity = capacity ? capacity * 2 : 8;
+  if (capacity > MOST_ENTRIES) capacity = MOST_ENTRIES;
+  if (t->used + 1 > capacity) return 0;
   if (capacity != t->capacity) {
     CoEntry* grown = realloc(t->entries, capacity * sizeof *grown);
     if (!grown) return 0;
@@ -89,42 +140,45 @@ static int make_room(CoTable* t) {
   }
   size_t slots = 16;
   while (slots < capacity * 2) slots *= 2;
-  int64_t* index = malloc(slots * sizeof *index);
+  int32_t* index = malloc(slots * sizeof *index);
   if (!index) return 0;
-  for (size_t i = 0; i < slots; ++i) index[i] = EMPTY;
-  for (size_t i = 0; i < t->used; ++i) place(index, slots - 1, t->entries[i].hash, (int64_t)i);
+  memset(index, 0xff, slots * sizeof *index); /* every slot EMPTY (-1) */
+  for (size_t i = 0; i < t->used; ++i) index[free_slot(index, slots - 1, t->entries[i].hash)] = (int32_t)i;
   free(t->index);
   t->index = index;
   t->mask = slots - 1;
-  return 1;
+  return 2;
 }
 
 int64_t co_insert(CoTable* table, const CoKey* key, uint64_t hash, int* made) {
   *made = 0;
-  int64_t found = co_find(table, key, hash);
+  size_t place;
+  int64_t found = co_find_place(table, key, hash, &place);
   if (found >= 0) return found;
   *made = 1;
-  return co_insert_new(table, key, hash);
+  return co_insert_at(table, key, hash, place);
 }
 
-int64_t co_insert_new(CoTable* table, const CoKey* key, uint64_t hash) {
-  if (!make_room(table)) return -1;
+int64_t co_insert_at(CoTable* table, const CoKey* key, uint64_t hash, size_t place) {
+  int room = make_room(table);
+  if (!room) return -1;
+  if (room == 2 || place > table->mask) place = free_slot(table->index, table->mask, hash);
   int64_t e = (int64_t)table->used++;
   CoEntry* entry = &table->entries[e];
-  memset(entry, 0, sizeof *entry);
   entry->key = *key;
+  memset(&entry->value, 0, sizeof entry->value);
   entry->hash = hash;
   entry->alive = 1;
-  place(table->index, table->mask, hash, e);
+  table->index[place] = (int32_t)e;
   table->count += 1;
   return e;
 }
 
 void co_remove(CoTable* table, int64_t entry) {
   CoEntry* e = &table->entries[entry];
-  for (size_t at = e->hash & table->mask;; at = (at + 1) & table->mask) {
-    if (table->index[at] == entry) {
-      table->index[at] = GONE;
+  for (Probe p = probe_start(e->hash, table->mask);; probe_next(&p, table->mask)) {
+    if (table->index[p.at] == entry) {
+      table->index[p.at] = GONE;
       break;
     }
   }

@@ -63,27 +63,35 @@ typedef struct {
   size_t used, capacity;
   /* Entries alive. */
   size_t count;
-  /* Open addressing with linear probing: entry index, or EMPTY / GONE.
-     `mask` + 1 slots, a power of two kept at least twice `used`. */
-  int64_t* index;
+  /* Open addressing: entry index, or EMPTY / GONE; 32 bits, so that more of
+     a large index stays in the cache (a table holds at most INT32_MAX
+     entries). `mask` + 1 slots, a power of two kept at least twice `used`. */
+  int32_t* index;
   size_t mask;
 } CoTable;
 
 /* A zeroed table holds nothing and allocates on the first insert. */
 void co_table_clear(CoTable* table);
 
+/* A whole number is its own hash, so that keys that follow each other sit
+   side by side in the index; the probe sequence takes in the higher bits. */
 uint64_t co_key_hash(const CoKey* key);
 
 /* The entry of the key, or -1. */
 int64_t co_find(const CoTable* table, const CoKey* key, uint64_t hash);
 
+/* The same, and when the key is missing the index slot a new entry for it
+   would take (for co_insert_at). */
+int64_t co_find_place(const CoTable* table, const CoKey* key, uint64_t hash, size_t* place);
+
+/* A new entry for a key known to be missing, in the slot co_find_place gave
+   (found again when the table had to grow, or SIZE_MAX to find one); as co_insert. */
+int64_t co_insert_at(CoTable* table, const CoKey* key, uint64_t hash, size_t place);
+
 /* The entry of the key, made when missing (the table then owns the key's
    text and *made is 1; otherwise the caller keeps it). -1 when memory runs
    out. A new entry's value slot is zeroed. */
 int64_t co_insert(CoTable* table, const CoKey* key, uint64_t hash, int* made);
-
-/* A new entry for a key known to be missing; as co_insert. */
-int64_t co_insert_new(CoTable* table, const CoKey* key, uint64_t hash);
 
 /* Takes the entry out; frees its key's text and a text value. */
 void co_remove(CoTable* table, int64_t entry);

@@ -14,13 +14,18 @@ static const char* name_of(const CoKind* kind, const char* method, char* buffer,
   return buffer;
 }
 
-CoStore* co_this_store(const CoKind* kind, const char* method, int make) {
-  CoStore* store = co_store_of_this(*kind->cls, make);
-  if (store || zt_error()) return store;
+/* Raises "<path>:<method> works only on a <noun>"; apart, so that finding
+   a store costs no room for the message. */
+__attribute__((noinline, cold)) static void raise_not_this(const CoKind* kind, const char* method) {
   char name[96], rest[64];
   snprintf(rest, sizeof rest, "works only on a %s", kind->noun);
   co_raise(name_of(kind, method, name, sizeof name), rest);
-  return 0;
+}
+
+CoStore* co_this_store(const CoKind* kind, const char* method, int make) {
+  CoStore* store = co_store_of_this(*kind->cls, make);
+  if (!store && !zt_error()) raise_not_this(kind, method);
+  return store;
 }
 
 /* Pops one argument; raises "<path>:<method> expects <what>" when none. */
@@ -64,7 +69,8 @@ int co_put(const CoKind* kind, const char* method, ZelmarValue* key_value, Zelma
   CoSlot slot = {0};
   if (value && !co_slot_of(store, value, &slot)) return 0;
   uint64_t hash = co_key_hash(&key);
-  int64_t e = co_find(&store->table, &key, hash);
+  size_t place;
+  int64_t e = co_find_place(&store->table, &key, hash, &place);
   if (e >= 0) { /* the common case of a key there already: nothing to copy */
     CoSlot old = store->table.entries[e].value;
     store->table.entries[e].value = slot;
@@ -75,7 +81,7 @@ int co_put(const CoKind* kind, const char* method, ZelmarValue* key_value, Zelma
     drop_slot(store, &slot);
     return 0;
   }
-  e = co_insert_new(&store->table, &key, hash);
+  e = co_insert_at(&store->table, &key, hash, place);
   if (e < 0) {
     if (key.kind == KEY_TEXT) free(key.text);
     drop_slot(store, &slot);

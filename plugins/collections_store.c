@@ -18,6 +18,10 @@ static MapEntry* map;
 static size_t map_mask, map_used;
 /* What every read of a value without a store sees. */
 static CoStore empty_store;
+/* The store found last: a script mostly works on one value at a time, and
+   then finds its store without a search. 0 when none; a store that goes is
+   never left here. */
+static CoStore* latest;
 
 static size_t spot(const void* group) {
   uintptr_t x = (uintptr_t)group;
@@ -53,7 +57,7 @@ static int grow_map(void) {
   return 1;
 }
 
-static CoStore* add_store(void* group) {
+__attribute__((noinline)) static CoStore* add_store(void* group) {
   if ((!map || (map_used + 1) * 2 > map_mask + 1) && !grow_map()) return 0;
   CoStore* store = calloc(1, sizeof *store);
   if (!store) return 0;
@@ -63,23 +67,37 @@ static CoStore* add_store(void* group) {
   map[at].group = group;
   map[at].store = store;
   store->group = group;
-  return store;
+  return latest = store;
+}
+
+/* The store of a group other than the latest's, or 0 when it has none;
+   apart, so that the common case stays short. */
+__attribute__((noinline)) static CoStore* search_store(const void* group) {
+  MapEntry* e = find_entry(group);
+  if (!e) return 0;
+  return latest = e->store;
+}
+
+/* The store of a group, or 0 when it has none. */
+static CoStore* store_of_group(const void* group) {
+  if (latest && latest->group == group) return latest;
+  return search_store(group);
 }
 
 CoStore* co_store_of_value(ZelmarValue* value, ZelmarObject* cls) {
   if (!value || zt_value_class(value) != cls) return 0;
-  MapEntry* e = find_entry(zt_value_memory(value));
-  return e ? e->store : &empty_store;
+  CoStore* store = store_of_group(zt_value_memory(value));
+  return store ? store : &empty_store;
 }
 
 CoStore* co_store_of_this(ZelmarObject* cls, int make) {
   ZelmarValue* self = zt_this();
   void* group = self && zt_value_class(self) == cls ? zt_value_memory(self) : 0;
   if (!group) return 0;
-  MapEntry* e = find_entry(group);
-  if (e) return e->store;
+  CoStore* store = store_of_group(group);
+  if (store) return store;
   if (!make) return &empty_store;
-  CoStore* store = add_store(group);
+  store = add_store(group);
   if (!store) zt_raise("Out of memory");
   return store;
 }
@@ -100,6 +118,7 @@ void co_store_drop_this(void) {
     CoStore* store = e->store;
     e->group = GONE;
     e->store = 0;
+    if (latest == store) latest = 0;
     co_store_empty(store);
     free(store->spare);
     free(store);
@@ -117,6 +136,7 @@ void co_stores_forget(void) {
   free(map);
   map = 0;
   map_mask = map_used = 0;
+  latest = 0;
 }
 
 /* The keeper is a queue variable of the value's own group, under a name no

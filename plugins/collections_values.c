@@ -38,11 +38,41 @@ static char* copy_text(ZelmarValue* value, uint32_t* length) {
   return copy;
 }
 
-/* Raises "<path>:<method> <rest>", the name made only when it is needed. */
-static void raise_at(const char* path, const char* method, const char* rest) {
+/* Raises "<path>:<method> <rest>", the name made only when it is needed
+   (apart, so that reading a key costs no room for it). */
+__attribute__((noinline, cold)) static void raise_at(const char* path, const char* method, const char* rest) {
   char name[96];
   snprintf(name, sizeof name, "%s:%s", path, method);
   co_raise(name, rest);
+}
+
+/* The numbers' data blocks, read as the classes keep them (a value
+   without a block reads as 0): cheaper than a conversion through the
+   library, which tells the class apart once more. */
+static int64_t whole_of(ZelmarValue* value, int code) {
+  const void* data = zt_value_memory(value);
+  if (!data) return 0;
+  if (code == CLASS_QUAD) {
+    int64_t q;
+    memcpy(&q, data, sizeof q);
+    return q;
+  }
+  int32_t i;
+  memcpy(&i, data, sizeof i);
+  return i;
+}
+
+static double real_of(ZelmarValue* value, int code) {
+  const void* data = zt_value_memory(value);
+  if (!data) return 0.0;
+  if (code == CLASS_FLOAT) {
+    float f;
+    memcpy(&f, data, sizeof f);
+    return f;
+  }
+  double d;
+  memcpy(&d, data, sizeof d);
+  return d;
 }
 
 int co_key_of(ZelmarValue* value, const char* path, const char* method, CoKey* key) {
@@ -51,11 +81,11 @@ int co_key_of(ZelmarValue* value, const char* path, const char* method, CoKey* k
   key->origin = (uint8_t)code;
   if (code == CLASS_INTEGER || code == CLASS_QUAD) {
     key->kind = KEY_WHOLE;
-    key->whole = zt_value_q(value);
+    key->whole = whole_of(value, code);
     return 1;
   }
   if (code == CLASS_FLOAT || code == CLASS_DOUBLE) {
-    double d = zt_value_d(value);
+    double d = real_of(value, code);
     if (isnan(d)) {
       raise_at(path, method, "can not take NaN as a key");
       return 0;
@@ -112,10 +142,10 @@ int co_slot_of(CoStore* store, ZelmarValue* value, CoSlot* slot) {
   memset(slot, 0, sizeof *slot);
   int code = co_class_code(value);
   switch (code) {
-    case CLASS_INTEGER: slot->whole = zt_value_i(value); break;
-    case CLASS_QUAD: slot->whole = zt_value_q(value); break;
+    case CLASS_INTEGER:
+    case CLASS_QUAD: slot->whole = whole_of(value, code); break;
     case CLASS_FLOAT:
-    case CLASS_DOUBLE: slot->real = zt_value_d(value); break;
+    case CLASS_DOUBLE: slot->real = real_of(value, code); break;
     /* The bool's own word, as the class keeps it. */
     case CLASS_BOOL: slot->whole = *(const int32_t*)zt_value_memory(value); break;
     case CLASS_STRING:

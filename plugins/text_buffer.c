@@ -16,6 +16,7 @@ int buffer_reserve(TextBuffer* b, size_t more) {
   size_t needed = b->length + more + 1;
   if (needed <= b->capacity) return 1;
   size_t capacity = b->capacity * 2 > needed ? b->capacity * 2 : needed;
+  if (capacity > TEXT_LIMIT + 1) capacity = TEXT_LIMIT + 1;
   char* grown = realloc(b->text, capacity);
   if (!grown) {
     b->failed = 1;

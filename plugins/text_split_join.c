@@ -116,18 +116,13 @@ static size_t number_text(ZelmarValue* value, char* out, size_t size) {
   return length;
 }
 
-/* Puts one item's text; 0 with the error raised when the item is neither a
-   string nor a number. */
-static int put_item(TextBuffer* b, ZelmarValue* item, ZelmarObject* string_class, long index) {
-  if (zt_value_class(item) == string_class) {
-    const char* text = held_text(item);
-    buffer_put(b, text, strlen(text));
-    return 1;
-  }
+/* Puts the text of an item that is no string; 0 with the error raised when
+   it is no number either. */
+static int put_other_item(TextBuffer* b, ZelmarValue* item, long index) {
   char number[400];
   size_t length = number_text(item, number, sizeof number);
   if (length) {
-    buffer_put(b, number, length);
+    buffer_add(b, number, length);
     return 1;
   }
   char message[200];
@@ -159,9 +154,12 @@ ZelmarValue* text_join(void) {
   ZelmarObject* string_class = zt_class(ZT_STRING_CLASS);
   long index = 0;
   for (ZelmarItem* item = zt_first_item(queue); item; item = zt_next_item(item), ++index) {
-    if (index > 0) buffer_put(&b, separator, separator_length);
+    if (index > 0) buffer_add(&b, separator, separator_length);
     ZelmarValue* value = zt_item_value(item);
-    if (!value || !put_item(&b, value, string_class, index)) {
+    if (value && zt_value_class(value) == string_class) {
+      const char* text = held_text(value);
+      buffer_add(&b, text, strlen(text));
+    } else if (!value || !put_other_item(&b, value, index)) {
       if (!value) zt_raise("text\\join expects strings or numbers in its queue");
       buffer_free(&b);
       return 0;
