@@ -54,6 +54,7 @@ struct CoreState {
   int delNesting = 0;
   bool delsStopped = false;
   bool copyingPlainly = false;
+  bool freeingPlainly = false;
   int describeDepth = 0;
   int fsetDepth = 0;
   // The message of a memory budget passed, noted the same way; null when none.

@@ -625,11 +625,52 @@ static void FreeWaiting() {
   }
 }
 
+// Set while a queue is freed directly: the values below it were found to
+// free plainly already.
+static bool& freeingPlainly = Core.freeingPlainly;
+
+// A queue of more items than this is freed by its _del: for a long list the
+// call costs less than asking each item first.
+constexpr int32_t kMostItemsFreedPlainly = 16;
+
+// Whether freeing v runs no code at any depth and nothing but v's own records
+// go: a record that FreesWithoutCode, a reference of a builtin class whose
+// record is waited for by no free, or a queue (the queue class holding its
+// own _del, no walk over its items) whose items all free plainly, nested no
+// deeper than frees nest before they wait: the small queues of a tree.
+static bool FreesPlainly(const Value* v, int depth) {
+  if (v->scope & ScopeReference)
+    return !v->pins && !v->freeLater && v->cls->standing && !(v->target && v->target->freeLater);
+  if (v->cls != Classes.queue) return FreesWithoutCode(v);
+  if (depth >= kMaxFreeNesting || v->pins || v->freeLater || v->dying || (v->scope & (ScopeObject | ScopeLiteral)) ||
+      !queueOwn.Is(SlotDel))
+    return false;
+  const auto* list = static_cast<const List*>(v->data);
+  if (!list) return true;
+  if (list->busy || list->count > kMostItemsFreedPlainly) return false;
+  for (const Item* i = list->first; i; i = i->next)
+    if (!FreesPlainly(static_cast<const Value*>(i->data), depth + 1)) return false;
+  return true;
+}
+
+// A queue freed as the queue class's own _del frees it, its items with it,
+// when that runs no code: with no call made for each queue of a tree.
+static bool QueueFreedDirectly(Value* v) {
+  if (!kFastPaths || v->cls != Classes.queue) return false;
+  bool outermost = !freeingPlainly;
+  if (outermost && !FreesPlainly(v, 0)) return false;
+  freeingPlainly = true;
+  FreeList(static_cast<List*>(v->data), ReleaseValue);
+  v->data = nullptr;
+  if (outermost) freeingPlainly = false;
+  return true;
+}
+
 // _del runs once: a script it runs may take a hold on the dying value (a
 // pin, a reference made meanwhile is refused), and then the record waits for
 // the hold to go, freed without a second _del.
 [[gnu::noinline]] static void FreeWithDel(Value* v) {
-  if (!v->dying && TextReleasedDirectly(v)) {
+  if (!v->dying && (TextReleasedDirectly(v) || QueueFreedDirectly(v))) {
     FreeValueRecord(v);
     return;
   }
