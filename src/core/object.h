@@ -50,7 +50,10 @@ struct GroupPayload {
 
 enum class FunctionKind : int32_t { Native = 0, Scripted = 1 };
 
-constexpr int kSpareLocals = 4;
+// The spare local groups a function keeps. A recursion takes one at each
+// level it goes down: below as many levels as there are spares, each call
+// makes and frees a group of its own.
+constexpr int kSpareLocals = 16;
 
 struct FunctionPayload {
   FunctionKind functionKind;
