@@ -242,25 +242,7 @@ bool IsOwn(int slot) { return integerOwn.Is(slot); }
 // A quad changed in place by an integer or a quad (total += n), as the quad
 // class's own _add!, _sub! and _mul! do it: 64-bit two's complement.
 bool QuadInPlace(int op, Value* target, const Value* by) {
-  int64_t b = by->cls == Classes.quad ? QuadOf(by) : int64_t{IntOf(by)};
-  uint64_t a = static_cast<uint64_t>(QuadOf(target)), ub = static_cast<uint64_t>(b);
-  switch (op) {
-    case OpAddIn:
-      if (!quadOwn.Is(SlotAddIn)) return false;
-      a += ub;
-      break;
-    case OpSubIn:
-      if (!quadOwn.Is(SlotSubIn)) return false;
-      a -= ub;
-      break;
-    case OpMulIn:
-      if (!quadOwn.Is(SlotMulIn)) return false;
-      a *= ub;
-      break;
-    default: return false;
-  }
-  QuadOf(target) = static_cast<int64_t>(a);
-  return true;
+  return AssignQuad(op, target, by->cls == Classes.quad ? QuadOf(by) : int64_t{IntOf(by)}, false);
 }
 
 // Whether a / b is one the processor does: the other two are the method's
@@ -284,24 +266,15 @@ template <class T, class Own> bool CompareOwn(int op, T a, T b, Own own, bool* t
 }
 
 // A quad with an integer or a quad, as the quad class's own methods compute
-// it: 64-bit two's complement, truncating division, exact comparison. Null
-// when the operation is not one computed here (or a slot was replaced).
+// it (CombineQuads, CompareQuads). Null when the operation is not one
+// computed here (or a slot was replaced).
 Value* QuadOperation(int op, const Value* left, const Value* right) {
   int64_t a = QuadOf(left);
   int64_t b = right->cls == Classes.quad ? QuadOf(right) : int64_t{IntOf(right)};
-  uint64_t ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
-  auto own = [](int slot) { return quadOwn.Is(slot); };
-  auto result = [](uint64_t x) { return PushQValue(static_cast<int64_t>(x)); };
-  switch (op) {
-    case OpAdd: return own(SlotAdd) ? result(ua + ub) : nullptr;
-    case OpMinus: return own(SlotSub) ? result(ua - ub) : nullptr;
-    case OpMul: return own(SlotMul) ? result(ua * ub) : nullptr;
-    case OpDiv: return Divides(a, b, INT64_MAX) && own(SlotDiv) ? result(static_cast<uint64_t>(a / b)) : nullptr;
-    default: {
-      bool truth;
-      return CompareOwn(op, a, b, own, &truth) ? PushBValue(truth ? 1 : 0) : nullptr;
-    }
-  }
+  int64_t r;
+  bool truth;
+  if (CombineQuads(op, a, b, &r)) return PushQValue(r);
+  return CompareQuads(op, a, b, &truth) ? PushBValue(truth ? 1 : 0) : nullptr;
 }
 
 // Two's-complement arithmetic on the 32-bit words, as the integer class wraps.
@@ -357,6 +330,54 @@ bool AssignInteger(int op, Value* target, int32_t b) {
 }
 
 bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth) { return CompareOwn(op, a, b, IsOwn, truth); }
+
+// 64-bit two's complement and truncating division, as the quad class's own
+// methods compute.
+bool CombineQuads(int op, int64_t a, int64_t b, int64_t* result) {
+  auto own = [](int slot) { return quadOwn.Is(slot); };
+  uint64_t ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
+  switch (op) {
+    case OpAdd: *result = static_cast<int64_t>(ua + ub); return own(SlotAdd);
+    case OpMinus: *result = static_cast<int64_t>(ua - ub); return own(SlotSub);
+    case OpMul: *result = static_cast<int64_t>(ua * ub); return own(SlotMul);
+    case OpDiv:
+      if (!Divides(a, b, INT64_MAX)) return false;
+      *result = a / b;
+      return own(SlotDiv);
+    default: return false;
+  }
+}
+
+bool CompareQuads(int op, int64_t a, int64_t b, bool* truth) {
+  return CompareOwn(
+      op, a, b, [](int slot) { return quadOwn.Is(slot); }, truth);
+}
+
+bool AssignQuad(int op, Value* target, int64_t b, bool assigns) {
+  auto own = [](int slot) { return quadOwn.Is(slot); };
+  uint64_t a = static_cast<uint64_t>(QuadOf(target)), ub = static_cast<uint64_t>(b);
+  switch (op) {
+    case OpAssign:
+      if (!assigns || !own(SlotSet)) return false;
+      a = ub;
+      break;
+    case OpAddIn:
+      if (!own(SlotAddIn)) return false;
+      a += ub;
+      break;
+    case OpSubIn:
+      if (!own(SlotSubIn)) return false;
+      a -= ub;
+      break;
+    case OpMulIn:
+      if (!own(SlotMulIn)) return false;
+      a *= ub;
+      break;
+    default: return false;
+  }
+  QuadOf(target) = static_cast<int64_t>(a);
+  return true;
+}
 
 // IEEE double arithmetic: both operands are of the result's class, so no
 // wider step is taken.

@@ -268,9 +268,10 @@ Plan* DecodeCondition(Token* paren) {
 
 // A number as a plan computes with it.
 struct Number {
-  enum Kind : uint8_t { Integer, Double, Truth } kind;
+  enum Kind : uint8_t { Integer, Double, Truth, Quad } kind;
   int32_t i;  // Integer, Truth (0 or 1)
   double d;   // Double
+  int64_t q;  // Quad
 };
 
 // q[i] as the evaluator reads it: the item, or the index itself when the
@@ -335,6 +336,11 @@ bool Read(const Value* v, Number& n) {
     n.d = DoubleOf(v);
     return true;
   }
+  if (v->cls == Classes.quad) {
+    n.kind = Number::Quad;
+    n.q = QuadOf(v);
+    return true;
+  }
   return false;
 }
 
@@ -343,7 +349,7 @@ bool Compute(const Plan& plan, int index, Number& out);
 // The truth of a node as Truth() gives it for an integer or a boolean.
 bool TruthOf(const Plan& plan, int index, int32_t& truth) {
   Number n;
-  if (!Compute(plan, index, n) || n.kind == Number::Double) return false;
+  if (!Compute(plan, index, n) || (n.kind != Number::Integer && n.kind != Number::Truth)) return false;
   truth = n.i != 0;
   return true;
 }
@@ -362,6 +368,15 @@ bool Binary(int op, const Number& a, const Number& b, Number& out) {
       return true;
     }
     if (!CompareDoubles(op, a.d, b.d, &truth)) return false;
+  } else if (a.kind == Number::Quad && (b.kind == Number::Quad || b.kind == Number::Integer)) {
+    // A quad with a quad or an integer, as the quad class's methods take the
+    // integer: widened. (An integer with a quad is the integer's method's.)
+    int64_t right = b.kind == Number::Quad ? b.q : int64_t{b.i};
+    if (CombineQuads(op, a.q, right, &out.q)) {
+      out.kind = Number::Quad;
+      return true;
+    }
+    if (!CompareQuads(op, a.q, right, &truth)) return false;
   } else {
     return false;  // mixed classes take the full way
   }
@@ -440,6 +455,30 @@ bool ComputeRoot(const Plan& plan, Number& out) {
   return plan.flat ? ComputeFlat(plan, out) : Compute(plan, plan.root, out);
 }
 
+// Assigns r to the place by the assigning operator, as the place's class's
+// own method does: a number of its own class, or an integer changing a quad
+// in place (total += n).
+bool Assigned(int op, Value* place, const Number& target, const Number& r) {
+  switch (target.kind) {
+    case Number::Integer: return r.kind == Number::Integer && AssignInteger(op, place, r.i);
+    case Number::Double: return r.kind == Number::Double && AssignDouble(op, place, r.d);
+    case Number::Quad:
+      if (r.kind == Number::Quad) return AssignQuad(op, place, r.q, true);
+      return r.kind == Number::Integer && AssignQuad(op, place, int64_t{r.i}, false);
+    default: return false;
+  }
+}
+
+// A result as the full way gives it: a temporary of its class.
+Value* Pushed(const Number& r) {
+  switch (r.kind) {
+    case Number::Integer: return PushIValue(r.i);
+    case Number::Double: return PushDValue(r.d);
+    case Number::Quad: return PushQValue(r.q);
+    default: return PushBValue(r.i);
+  }
+}
+
 // Counts a run that gave way; drops the plan of one that keeps giving way.
 void Declined(Token* carrier) {
   Plan* plan = PlanOf(carrier);
@@ -466,10 +505,7 @@ Value* RunStatementPlanSlow(Item* at, Token* first) {
   Number r, target;
   Resolve(*plan);
   Value* place = PlaceValue(plan->nodes[plan->target], true);
-  bool done = Read(place, target) && ComputeRoot(*plan, r) && target.kind == r.kind &&
-              (r.kind == Number::Integer  ? AssignInteger(plan->assignOp, place, r.i)
-               : r.kind == Number::Double ? AssignDouble(plan->assignOp, place, r.d)
-                                          : false);
+  bool done = Read(place, target) && ComputeRoot(*plan, r) && Assigned(plan->assignOp, place, target, r);
   if (!done) {
     Declined(first);
     return nullptr;
@@ -481,7 +517,7 @@ Value* RunStatementPlanSlow(Item* at, Token* first) {
   // Only the last statement's value is looked at (ExecuteBlock gives it):
   // the others give StatementRan, a mark that they ran.
   if (!plan->last) return &StatementRan;
-  return r.kind == Number::Integer ? PushIValue(r.i) : PushDValue(r.d);
+  return Pushed(r);
 }
 
 Value* RunExpressionPlanSlow(Token* paren) {
@@ -495,11 +531,7 @@ Value* RunExpressionPlanSlow(Token* paren) {
     return nullptr;
   }
   plan->declined = 0;
-  switch (r.kind) {
-    case Number::Integer: return PushIValue(r.i);
-    case Number::Double: return PushDValue(r.d);
-    default: return PushBValue(r.i);
-  }
+  return Pushed(r);
 }
 
 int RunConditionPlanSlow(Token* paren) {
@@ -507,7 +539,7 @@ int RunConditionPlanSlow(Token* paren) {
   if (!plan || plan->kind != PlanKind::Condition) return -1;
   Number r;
   Resolve(*plan);
-  if (!ComputeRoot(*plan, r) || r.kind == Number::Double) {
+  if (!ComputeRoot(*plan, r) || (r.kind != Number::Integer && r.kind != Number::Truth)) {
     Declined(paren);
     return -1;
   }

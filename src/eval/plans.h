@@ -7,7 +7,7 @@
 
 namespace zelmar {
 
-// A statement that assigns an expression of integers or doubles to a
+// A statement that assigns an expression of integers, quads or doubles to a
 // variable (`zr = tr - ti + cr`, `b\vx -= dx * cm`) and a condition of them
 // (`(i < 50 and tr + ti <= 4.0.d)`) are decoded the first time they run into
 // a plan beside their first token (core/plan.h). A plan reads the operands'

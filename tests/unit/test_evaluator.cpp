@@ -202,7 +202,16 @@ TEST(Evaluator, QuadAdditionsFollowTheClass) {
     EXPECT_EQ(RunI("t == -3"), 1);  // the scripted _add! changed nothing
   }
   EXPECT_EQ(RunI("t += 10\r\nt == 7"), 1);
-  RunI("delete t, calls");
+  // The plan of a statement of quads takes a scripted _add too.
+  const char* sums = "f() { s = 0.q; i = 0; while (i < 4) { s = s + i; i += 1 }; return s }";
+  RunI(sums);
+  EXPECT_EQ(RunI("f() == 6"), 1);
+  {
+    ScriptedMethod add(Classes.quad, SlotAdd, "std\\quad\\_add", "std\\quad\\_add(b) { return 100.q }");
+    EXPECT_EQ(RunI("f() == 100"), 1);
+  }
+  EXPECT_EQ(RunI("f() == 6"), 1);
+  RunI("delete t, calls, f");
   ReleaseTemporaries();
 }
 
