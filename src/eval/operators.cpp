@@ -333,8 +333,8 @@ bool CompareIntegers(int op, int32_t a, int32_t b, bool* truth) { return Compare
 
 // 64-bit two's complement and truncating division, as the quad class's own
 // methods compute.
-bool CombineQuads(int op, int64_t a, int64_t b, int64_t* result) {
-  auto own = [](int slot) { return quadOwn.Is(slot); };
+bool CombineQuads(int op, int64_t a, int64_t b, int64_t* result, bool integerLeft) {
+  auto own = [integerLeft](int slot) { return integerLeft ? integerOwn.Is(slot) : quadOwn.Is(slot); };
   uint64_t ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
   switch (op) {
     case OpAdd: *result = static_cast<int64_t>(ua + ub); return own(SlotAdd);
@@ -348,9 +348,9 @@ bool CombineQuads(int op, int64_t a, int64_t b, int64_t* result) {
   }
 }
 
-bool CompareQuads(int op, int64_t a, int64_t b, bool* truth) {
+bool CompareQuads(int op, int64_t a, int64_t b, bool* truth, bool integerLeft) {
   return CompareOwn(
-      op, a, b, [](int slot) { return quadOwn.Is(slot); }, truth);
+      op, a, b, [integerLeft](int slot) { return integerLeft ? integerOwn.Is(slot) : quadOwn.Is(slot); }, truth);
 }
 
 bool AssignQuad(int op, Value* target, int64_t b, bool assigns) {

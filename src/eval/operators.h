@@ -26,11 +26,13 @@ bool CombineDoubles(int op, double a, double b, double* result);
 bool CompareDoubles(int op, double a, double b, bool* truth);
 bool AssignDouble(int op, Value* target, double b);
 // The same for quads, by a quad or an integer widened to one (64-bit two's
-// complement, truncating division, as the quad class's own methods compute).
+// complement, truncating division, as the quad class's own methods compute),
+// and for an integer by a quad when `integerLeft` is set: the integer
+// class's own methods compute that in the same 64 bits, to a quad.
 // AssignQuad does `=` only when `assigns` is set (a quad assigned a quad:
 // the quad class's _set); the other forms change the quad in place.
-bool CombineQuads(int op, int64_t a, int64_t b, int64_t* result);
-bool CompareQuads(int op, int64_t a, int64_t b, bool* truth);
+bool CombineQuads(int op, int64_t a, int64_t b, int64_t* result, bool integerLeft = false);
+bool CompareQuads(int op, int64_t a, int64_t b, bool* truth, bool integerLeft = false);
 bool AssignQuad(int op, Value* target, int64_t b, bool assigns);
 // "// x" of a double x, as the double class's own _pow takes it (x ** 0.5);
 // false when that method was replaced.

@@ -368,15 +368,18 @@ bool Binary(int op, const Number& a, const Number& b, Number& out) {
       return true;
     }
     if (!CompareDoubles(op, a.d, b.d, &truth)) return false;
-  } else if (a.kind == Number::Quad && (b.kind == Number::Quad || b.kind == Number::Integer)) {
-    // A quad with a quad or an integer, as the quad class's methods take the
-    // integer: widened. (An integer with a quad is the integer's method's.)
+  } else if ((a.kind == Number::Quad && (b.kind == Number::Quad || b.kind == Number::Integer)) ||
+             (a.kind == Number::Integer && b.kind == Number::Quad)) {
+    // A quad with a quad or an integer, or an integer with a quad: the
+    // integer widened, as the methods of the left one's class take it.
+    bool integerLeft = a.kind == Number::Integer;
+    int64_t left = integerLeft ? int64_t{a.i} : a.q;
     int64_t right = b.kind == Number::Quad ? b.q : int64_t{b.i};
-    if (CombineQuads(op, a.q, right, &out.q)) {
+    if (CombineQuads(op, left, right, &out.q, integerLeft)) {
       out.kind = Number::Quad;
       return true;
     }
-    if (!CompareQuads(op, a.q, right, &truth)) return false;
+    if (!CompareQuads(op, left, right, &truth, integerLeft)) return false;
   } else {
     return false;  // mixed classes take the full way
   }
