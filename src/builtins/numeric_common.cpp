@@ -214,8 +214,9 @@ constexpr bool kRoundingTwiceIsOnce =
     std::numeric_limits<long double>::digits >= 2 * std::numeric_limits<double>::digits + 2;
 
 // The number of an integer, float, double or quad value as a double, when
-// double holds it exactly (a quad within 2 ** 53).
-bool ExactDouble(const Value* v, double& out) {
+// double holds it exactly (a quad within 2 ** 53). Unused where the path
+// folds away.
+[[maybe_unused]] bool ExactDouble(const Value* v, double& out) {
   constexpr int64_t kExact = int64_t{1} << 53;
   switch (KindOf(v)) {
     case Kind::Integer: out = Stored<int32_t>(v); return true;
