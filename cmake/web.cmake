@@ -39,21 +39,23 @@ foreach(line ${ZELMAR_DECLARATIONS})
 endforeach()
 list(JOIN ZELMAR_WEB_EXPORTS "," ZELMAR_WEB_EXPORT_LIST)
 
-# What every module of the build links with. The module's stack is small
-# enough that the recursion guard, which watches it, stops a runaway
-# recursion before the engine's own stack overflows: the engine holds the
-# frames themselves, a worker's stack in Chromium is about half of node's,
-# and optimised code may take more of it than first code. With 1.5 MB
-# scripts nest about 500 plain calls deep (calls inside an if about 280;
-# natively, with 8 MB, about 7900); Chromium's stack ran out at about 700
-# to 850.
+# What every module of the build links with. Recursion is stopped by the
+# count of calls open (src/core/call_depth.h), the same in every build; the
+# stacks are there to hold that many. The engine's stack holds the frames
+# themselves and is fixed: a worker's in Chromium (about 500 KB) is about
+# half of node's, and ran out at 298 levels of recursion inside a for loop,
+# the costliest ordinary form (577 plain calls; node: 516 and 995). The
+# module's own stack holds what the frames keep in memory, up to 9 KB a
+# level (inside a for loop; a plain call 3.2 KB): 3 MB holds the limit's
+# 250 levels with a third to spare, so that the count, not a stack, stops
+# them. The stack check stays for the nesting that is no call.
 set(ZELMAR_WEB_LINK_FLAGS
   -fwasm-exceptions
   -flto
   -sMODULARIZE=1
   -sALLOW_MEMORY_GROWTH=1
   -sMAXIMUM_MEMORY=2GB
-  -sTOTAL_STACK=1536KB
+  -sTOTAL_STACK=3MB
   -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS)
 

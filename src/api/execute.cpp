@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "core/call_depth.h"
 #include "core/context.h"
 #include "core/conversions.h"
 #include "core/error.h"
@@ -65,9 +66,12 @@ auto RunList(List* list, Object* group, bool shareTemporaries, Run run, Finish f
   using Result = decltype(finish(nullptr));
   bool finished = false;
   auto whole = [&] {
+    // A text run from inside a run (a routine, the preprocessor) nests a
+    // call; the outermost run is none.
+    OpenCall open(Current != &RootContext);
     Context context;
     EnterContext(&context, list, kShareArguments, group, nullptr, shareTemporaries, false);
-    Result r = finish(run());
+    Result r = finish(CallsTooDeep() ? nullptr : run());
     LeaveContext();
     finished = true;
     return r;

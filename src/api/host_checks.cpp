@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/call_depth.h"
 #include "core/context.h"
 #include "core/error.h"
 #include "eval/definitions.h"
@@ -49,7 +50,7 @@ bool ParentIsGroup(Object* parent) {
   return false;
 }
 
-bool HostNestingTooDeep() { return NestingTooDeep(); }
+bool HostNestingTooDeep() { return CallsTooDeep() || NestingTooDeep(); }
 
 void FreeObjectForHost(Object* object) {
   if (!RefusesDeleting(object, nullptr, false)) FreeObject(object);

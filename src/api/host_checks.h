@@ -17,9 +17,9 @@ inline constexpr std::string_view kHoldsItself = "A queue can not hold itself.";
 // raises kNotAGroup.
 bool ParentIsGroup(Object* parent);
 
-// Raises the evaluator's nesting error when the native stack is nearly used
-// up, so that a native routine calling back into the library stops as a
-// script calling itself does.
+// Raises the recursion guard's error when the calls open reach their limit
+// or the native stack is nearly used up, so that a native routine calling
+// back into the library stops as a script calling itself does.
 bool HostNestingTooDeep();
 
 // Frees the object unless running code depends on it, as delete refuses; then

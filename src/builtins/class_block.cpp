@@ -2,6 +2,7 @@
 #include <string>
 
 #include "builtins/class_support.h"
+#include "core/call_depth.h"
 #include "core/context.h"
 #include "core/error.h"
 #include "core/special.h"
@@ -156,7 +157,8 @@ Value* Del() {
 // the last statement's value.
 Value* CallBlock() {
   Value* self = Self();
-  if (!self) return nullptr;
+  if (!self || CallsTooDeep()) return nullptr;
+  OpenCall open;
   Run run{Tokens(self), false, runs};
   runs = &run;
   Context context;

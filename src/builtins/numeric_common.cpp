@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <type_traits>
 
@@ -203,6 +204,51 @@ template <class T> bool SameClassFloating(Arith op, const Value* self, const Val
   return true;
 }
 
+// Where the extended type carries at least twice double's digits and two
+// more (128 bits, as in WebAssembly, where it is computed in software), a
+// sum, difference, product or quotient of two doubles rounded to it and then
+// to double is what rounding once to double gives. There a double met by a
+// number that double holds exactly is computed in double, with the same
+// result. Not so with x86's 80 bits: the extended way stays, and this folds away.
+constexpr bool kRoundingTwiceIsOnce =
+    std::numeric_limits<long double>::digits >= 2 * std::numeric_limits<double>::digits + 2;
+
+// The number of an integer, float, double or quad value as a double, when
+// double holds it exactly (a quad within 2 ** 53). Unused where the path
+// folds away.
+[[maybe_unused]] bool ExactDouble(const Value* v, double& out) {
+  constexpr int64_t kExact = int64_t{1} << 53;
+  switch (KindOf(v)) {
+    case Kind::Integer: out = Stored<int32_t>(v); return true;
+    case Kind::Float: out = Stored<float>(v); return true;
+    case Kind::Double: out = Stored<double>(v); return true;
+    case Kind::Quad: {
+      int64_t q = Stored<int64_t>(v);
+      out = static_cast<double>(q);
+      return q >= -kExact && q <= kExact;
+    }
+    default: return false;
+  }
+}
+
+// A double with a number of another class that double holds exactly, whose
+// result is a double (`self` is a double where the result is stored into
+// it), computed in double where that is exact (kRoundingTwiceIsOnce). False
+// for any other operands, and the extended way computes them.
+bool MixedDouble(Arith op, const Value* self, const Value* argument, bool inPlace, double& out) {
+  if constexpr (!kRoundingTwiceIsOnce || !kFastPaths) {
+    return false;
+  } else {
+    if (op == Arith::Pow || !self->data || !argument->data) return false;
+    bool doubleSelf = self->cls == Classes.doubleClass;
+    if (!doubleSelf && (inPlace || argument->cls != Classes.doubleClass)) return false;
+    double x, y;
+    if (!ExactDouble(self, x) || !ExactDouble(argument, y)) return false;
+    out = FloatingOp<double>(op, x, y);
+    return true;
+  }
+}
+
 }  // namespace
 
 Kind KindOf(const Value* v) {
@@ -232,6 +278,7 @@ Value* Arithmetic(Arith op, Value* self, Value* argument) {
     if (self->cls == Classes.doubleClass && SameClassFloating(op, self, argument, d)) return PushDValue(d);
     if (self->cls == Classes.floating && SameClassFloating(op, self, argument, f)) return PushFValue(f);
   }
+  if (double d; MixedDouble(op, self, argument, false, d)) return PushDValue(d);
   if (!Accepts(op, KindOf(argument), false)) return HandOver(FromSlot(op, false), argument);
   Outcome r;
   if (!Compute(op, Read(self), Read(argument), r)) return nullptr;
@@ -250,6 +297,10 @@ Value* ArithmeticInPlace(Arith op, Value* self, Value* argument) {
       NumberOf<float>(self) = f;
       return argument;
     }
+  }
+  if (double d; MixedDouble(op, self, argument, true, d)) {
+    NumberOf<double>(self) = d;
+    return argument;
   }
   if (!Accepts(op, KindOf(argument), true)) {
     HandOver(FromSlot(op, true), argument);

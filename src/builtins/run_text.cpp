@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/call_depth.h"
 #include "core/context.h"
 #include "core/conversions.h"
 #include "core/error.h"
@@ -21,6 +22,8 @@ bool BelongsToList(const Value* v) { return (v->scope & ScopeLiteral) || v->temp
 // Evaluates the first statement of `list` in a context that shares the
 // current group, this and arguments; shareTemporaries as for PushContext.
 template <class Finish> Value* EvaluateFirst(List* list, bool shareTemporaries, Finish finish) {
+  if (CallsTooDeep()) return nullptr;
+  OpenCall open;
   Context context;
   EnterContext(&context, list, kShareArguments, nullptr, nullptr, shareTemporaries, false);
   Value* v = Evaluate(0);

@@ -18,7 +18,8 @@ void RaiseError(std::string_view message);
 // Raised when a result would outgrow what the library can hold, and when
 // memory runs out.
 void RaiseTooLarge();
-// "Recursion too deep: ...": the native stack is nearly used up. Gives true.
+// "Recursion too deep: ...": the recursion guard stops a run whose calls
+// passed their limit, or whose nesting nearly used up the native stack. Gives true.
 bool RaiseRecursionTooDeep();
 // The allocator's hook when it had to spend its reserve: the error is pending
 // at once, its message written by the next RaiseError or TakeErrorText.

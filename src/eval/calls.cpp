@@ -2,6 +2,7 @@
 #include "eval/calls.h"
 
 #include "core/call.h"
+#include "core/call_depth.h"
 #include "core/error.h"
 #include "core/special.h"
 #include "eval/call_results.h"
@@ -27,6 +28,11 @@ Value* ResultAfterCleanUp(Value* result) {
 }
 
 Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
+  // One call more than the guard allows does not start.
+  if (CallsTooDeep()) {
+    if (arguments && arguments != NewArgumentsRequest()) FreeList(arguments, nullptr);
+    return nullptr;
+  }
   FunctionPayload* fn = f->function();
   if (x && f->parent && f->parent->group()->slots[SlotNew] == f) {
     // The instance memory exists before the constructor's body runs.
@@ -50,6 +56,7 @@ Value* CallScripted(Object* f, List* arguments, Value* x, bool wantResult) {
   Object* local = TakeLocalGroup(f, x, arguments);
   std::size_t held = HoldArguments(arguments);
 
+  OpenCall open;
   Context context;
   EnterContext(&context, fn->body, arguments, local, x, resultClass == nullptr, true);
   Value* b = fn->body ? ExecuteBlock() : nullptr;

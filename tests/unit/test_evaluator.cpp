@@ -4,6 +4,7 @@
 #include <string>
 
 #include "api/execute.h"
+#include "core/call_depth.h"
 #include "core/conversions.h"
 #include "core/error.h"
 #include "core/fast_paths.h"
@@ -248,12 +249,38 @@ int32_t ChainLength() {
 }
 }  // namespace
 
+// However a run ends (a result, an error deep inside, the guard stopping
+// it in any of the forms it counts), the count of calls open is back where
+// it started, and the next run may go as deep as the first.
+TEST(Evaluator, EveryEndOfARunGivesBackItsCallsToTheGuard) {
+  const char* kRuns[] = {
+      "f(n) { if (n > 0) { f(n - 1) } }\r\nf(100)",
+      "f(n) { if (n > 0) { f(n - 1) } else { nope() } }\r\nf(100)",
+      "f() { f() }\r\nf()",
+      "b = { b:call }\r\nb:call",
+      "f() { execute(\"f()\") }\r\nf()",
+      "f() { execute(\"##(f())\") }\r\nf()",
+      "c { m() { this:m() } }\r\nx.c\r\nx:m()",
+  };
+  for (const char* run : kRuns) {
+    ExecuteCommands(run, nullptr, false);
+    TakeErrorText();
+    EXPECT_EQ(OpenCalls, 0) << run;
+    ExecuteCommands("delete f, b, c, x", nullptr, false);
+    TakeErrorText();
+  }
+  const std::string deepest =
+      "g(n) { if (n < 1) { return 0 }\r\nreturn g(n - 1) + 1 }\r\ng(" + std::to_string(kCallLimit - 1) + ")";
+  EXPECT_EQ(RunI(deepest.c_str()), kCallLimit - 1);
+  ExecuteCommands("delete g", nullptr, false);
+}
+
 // A call frees the temporaries of its last statement unless its result needs
 // them: a recursion inside one statement leaves its result, not one
 // temporary per call, on the caller's chain.
 TEST(Evaluator, CallsLeaveOnlyTheirResultOnTheChain) {
   ReleaseTemporaries();
-  EXPECT_EQ(RunI("deep(n) { if (n < 1) { return 0 }\r\nreturn deep(n - 1) + 1 }\r\ndeep(500)"), 500);
+  EXPECT_EQ(RunI("deep(n) { if (n < 1) { return 0 }\r\nreturn deep(n - 1) + 1 }\r\ndeep(200)"), 200);
   EXPECT_LT(ChainLength(), 10);
   ReleaseTemporaries();
   // A result that is not a number keeps what it may share.

@@ -128,6 +128,40 @@ test('a runaway recursion ends with the recursion guard\'s error, not the browse
   assert.deepEqual(await outputLines(page), ['>>> : 1']);
 });
 
+// The forms of recursion, each a definition and a call of depth N, F standing
+// for names of the form's own (the worker keeps what a run defines), and the
+// deepest N within the guard's 250 calls open.
+const recursions = [
+  ['plain', 'F(n) {\n  if (n == 0) { return 0 }\n  return F(n - 1) + 1\n}\n', 'F(N)', 249],
+  ['inside if', 'F(n) { if (n > 0) { return F(n - 1) + 1 } else { return 0 } }\n', 'F(N)', 249],
+  ['inside while', 'F(n) {\n  r = 0\n  while (n > 0) { r = F(n - 1) + 1; break }\n  return r\n}\n', 'F(N)', 249],
+  ['inside for', 'F(n) {\n  r = 0\n  for (n) { if (current > 0) { r = F(current - 1) + 1 } }\n  return r\n}\n',
+    'F(N)', 249],
+  ['value form of if', 'F(n) { return 0 if (n == 0) else (F(n - 1) + 1) }\n', 'F(N)', 249],
+  ['method', 'Fc {\n  down(n) {\n    if (n == 0) { return 0 }\n    return this:down(n - 1) + 1\n  }\n}\nF.Fc\n',
+    'F:down(N)', 249],
+  ['mutual', 'F(n) {\n  if (n == 0) { return 0 }\n  return Fb(n - 1) + 1\n}\n'
+    + 'Fb(n) {\n  if (n == 0) { return 0 }\n  return F(n - 1) + 1\n}\n', 'F(N)', 249],
+  ['block', 'F = { pop n; if (n == 0) { 0 } else { F:call(n - 1) + 1 } }\n', 'F:call(N)', 249],
+  ['execute', 'F(n) {\n  if (n == 0) { return 0 }\n  return execute("F(" << (n - 1) << ")") + 1\n}\n', 'F(N)', 124],
+  ['#(...)', 'F(n) {\n  if (n == 0) { return 0 }\n  return execute("##(F(" << (n - 1) << "))") + 1\n}\n',
+    'F(N)', 124],
+];
+
+test('every form of recursion reaches the limit in the worker and stops one call past it with the guard\'s error',
+  async () => {
+    for (const [k, [form, definition, call, deepest]] of recursions.entries()) {
+      const named = (text) => text.replace(/F/g, `deep${k}`);
+      const at = (n) => named(call).replace('N', String(n));
+      await run(page, `${named(definition)}output ${at(deepest)}\n${at(deepest + 1)}\n`);
+      const lines = await outputLines(page);
+      assert.equal(lines[0], `>>> : ${deepest}`, form);
+      assert.match(lines[1], /^<!> : Recursion too deep: /, form);
+    }
+    await run(page, 'output 1\n');
+    assert.deepEqual(await outputLines(page), ['>>> : 1']);
+  });
+
 test('programs and plug-ins are refused with a clear error', async () => {
   await run(page, 'import("regex")\n');
   assert.match((await outputLines(page))[0], /^<!> : Refused in the sandbox: /);
