@@ -606,6 +606,15 @@ ZELMAR_API void ZelmarSetTimeLimit(int64_t milliseconds);
    take the library more than 16 MB past the line is refused, as when memory
    runs out. */
 ZELMAR_API void ZelmarSetMemoryLimit(int64_t bytes);
+/* At most `calls` calls open at once (scripted functions and methods, blocks
+   run, texts executed): one more ends the run with "Recursion too deep: more
+   than " + the limit + " calls open at once". Unlike the budgets above it is
+   not counted per run but holds while it is set; 0 or less gives back the
+   figure at load, 250, which every build holds (the browser's too). Natively
+   a host may set more: recursion the thread's stack can not hold still ends
+   with "Recursion too deep: the nesting of calls and expressions exhausted
+   the stack" instead of a crash. */
+ZELMAR_API void ZelmarSetCallLimit(int32_t calls);
 /* Asks the running run to end: its next statement ends it with the error
    "Interrupted", a pause (std\system\wait) ends within a tenth of a second.
    Safe to call from a signal handler and from any thread: it sets a lock-free

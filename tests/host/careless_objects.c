@@ -181,7 +181,10 @@ static ZelmarValue* RunsItself(void) {
 }
 
 static void RecursionAcrossTheBoundary(void) {
+  /* A native calling itself is stopped by the stack check, one that runs a
+     text by the count of the calls open. */
   const char* tooDeep = "Recursion too deep: the nesting of calls and expressions exhausted the stack";
+  const char* tooMany = "Recursion too deep: more than 250 calls open at once";
   ZelmarObject* main_group = ZelmarMainObject();
   recursing = ZelmarCreateFunction("callsItself", CallsItself, main_group);
   ZelmarObject* cls = ZelmarCreateGroup("recursingClass", main_group);
@@ -191,7 +194,7 @@ static void RecursionAcrossTheBoundary(void) {
   const char* scripts[] = {"callsItself()", "r.recursingClass\r\nr + 1", "s.recursingClass\r\ns = 1", "runsItself()"};
   for (size_t k = 0; k < sizeof scripts / sizeof scripts[0]; ++k) {
     ZelmarExecuteCommands(scripts[k]);
-    int stopped = FailedWith(tooDeep);
+    int stopped = FailedWith(k == 3 ? tooMany : tooDeep);
     if (!stopped) printf("\"%s\" did not stop\n", scripts[k]);
     CHECK(stopped);
   }

@@ -212,8 +212,34 @@ static void ConsoleStatements(void) {
   CHECK(strstr(written, ">>> : 7") != NULL);
 }
 
+/* The limit of calls open at once: the figure at load in every build, a
+   lower and a higher one a host sets, and the stack check past what the
+   stack holds. */
+static void CallLimit(void) {
+  const char* deep = "f(n) { if (n > 0) { return f(n - 1) + 1 }; return 0 }";
+  ZelmarExecuteCommands(deep);
+  CHECK(ZelmarExecuteI("f(249)") == 249 && !ZelmarError());
+  ZelmarExecuteI("f(250)");
+  CHECK(StartsWith(TakeError(), "Recursion too deep: more than 250 calls open at once"));
+  ZelmarSetCallLimit(20);
+  ZelmarExecuteI("f(20)");
+  CHECK(StartsWith(TakeError(), "Recursion too deep: more than 20 calls open at once"));
+  ZelmarSetCallLimit(2000);
+  CHECK(ZelmarExecuteI("f(1500)") == 1500 && !ZelmarError());
+  /* Beyond what the stack holds the stack check stops it, never a fault. */
+  ZelmarSetCallLimit(100000000);
+  ZelmarExecuteI("f(10000000)");
+  CHECK(StartsWith(TakeError(), "Recursion too deep: the nesting of calls and expressions exhausted the stack"));
+  ZelmarSetCallLimit(0);
+  ZelmarExecuteI("f(250)");
+  CHECK(StartsWith(TakeError(), "Recursion too deep: more than 250 calls open at once"));
+  ZelmarExecuteCommands("delete f");
+  CHECK(StillWorks());
+}
+
 int main(void) {
   ConsoleStatements();
+  CallLimit();
   StatementLimit();
   TimeLimit();
   MemoryLimit();
