@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the optimised library and programs in build/ with profile feedback.
 # The first time, an instrumented build (build-train/) runs the training
-# programs, scripts of the kinds people write (calls, loops, methods, lists);
+# programs, scripts of the kinds people write (calls, loops, methods, lists:
+# the small benchmarks, the examples and scripts/training/, whose programs
+# take the paths the small ones do not: numbers in instances, quads,
+# recursion over trees);
 # the build in build/ is then optimised by what they did. Later builds reuse
 # that profile: delete build-train/ to train again. Training needs nothing
 # beyond what building needs (scripts/install-deps.sh --build).
@@ -29,7 +32,10 @@ if [ ! -f "$profile/trained" ]; then
     -DZELMAR_PROFILE=generate -DZELMAR_PROFILE_DIR="$profile" >/dev/null
   cmake --build "$train" -j "$jobs" --target zelmar_app >/dev/null
   # A program that fails only trains less; the build goes on.
-  for program in "$root"/bench/programs/*.zs "$root"/examples/*.zs; do
+  # The small programs run three times: their paths (a call, a method, a
+  # loop) weigh as much as the longer paths of the larger ones.
+  for program in "$root"/bench/programs/*.zs "$root"/bench/programs/*.zs "$root"/bench/programs/*.zs \
+    "$root"/examples/*.zs "$root"/scripts/training/*.zs; do
     "$train/zelmar" "$program" >/dev/null || echo "training run failed: $program" >&2
   done
   touch "$profile/trained"
