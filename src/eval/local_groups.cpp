@@ -73,31 +73,28 @@ constexpr int kMostKeptParameters = 4;
 
 Token* TokenAt(const Item* item) { return static_cast<Token*>(item->data); }
 
-// The names of f's first plain parameters, in order: the names its body's
-// first statement pops into, each alone between commas (a name of a class
-// or a path ends them, as do this, self and super); how many.
-int PlainParametersAfterPop(const List* body, const Name* (&names)[kMostKeptParameters]) {
-  int count = 0;
-  for (const Item* i = body->first->next; i && i->next && count < kMostKeptParameters; i = i->next->next) {
-    const Token* t = TokenAt(i);
-    const Token* after = TokenAt(i->next);
-    if (t->kind != TokenKind::Name || after->kind != TokenKind::Separator || t->name == kThis || t->name == kSelf ||
-        t->name == kSuper)
-      break;
-    names[count++] = t->name;
-    if (!IsSeparator(after, SeparatorCode::Comma)) break;
-  }
-  return count;
-}
-
-// Whether f's body begins with a pop: the only bodies with parameters to keep.
-bool BeginsWithPop(const FunctionPayload* fn) {
+// The first parameter the pop that f's body begins with reads; null when the
+// body begins otherwise: only such bodies have parameters to keep.
+const Item* FirstParameter(const FunctionPayload* fn) {
   const List* body = fn->body;
-  return body && body->first && TokenAt(body->first)->kind == TokenKind::Keyword && TokenAt(body->first)->code == KwPop;
+  if (!body || !body->first || TokenAt(body->first)->kind != TokenKind::Keyword || TokenAt(body->first)->code != KwPop)
+    return nullptr;
+  return body->first->next;
 }
 
-int PlainParameters(const FunctionPayload* fn, const Name* (&names)[kMostKeptParameters]) {
-  return BeginsWithPop(fn) ? PlainParametersAfterPop(fn->body, names) : 0;
+// The name of the pop's parameter at `at` when it is a plain one (a name
+// alone before a comma or the pop's end, none of this, self and super), with
+// `at` moved on to the next parameter (null after the last); null when it is
+// no plain parameter (a name of a class or a path ends them).
+const Name* NextPlainParameter(const Item*& at) {
+  if (!at || !at->next) return nullptr;
+  const Token* t = TokenAt(at);
+  const Token* after = TokenAt(at->next);
+  if (t->kind != TokenKind::Name || after->kind != TokenKind::Separator || t->name == kThis || t->name == kSelf ||
+      t->name == kSuper)
+    return nullptr;
+  at = IsSeparator(after, SeparatorCode::Comma) ? at->next->next : nullptr;
+  return t->name;
 }
 
 // A kept parameter variable that will not be used goes as it is: it holds no
@@ -114,26 +111,20 @@ void FreeKeptParameters(Item* from) {
 // `arguments`: each one the call's pop would make and assign without running
 // code (a number argument, the variant class's own methods) gets the new
 // variant value the pop would have made it; the first that does not fit,
-// and all after it, go, and the pop makes them at their time.
-// The kept variables were f's plain parameters when the spare was given
-// back; f's body may have changed since, so each is asked again against the
-// name its pop reads now, in step.
-void ReadyKeptParameters(Object* f, Item* item, List* arguments) {
-  const List* body = f->function()->body;
-  const Item* parameter = BeginsWithPop(f->function()) ? body->first->next : nullptr;
+// and all after it, go, and the pop makes them at their time. f's body may
+// have changed since the spare was given back, so each is asked again
+// against the name its pop reads now. Out of line, as KeepParameters: the
+// path of a call without kept parameters stays as short as it was.
+[[gnu::noinline]] void ReadyKeptParameters(Object* f, Item* item, List* arguments) {
+  const Item* parameter = FirstParameter(f->function());
   Item* argument = arguments && arguments != &NewArgumentsMarker ? arguments->first : nullptr;
-  for (int k = 0; item && k < kMostKeptParameters && parameter && argument;
-       ++k, item = item->next, argument = argument->next) {
+  for (int k = 0; item && k < kMostKeptParameters && argument; ++k, item = item->next, argument = argument->next) {
     auto* child = static_cast<Object*>(item->data);
-    const Token* name = TokenAt(parameter);
-    const Item* after = parameter->next;
-    if (name->kind != TokenKind::Name || child->name != name->name || !after ||
-        TokenAt(after)->kind != TokenKind::Separator || !AssignsWithoutCode(static_cast<Value*>(argument->data)))
-      break;
+    const Name* name = NextPlainParameter(parameter);
+    if (!name || child->name != name || !AssignsWithoutCode(static_cast<Value*>(argument->data))) break;
     Value* fresh = CreateClassValue(Classes.variant, nullptr);
     fresh->owner = child;
     child->variable()->value = fresh;
-    parameter = IsSeparator(TokenAt(after), SeparatorCode::Comma) ? after->next : nullptr;
   }
   FreeKeptParameters(item);
 }
@@ -142,16 +133,17 @@ void ReadyKeptParameters(Object* f, Item* item, List* arguments) {
 // parameters that follow its aliases in order, each with a value whose free
 // runs no code and no alias: the value goes as freeing the variable would
 // free it, the variable stays with a new identity. How many are kept.
-int KeepParameters(Object* f, Object* local, Object* (&kept)[kMostKeptParameters]) {
-  if (!kFastPaths || !BeginsWithPop(f->function())) return 0;
-  const Name* names[kMostKeptParameters];
-  int count = PlainParameters(f->function(), names);
+[[gnu::noinline]] int KeepParameters(Object* f, Object* local, Object* (&kept)[kMostKeptParameters]) {
+  const Item* parameter = kFastPaths ? FirstParameter(f->function()) : nullptr;
+  if (!parameter) return 0;
   bool fits = false;
-  Item* item = count ? AfterAliases(f, local, fits) : nullptr;
+  Item* item = AfterAliases(f, local, fits);
   int k = 0;
-  for (; item && k < count; ++k, item = item->next) {
+  for (; item && k < kMostKeptParameters; ++k, item = item->next) {
     auto* child = static_cast<Object*>(item->data);
-    if (child->name != names[k] || child->link || !child->isVariable() || child->hasAliases || child->freeing) break;
+    const Name* name = NextPlainParameter(parameter);
+    if (!name || child->name != name || child->link || !child->isVariable() || child->hasAliases || child->freeing)
+      break;
     Value* v = child->variable()->value;
     if (!v || v->owner != child || !FreesWithoutCode(v) || !RenewGeneration(child)) break;
     child->variable()->value = nullptr;

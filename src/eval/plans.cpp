@@ -344,12 +344,22 @@ bool Read(const Value* v, Number& n) {
   return false;
 }
 
+// "// x" of a double, as the double class's own _pow takes it.
+bool RootOf(const Number& x, Number& out) {
+  if (x.kind != Number::Double || !RootOfDouble(x.d, &out.d)) return false;
+  out.kind = Number::Double;
+  return true;
+}
+
+// Whether a number has a truth as Truth() gives it: an integer or a boolean.
+bool HasTruth(const Number& n) { return n.kind == Number::Integer || n.kind == Number::Truth; }
+
 bool Compute(const Plan& plan, int index, Number& out);
 
 // The truth of a node as Truth() gives it for an integer or a boolean.
 bool TruthOf(const Plan& plan, int index, int32_t& truth) {
   Number n;
-  if (!Compute(plan, index, n) || (n.kind != Number::Integer && n.kind != Number::Truth)) return false;
+  if (!Compute(plan, index, n) || !HasTruth(n)) return false;
   truth = n.i != 0;
   return true;
 }
@@ -401,9 +411,7 @@ bool Compute(const Plan& plan, int index, Number& out) {
     }
     case PlanStep::RootOf: {
       Number x;
-      if (!Compute(plan, node.right, x) || x.kind != Number::Double || !RootOfDouble(x.d, &out.d)) return false;
-      out.kind = Number::Double;
-      return true;
+      return Compute(plan, node.right, x) && RootOf(x, out);
     }
     case PlanStep::And:
     case PlanStep::Or: {
@@ -431,6 +439,7 @@ bool ComputeFlat(const Plan& plan, Number& out) {
         if (!Read(node.token->literal, v)) return false;
         break;
       case PlanStep::Variable: {
+        // PlaceValue's first case, in line: most operands are variables.
         Object* o = node.resolved;
         if (!o || !o->isVariable() || !Read(o->variable()->value, v)) return false;
         break;
@@ -443,10 +452,9 @@ bool ComputeFlat(const Plan& plan, Number& out) {
         if (!Binary(node.op, values[node.left], values[node.right], v)) return false;
         break;
       case PlanStep::RootOf:
-        if (values[node.right].kind != Number::Double || !RootOfDouble(values[node.right].d, &v.d)) return false;
-        v.kind = Number::Double;
+        if (!RootOf(values[node.right], v)) return false;
         break;
-      default: return false;
+      default: return false;  // And, Or: a flat plan has none
     }
   }
   out = values[plan.root];
@@ -542,7 +550,7 @@ int RunConditionPlanSlow(Token* paren) {
   if (!plan || plan->kind != PlanKind::Condition) return -1;
   Number r;
   Resolve(*plan);
-  if (!ComputeRoot(*plan, r) || (r.kind != Number::Integer && r.kind != Number::Truth)) {
+  if (!ComputeRoot(*plan, r) || !HasTruth(r)) {
     Declined(paren);
     return -1;
   }
